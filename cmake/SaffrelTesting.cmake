@@ -1,0 +1,28 @@
+# saffrel_add_test(<name> SOURCES ... LIBS ... [GUI] [LABELS ...] [TIMEOUT s])
+# One CTest test per executable. Every test runs with its own HOME and TMPDIR under the
+# build tree, so nothing a test writes reaches the real per-user folders.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(saffrel_add_test name)
+  cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  set(home ${CMAKE_BINARY_DIR}/tests/home/${name})
+  set(tmp ${CMAKE_BINARY_DIR}/tests/tmp/${name})
+  file(MAKE_DIRECTORY ${home} ${tmp})
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set(env "HOME=${home}" "TMPDIR=${tmp}" "SAFFREL_SHARE_DIR=${SAFFREL_SHARE_DIR}"
+          "SAFFREL_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+          "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+  set(labels ${T_LABELS})
+  if(T_GUI)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    list(APPEND labels gui)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
+endfunction()

@@ -1,0 +1,29 @@
+// Conventional reference counting for the base library's own objects: the creator's
+// reference is the first one, and the object goes when the last is given back.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace Tier0::detail {
+
+template <class Interface>
+class RefCounted : public Interface {
+public:
+    int64_t addRef() override { return m_refs.fetch_add(1) + 1; }
+    int32_t release() override
+    {
+        const int64_t left = m_refs.fetch_sub(1) - 1;
+        if (left == 0)
+            delete this;
+        return static_cast<int32_t>(left);
+    }
+
+protected:
+    virtual ~RefCounted() = default;
+
+private:
+    std::atomic<int64_t> m_refs{1};
+};
+
+} // namespace Tier0::detail

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The one list of Debian 12 packages that building, running and testing Saffrel needs.
+set -euo pipefail
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends \
+  build-essential cmake pkg-config git ca-certificates \
+  qtbase5-dev qttools5-dev qttools5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins \
+  libqt5svg5-dev \
+  libjansson-dev libpugixml-dev zlib1g-dev libcurl4-openssl-dev \
+  libavformat-dev libavcodec-dev libavfilter-dev libavutil-dev libswresample-dev libswscale-dev \
+  ffmpeg yt-dlp \
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev \
+  curl aria2 xvfb xauth fonts-dejavu

@@ -1,0 +1,234 @@
+#include "foundation/config_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/file_names.h"
+#include "foundation/log.h"
+
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+ConfigFile::ConfigFile(const ConfigFile& other)
+{
+    Guard guard(other.m_lock);
+    m_values = other.m_values;
+    m_path = other.m_path;
+    m_text = other.m_text;
+}
+
+ConfigFile& ConfigFile::operator=(const ConfigFile& other)
+{
+    if (this == &other)
+        return *this;
+    std::scoped_lock both(m_lock, other.m_lock);
+    m_values = other.m_values;
+    m_path = other.m_path;
+    m_text = other.m_text;
+    return *this;
+}
+
+std::string ConfigFile::getString(const std::string& key, const std::string& def)
+{
+    Guard guard(m_lock);
+    return m_values.try_emplace(key, def).first->second;
+}
+
+void ConfigFile::setString(const std::string& key, const std::string& value)
+{
+    Guard guard(m_lock);
+    m_values[key] = value;
+}
+
+bool ConfigFile::getBool(const std::string& key, bool def)
+{
+    return getString(key, def ? "1" : "0") == "1";
+}
+
+void ConfigFile::setBool(const std::string& key, bool value)
+{
+    setString(key, value ? "1" : "0");
+}
+
+int ConfigFile::getInt(const std::string& key, int def)
+{
+    return atoi(getString(key, std::to_string(def)).c_str());
+}
+
+void ConfigFile::setInt(const std::string& key, int value)
+{
+    char text[16];
+    snprintf(text, sizeof text, "%d", value);
+    setString(key, text);
+}
+
+int64_t ConfigFile::getInt64(const std::string& key, int64_t def)
+{
+    return strtoll(getString(key, std::to_string(def)).c_str(), nullptr, 10);
+}
+
+void ConfigFile::setInt64(const std::string& key, int64_t value)
+{
+    char text[32];
+    snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
+    setString(key, text);
+}
+
+double ConfigFile::getDouble(const std::string& key, double def)
+{
+    return atof(getString(key, std::to_string(def)).c_str());
+}
+
+void ConfigFile::setDouble(const std::string& key, double value)
+{
+    char text[64];
+    snprintf(text, sizeof text, "%g", value);
+    setString(key, text);
+}
+
+bool ConfigFile::contains(const std::string& key) const
+{
+    Guard guard(m_lock);
+    return m_values.count(key) != 0;
+}
+
+ConfigFile::Map ConfigFile::snapshot() const
+{
+    Guard guard(m_lock);
+    return m_values;
+}
+
+void ConfigFile::setPath(const std::string& path)
+{
+    Guard guard(m_lock);
+    m_path = path;
+}
+
+std::string ConfigFile::path() const
+{
+    Guard guard(m_lock);
+    return m_path;
+}
+
+std::string ConfigFile::text() const
+{
+    Guard guard(m_lock);
+    return m_text;
+}
+
+int ConfigFile::load()
+{
+    const std::string file = path();
+    if (access(file.c_str(), F_OK) != 0)
+        return kCfgFileMissing;
+    FILE* in = fopen(file.c_str(), "rbe");
+    if (!in)
+        return kCfgCannotOpen;
+    std::string content;
+    char chunk[64 * 1024];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, in)) > 0)
+        content.append(chunk, n);
+    const bool failed = ferror(in) != 0;
+    fclose(in);
+    if (failed)
+        return kCfgCannotOpen;
+    while (!content.empty() && content.back() == '\0')
+        content.pop_back();
+
+    Guard guard(m_lock);
+    m_text = content;
+    parse(content, *this);
+    return kCfgOk;
+}
+
+int ConfigFile::parse(const std::string& text, ConfigFile& cfg)
+{
+    std::vector<std::string> lines;
+    splitString(text, "\n", lines);
+    Guard guard(cfg.m_lock);
+    for (const std::string& line : lines) {
+        // Only the first "=" separates: values may hold "=" themselves (links, passwords).
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        cfg.m_values[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return 0;
+}
+
+std::string ConfigFile::serialise() const
+{
+    Guard guard(m_lock);
+    std::string out;
+    for (const auto& [key, value] : m_values) {
+        if (value.empty())
+            continue;
+        out += key;
+        out += '=';
+        out += value;
+        out += '\n';
+    }
+    return out;
+}
+
+int ConfigFile::save() const
+{
+    const int rc = writeStringToFile(path(), serialise().c_str());
+    if (rc != kCfgOk)
+        SAFFREL_LOG(3, "Cfg") << "save | writeStringToFile failed, path=" << path();
+    return rc;
+}
+
+bool isCfgTextChanged(const ConfigFile& cfg)
+{
+    return cfg.serialise() != cfg.text();
+}
+
+int writeStringToFile(const std::string& path, const char* text)
+{
+    if (path.empty() || !text)
+        return kCfgWriteFailed;
+    const size_t slash = path.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? "." : (slash == 0 ? "" : path.substr(0, slash));
+    std::string tmpl = folder + "/.saffrel-XXXXXX";
+    std::vector<char> tmpPath(tmpl.begin(), tmpl.end());
+    tmpPath.push_back('\0');
+    const int fd = mkostemp(tmpPath.data(), O_CLOEXEC);
+    if (fd < 0)
+        return kCfgWriteFailed;
+
+    // Keep the permissions of the file we replace; new files are private.
+    struct stat st {};
+    fchmod(fd, stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600);
+
+    bool ok = true;
+    const char* p = text;
+    size_t left = strlen(text);
+    while (ok && left > 0) {
+        const ssize_t n = write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok) {
+            p += n;
+            left -= static_cast<size_t>(n);
+        }
+    }
+    ok = ok && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    ok = ok && rename(tmpPath.data(), path.c_str()) == 0;
+    if (!ok) {
+        unlink(tmpPath.data());
+        return kCfgWriteFailed;
+    }
+    return kCfgOk;
+}

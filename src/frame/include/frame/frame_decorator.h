@@ -1,0 +1,72 @@
+// The frameless frame: its own title bar, window buttons, one-pixel border and resizing by
+// the borders and corners.
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+#include "frame/base_frame_decorator.h"
+
+namespace Ui {
+class CFrameDecorator;
+}
+class QEvent;
+class QKeyEvent;
+class QMouseEvent;
+
+QString getFrameDecoratorStyleSheet(bool active);
+
+class CFrameDecorator : public QDialog, public CBaseFrameDecorator {
+    Q_OBJECT
+public:
+    explicit CFrameDecorator(QWidget* parent);
+    ~CFrameDecorator() override;
+
+    void attachForm(QWidget* form, int buttons, bool resizable, bool deleteFormOnClose,
+                    bool alignTop, bool active, Qt::WindowStates windowState, int closeMode,
+                    bool titleLeft, bool embedOnly) override;
+    void showForm(bool modal) override;
+    bool closeForm() override;
+    bool setTitle(const QString& text) override;
+    QString title() const override;
+    bool setIcon(const QIcon& icon) override;
+    bool isDummy() const override { return false; }
+    void resizeWindow(const QSize& size) override;
+    QSize windowSize() const override;
+    void blink(int ms) override;
+    int decorationHeight() const override;
+    void adjustWindowSize() override;
+    void place(QWidget* anchor, bool alignTop) override;
+
+private slots:
+    void on_btnCloseClicked();
+    void on_btnMinimizeClicked();
+    void on_btnMaximizeClicked();
+    void on_wgtTitleFilterEvent(QEvent* event);
+    void on_wgtRightBorderFilterEvent(QEvent* event);
+    void on_wgtLeftBorderFilterEvent(QEvent* event);
+    void on_wgtBottomBorderFilterEvent(QEvent* event);
+    void on_wgtTopBorderFilterEvent(QEvent* event);
+    void on_wgtTopLeftCorner(QEvent* event);
+    void on_wgtTopRightCorner(QEvent* event);
+    void on_wgtBottomLeftCorner(QEvent* event);
+    void on_wgtBottomRightCorner(QEvent* event);
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    enum class Phase { Press, Release, Move, Other };
+    static Phase phaseOf(QEvent* event, QPoint* globalPos);
+    void installResizeFilters();
+    // Hands the press to the window system where a window cannot move itself (Wayland).
+    bool startSystemGesture(Qt::Edges edges);
+    void rightEdge(Phase phase, QPoint global);
+    void leftEdge(Phase phase, QPoint global);
+    void bottomEdge(Phase phase, QPoint global);
+    void topEdge(Phase phase, QPoint global);
+
+    Ui::CFrameDecorator* ui;
+    QPoint m_pressPos;
+    QPoint m_posAtPress;
+    bool m_dragging = false;
+    bool m_resizeFiltersInstalled = false;
+};
