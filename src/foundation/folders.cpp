@@ -30,6 +30,12 @@ void makeFolders(const std::string& path)
     }
 }
 
+// The hidden per-user folder named after the maker.
+std::string makerFolder()
+{
+    return getHomeFolder() + "/." + kMakerFolder;
+}
+
 bool sameFile(const std::string& a, const std::string& b)
 {
     struct stat sa {}, sb {};
@@ -134,13 +140,13 @@ std::string getAppFolder(int kind, int productId)
             folder = joinPath(exe, "../share/saffrel");
         break;
     case kFolderUserData:
-        folder = joinPath(getHomeFolder() + "/.", kMakerFolder);
+        folder = makerFolder();
         if (productId != -1)
             folder = joinPath(folder, getProductIdentifier(productId));
         makeFolders(folder);
         break;
     case kFolderLogs:
-        folder = joinPath(joinPath(getHomeFolder() + "/.", kMakerFolder), "logs");
+        folder = joinPath(makerFolder(), "logs");
         makeFolders(folder);
         break;
     default:
@@ -184,8 +190,15 @@ bool gzipFile(const std::string& source, const std::string& target)
     FILE* in = fopen(source.c_str(), "rbe");
     if (!in)
         return false;
-    gzFile out = gzopen(target.c_str(), "wb");
+    // Written beside the target and renamed into place only when complete.
+    const std::string tmp = target + ".part-" + makeTimeBasedName();
+    const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    gzFile out = fd < 0 ? nullptr : gzdopen(fd, "wb");
     if (!out) {
+        if (fd >= 0) {
+            close(fd);
+            unlink(tmp.c_str());
+        }
         fclose(in);
         return false;
     }
@@ -197,8 +210,9 @@ bool gzipFile(const std::string& source, const std::string& target)
     ok = ok && !ferror(in);
     fclose(in);
     ok = gzclose(out) == Z_OK && ok;
+    ok = ok && rename(tmp.c_str(), target.c_str()) == 0;
     if (!ok)
-        unlink(target.c_str());
+        unlink(tmp.c_str());
     return ok;
 }
 

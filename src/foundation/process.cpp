@@ -76,7 +76,8 @@ ProcessResult runProgram(const std::vector<std::string>& argv)
 int execCommand(const std::string& command, std::string& output)
 {
     output.clear();
-    FILE* pipe = popen((command + " 2>&1").c_str(), "re");
+    // The group makes the redirection cover every part of a compound command.
+    FILE* pipe = popen(("(\n" + command + "\n) 2>&1").c_str(), "re");
     if (!pipe) {
         output = "ERROR! Create pipe failed!";
         return -1;

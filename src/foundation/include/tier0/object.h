@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "foundation/assert.h"
@@ -62,7 +63,7 @@ public:
 
     TSmartPtr& operator=(const TSmartPtr& other)
     {
-        if (this != &other) {
+        if (this != std::addressof(other)) {
             if (other.m_ptr)
                 other.m_ptr->addRef();
             reset();
@@ -72,7 +73,7 @@ public:
     }
     TSmartPtr& operator=(TSmartPtr&& other) noexcept
     {
-        if (this != &other) {
+        if (this != std::addressof(other)) {
             reset();
             m_ptr = std::exchange(other.m_ptr, nullptr);
         }

@@ -1,0 +1,189 @@
+#include "foundation/file_names.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    std::string input;
+    std::string expected;
+};
+
+std::string tempFolder()
+{
+    return getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp";
+}
+
+void touch(const std::string& path)
+{
+    close(open(path.c_str(), O_CREAT | O_WRONLY, 0600));
+}
+
+} // namespace
+
+TEST(FileNames, ReplaceFileExtension)
+{
+    const struct {
+        const char* path;
+        const char* ext;
+        const char* expected;
+    } cases[] = {
+        {"a.mp4", ".mkv", "a.mkv"},   {"a.mp4", "mkv", "a.mkv"},        {"a", ".mkv", "a"},
+        {"a.", "mp3", "a."},          {"a.b", "tar.gz", "a.tar.gz"},    {"/a/b.mp4", "", "/a/b."},
+        {"/x.y/z.webm", "mp4", "/x.y/z.mp4"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, replaceFileExtension(c.path, c.ext)) << c.path << " " << c.ext;
+}
+
+TEST(FileNames, ExtensionByFormat)
+{
+    EXPECT_EQ(".mp3", getExtensionByFormat(7900, 4, true));
+    EXPECT_EQ("flv", getExtensionByFormat(0, 2, false));
+    EXPECT_EQ(".", getExtensionByFormat(0, 8, true));
+    EXPECT_EQ("", getExtensionByFormat(0, 13, false));
+    EXPECT_EQ(".m4a", getExtensionByFormat(0, 11, true));
+    EXPECT_EQ("mkv", getExtensionByFormat(0, 10, false));
+}
+
+TEST(FileNames, SanitizeFileName)
+{
+    const Case cases[] = {
+        {"AC/DC: \"Live\"?", "AC-DC- Live-"},
+        {"  a....b ", "a.b "},
+        {"   ", ""},
+        {"a<b>c|d*e\\f", "a-b-c-d-e-f"},
+        {"x..y...z", "x.y.z"},
+        {"Caf\xC3\xA9 $(rm -rf) `x`", "Caf\xC3\xA9 $(rm -rf) `x`"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, sanitizeFileName(c.input)) << c.input;
+}
+
+TEST(FileNames, SafeFileTitleFallsBackAndFitsTheLimit)
+{
+    EXPECT_EQ("video", makeSafeFileTitle("", 4));
+    EXPECT_EQ("video", makeSafeFileTitle(". . .", 4));
+    EXPECT_EQ("bashrc", makeSafeFileTitle(".bashrc", 4));
+
+    // 200 two-byte characters: 400 bytes, cut on a character boundary.
+    std::string longTitle;
+    for (int i = 0; i < 200; ++i)
+        longTitle += "\xC3\xA9";
+    const std::string cut = makeSafeFileTitle(longTitle, 4);
+    EXPECT_LE(cut.size() + 4, kMaxFileNameBytes);
+    EXPECT_EQ(0u, cut.size() % 2);
+    EXPECT_EQ(cut, truncateUtf8(longTitle, kMaxFileNameBytes - 4));
+    EXPECT_EQ("a\xE2\x82\xAC", truncateUtf8("a\xE2\x82\xAC" "b", 4));
+    EXPECT_EQ("a", truncateUtf8("a\xE2\x82\xAC", 3));
+}
+
+TEST(FileNames, QualityNames)
+{
+    const std::pair<int, const char*> cases[] = {
+        {22, "720p'"}, {136, "720p"}, {4, " "}, {0, ""}, {17, ""}, {251, "HQ (~160k)"}, {140, "128k"},
+    };
+    for (const auto& [itag, label] : cases)
+        EXPECT_EQ(label, getQualityName(itag)) << itag;
+}
+
+TEST(FileNames, TimeBasedNameIsDigits)
+{
+    const std::string name = makeTimeBasedName();
+    EXPECT_GE(name.size(), 4u);
+    EXPECT_EQ(std::string::npos, name.find_first_not_of("0123456789-"));
+}
+
+TEST(FileNames, UniqueFileNameCountsInTheLastComponentOnly)
+{
+    const std::string folder = tempFolder() + "/john.doe";
+    mkdir(folder.c_str(), 0700);
+    const std::string song = folder + "/Song.mp4";
+    unlink(song.c_str());
+    EXPECT_EQ(song, makeUniqueFileName(song));
+    touch(song);
+    touch(folder + "/Song(1).mp4");
+    EXPECT_EQ(folder + "/Song(2).mp4", makeUniqueFileName(song));
+
+    const std::string bare = folder + "/noext";
+    touch(bare);
+    EXPECT_EQ(folder + "/noext(1)", makeUniqueFileName(bare));
+}
+
+TEST(FileNames, UniqueFileNameKeepsTheComponentWithinTheLimit)
+{
+    const std::string folder = tempFolder();
+    const std::string stem(kMaxFileNameBytes - 4, 'a');
+    const std::string path = folder + "/" + stem + ".mp4";
+    touch(path);
+    const std::string unique = makeUniqueFileName(path);
+    const std::string name = unique.substr(folder.size() + 1);
+    EXPECT_LE(name.size(), kMaxFileNameBytes);
+    EXPECT_EQ(".mp4", name.substr(name.size() - 4));
+    EXPECT_NE(std::string::npos, name.find("(1)"));
+    unlink(path.c_str());
+}
+
+TEST(FileNames, SplitString)
+{
+    using V = std::vector<std::string>;
+    const struct {
+        const char* text;
+        const char* delimiter;
+        V expected;
+    } cases[] = {
+        {"a,,b", ",", {"a", "", "b"}}, {"a,", ",", {"a", ""}}, {",", ",", {"", ""}},
+        {"", ",", {}},                 {"a<>b", "<>", {"a", "b"}}, {"abc", ",", {"abc"}},
+    };
+    for (const auto& c : cases) {
+        V out = {"stale"};
+        splitString(c.text, c.delimiter, out);
+        EXPECT_EQ(c.expected, out) << c.text;
+    }
+    V untouched = {"stale"};
+    splitString("abc", "", untouched);
+    EXPECT_EQ(V{"stale"}, untouched);
+}
+
+TEST(FileNames, DecodeHtmlEntities)
+{
+    const Case cases[] = {
+        {"  Tom &amp; Jerry   u0026  more  ", "Tom & Jerry & more"},
+        {"&amp;lt;b&amp;gt;", "<b>"},
+        {"&amp;&amp;", "&&"},
+        {"%26amp;", "&amp;"},
+        {"&#X202A;", "&#X202A;"},
+        {"%3c", "%3c"},
+        {"&quot;x&quot; &#39;y&#039;", "\"x\" 'y'"},
+        {"   ", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.input;
+        decodeHtmlEntities(text);
+        EXPECT_EQ(c.expected, text) << c.input;
+    }
+}
+
+TEST(FileNames, CollectStreamsKeepsM4aInItagOrder)
+{
+    auto item = createSItemWithId(1);
+    for (auto [itag, format] : {std::pair{251, 4}, std::pair{18, 1}, std::pair{140, 11}, std::pair{139, 11}}) {
+        auto stream = std::make_shared<StreamDef>();
+        stream->itag = itag;
+        stream->mediaFormat = format;
+        item->streams[itag] = stream;
+    }
+    const auto found = collectStreams(*item);
+    ASSERT_EQ(2u, found.size());
+    EXPECT_EQ(139u, found[0]->itag);
+    EXPECT_EQ(140u, found[1]->itag);
+}
