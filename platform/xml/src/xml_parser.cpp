@@ -59,7 +59,7 @@ public:
 
     std::string getText(std::string path, int index) override
     {
-        const pugi::xml_node node = match(path, index);
+        pugi::xml_node node = match(path, index);
         if (!node)
             return {};
         CTextCollector collector;
