@@ -1,0 +1,135 @@
+#include "ytdlp.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <mutex>
+
+#include "cookie_source.h"
+#include "error_map.h"
+#include "foundation/folders.h"
+#include "foundation/log.h"
+#include "process_runner.h"
+#include "videosite/error_codes.h"
+
+namespace videosite {
+
+namespace {
+
+std::mutex g_mutex;
+SYtdlpSettings g_settings;
+bool g_browserChosen = false;
+SCookieBrowser g_browser;
+
+// The cookie browser for the current mode, chosen once until the mode or account changes.
+SCookieBrowser cookieBrowser(int mode)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_browserChosen) {
+        g_browser = cookieBrowserForMode(mode, getHomeFolder());
+        g_browserChosen = true;
+    }
+    return g_browser;
+}
+
+} // namespace
+
+SYtdlpSettings ytdlpSettings()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_settings;
+}
+
+void setYtdlpProgram(const std::string& program)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_settings.program = program.empty() ? "yt-dlp" : program;
+}
+
+void setYtdlpTimeLimit(int seconds)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_settings.timeLimitSeconds = seconds;
+}
+
+void setYtdlpProxy(const std::string& proxy)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_settings.proxy = proxy;
+}
+
+void setYtdlpCookieMode(int mode)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_settings.cookieMode = mode;
+    g_browserChosen = false;
+}
+
+void forgetCookieBrowser()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_browserChosen = false;
+}
+
+std::vector<std::string> buildYtdlpArgs(const SYtdlpSettings& settings,
+                                        const std::string& cookieBrowserName,
+                                        const std::vector<std::string>& modeArgs,
+                                        const std::string& url)
+{
+    std::vector<std::string> args = {settings.program, "--ignore-config", "--no-cache-dir",
+                                     "--no-progress", "--no-warnings", "--socket-timeout", "20"};
+    args.insert(args.end(), modeArgs.begin(), modeArgs.end());
+    if (!cookieBrowserName.empty()) {
+        args.push_back("--cookies-from-browser");
+        args.push_back(cookieBrowserName);
+    }
+    if (!settings.proxy.empty()) {
+        args.push_back("--proxy");
+        args.push_back(settings.proxy);
+    }
+    args.push_back("--");
+    args.push_back(url);
+    return args;
+}
+
+int runYtdlpJson(const std::vector<std::string>& modeArgs, const std::string& url,
+                 const std::atomic<bool>* stop, JsonPtr& out)
+{
+    const SYtdlpSettings settings = ytdlpSettings();
+    std::string browser;
+    if (settings.cookieMode >= 0) {
+        const SCookieBrowser cb = cookieBrowser(settings.cookieMode);
+        if (cb.result != 0) {
+            SAFFREL_LOG(3, "DlHpr") << "runYtdlpJson | cookie browser for mode " << settings.cookieMode
+                                    << " unavailable | " << cb.result;
+            return cb.result;
+        }
+        browser = cb.name;
+    }
+    SRunLimits limits;
+    limits.timeLimit = std::chrono::seconds(settings.timeLimitSeconds > 0 ? settings.timeLimitSeconds : 120);
+    const SRunResult run = runProcess(buildYtdlpArgs(settings, browser, modeArgs, url), limits, stop);
+    if (!run.started) {
+        SAFFREL_LOG(3, "DlHpr") << "runYtdlpJson | cannot start " << settings.program;
+        return err::kProgramMissing;
+    }
+    if (run.stopped)
+        return err::kStopped;
+    if (run.timedOut) {
+        SAFFREL_LOG(3, "DlHpr") << "runYtdlpJson | time limit passed for " << url;
+        return err::kTimedOut;
+    }
+    if (run.outputTooLarge)
+        return err::kBadProgramOutput;
+    json_error_t error;
+    JsonPtr root(run.out.empty() ? nullptr : json_loadb(run.out.data(), run.out.size(), 0, &error));
+    if (!root || !json_is_object(root.get())) {
+        const int code = run.exitCode != 0 ? errorFromYtdlpMessage(run.err) : err::kBadProgramOutput;
+        SAFFREL_LOG(3, "DlHpr") << "runYtdlpJson | exit " << run.exitCode << " | " << code << " | "
+                                << run.err.substr(run.err.size() > 600 ? run.err.size() - 600 : 0);
+        return code;
+    }
+    out = std::move(root);
+    return 0;
+}
+
+} // namespace videosite

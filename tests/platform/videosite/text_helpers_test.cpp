@@ -1,0 +1,114 @@
+#include <algorithm>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "cookie_source.h"
+#include "hls_playlist.h"
+#include "out_buffer.h"
+#include "videosite/dlhpr.h"
+#include "videosite/error_codes.h"
+#include "ytdlp.h"
+
+#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace videosite;
+
+namespace {
+
+TEST(OutBuffer, CutsAtLineAndCharacterBoundariesAndAlwaysTerminates)
+{
+    char buf[12];
+    std::memset(buf, 'x', sizeof buf);
+    EXPECT_EQ(copyLines({"abcd", "efgh", "ijkl"}, buf, sizeof buf), 2u);
+    EXPECT_STREQ(buf, "abcd\nefgh");
+    EXPECT_EQ(copyLines({"this line is too long"}, buf, sizeof buf), 0u);
+    EXPECT_STREQ(buf, "");
+
+    char small[6];
+    copyText("ab\xC3\xA9\xC3\xA9", small, sizeof small); // "abéé" is 6 bytes
+    EXPECT_STREQ(small, "ab\xC3\xA9");
+    EXPECT_EQ(dlhpr_getCcUrls(1, nullptr, 0), err::kBufferTooSmall);
+}
+
+TEST(FriendlyName, DescribesPictureSizeAndBytes)
+{
+    char name[100];
+    dlhpr_makeStreamFriendlyName(22, 1280, 720, 12 * 1024 * 1024 + 300 * 1024, name, sizeof name);
+    EXPECT_STREQ(name, "720p (1280x720), 12.3 MB");
+    dlhpr_makeStreamFriendlyName(140, 0, 0, 0, name, sizeof name);
+    EXPECT_STREQ(name, "Audio");
+    char tiny[4];
+    dlhpr_makeStreamFriendlyName(22, 1280, 720, 0, tiny, sizeof tiny);
+    EXPECT_STREQ(tiny, "720");
+}
+
+TEST(HlsPlaylist, RelativeLinksBecomeAbsolute)
+{
+    const std::string base = "http://h:1/a/b/index.m3u8?tok=1";
+    const std::string text = "#EXTM3U\r\n#EXT-X-KEY:METHOD=AES-128,URI=\"key.bin\"\r\n#EXTINF:1,\r\nseg0.ts\r\n"
+                             "/root/seg1.ts\r\n//cdn/seg2.ts\r\nhttps://x/seg3.ts\r\n";
+    EXPECT_EQ(absolutizeHlsPlaylist(text, base),
+              "#EXTM3U\r\n#EXT-X-KEY:METHOD=AES-128,URI=\"http://h:1/a/b/key.bin\"\r\n#EXTINF:1,\r\n"
+              "http://h:1/a/b/seg0.ts\r\nhttp://h:1/root/seg1.ts\r\nhttp://cdn/seg2.ts\r\nhttps://x/seg3.ts\r\n");
+    EXPECT_TRUE(isHlsPlaylist("#EXTM3U\n"));
+    EXPECT_FALSE(isHlsPlaylist("<html>"));
+}
+
+TEST(CookieSource, ModesMapOntoInstalledBrowsersOrAClearError)
+{
+    const std::string home = ::testing::TempDir() + "/cookie_home";
+    ::mkdir(home.c_str(), 0700);
+    struct {
+        int mode;
+        int result;
+        const char* name;
+    } empty[] = {
+        {1, err::kCookieBrowserMissing, ""},  {2, err::kCookieBrowserMissing, ""},
+        {3, err::kCookieBrowserUnsupported, ""}, {7, err::kCookieBrowserMissing, ""},
+        {4, err::kCookieBrowserMissing, ""},  {100, err::kCookieBrowserMissing, ""},
+        {0, 0, ""}, // no default browser here: no browser cookies, not an error
+    };
+    for (const auto& c : empty) {
+        const SCookieBrowser b = cookieBrowserForMode(c.mode, home);
+        EXPECT_EQ(b.result, c.result) << c.mode;
+        EXPECT_EQ(b.name, c.name) << c.mode;
+    }
+
+    // Firefox and Chromium installed; Chromium's cookies are the newer ones.
+    ::mkdir((home + "/.mozilla").c_str(), 0700);
+    ::mkdir((home + "/.mozilla/firefox").c_str(), 0700);
+    ::mkdir((home + "/.mozilla/firefox/p.default").c_str(), 0700);
+    std::ofstream(home + "/.mozilla/firefox/p.default/cookies.sqlite") << "x";
+    ::mkdir((home + "/.config").c_str(), 0700);
+    ::mkdir((home + "/.config/chromium").c_str(), 0700);
+    ::mkdir((home + "/.config/chromium/Default").c_str(), 0700);
+    std::ofstream(home + "/.config/chromium/Default/Cookies") << "x";
+    struct timespec times[2] = {{1000, 0}, {1000, 0}};
+    ::utimensat(AT_FDCWD, (home + "/.mozilla/firefox/p.default/cookies.sqlite").c_str(), times, 0);
+    std::ofstream(home + "/.config/mimeapps.list") << "[Default Applications]\nx-scheme-handler/https=firefox.desktop\n";
+
+    EXPECT_EQ(cookieBrowserForMode(1, home).name, "firefox");
+    EXPECT_EQ(cookieBrowserForMode(2, home).name, "chromium");
+    EXPECT_EQ(cookieBrowserForMode(100, home).name, "chromium");
+    EXPECT_EQ(cookieBrowserForMode(0, home).name, "firefox");
+    EXPECT_EQ(cookieBrowserForMode(7, home).result, err::kCookieBrowserMissing);
+}
+
+TEST(YtdlpArgs, TheLinkComesLastAfterTheOptionsEnd)
+{
+    SYtdlpSettings s;
+    s.program = "/opt/yt-dlp";
+    s.proxy = "http://p:1";
+    const auto args = buildYtdlpArgs(s, "firefox", {"-J"}, "--exec=rm -rf ~");
+    ASSERT_GE(args.size(), 4u);
+    EXPECT_EQ(args.front(), "/opt/yt-dlp");
+    EXPECT_EQ(args[args.size() - 2], "--");
+    EXPECT_EQ(args.back(), "--exec=rm -rf ~");
+    EXPECT_NE(std::find(args.begin(), args.end(), "--cookies-from-browser"), args.end());
+    EXPECT_NE(std::find(args.begin(), args.end(), "http://p:1"), args.end());
+}
+
+} // namespace
