@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "media/media_format.h"
+
 extern "C" {
 #include <libavcodec/codec_id.h>
 }
@@ -44,30 +46,6 @@ enum : uint32_t {
     kCodecOtherAudio = 0x1000D, // every other sound codec without a name
 };
 
-enum : uint32_t {
-    kFormatMp4 = 1,
-    kFormatMov = 2,
-    kFormat3gp = 3,
-    kFormatAvi = 4,
-    kFormatFlv = 5,
-    kFormatWmv = 6,
-    kFormatWebm = 7,
-    kFormatMatroska = 8,
-    kFormatRealMedia = 9,
-    kFormatMp3 = 10,
-    kFormatM4a = 11,
-    kFormatOgg = 12,
-    kFormatMpeg = 13,
-    kFormatWtv = 14,
-    kFormatGif = 15,
-    kFormatJpeg = 16,
-    kFormatFlac = 17,
-    kFormatAsf = 18,
-    kFormatWav = 19,
-    kFormatAac = 20,
-    kFormatAmr = 21,
-    kFormatDv = 22,
-};
 
 inline bool isVideoCodec(uint32_t id) { return id >= kCodecH264 && id <= kCodecOtherVideo; }
 inline bool isAudioCodec(uint32_t id) { return id >= kCodecMp2 && id <= kCodecOtherAudio; }
