@@ -4,10 +4,10 @@
 
 #include <QIcon>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 class CBaseFrameDecorator {
 public:
@@ -46,7 +46,8 @@ protected:
     enum class CloseAction { Blink, Hide, CloseFormAndFrame, Nothing };
     CloseAction nextCloseAction();
 
-    QWidget* m_form = nullptr;
+    // Guarded: a form deleted by its owner must not leave the frame with a dangling pointer.
+    QPointer<QWidget> m_form;
     bool m_deleteFormOnClose = false;
     int m_closeMode = 0;
     QPoint m_storedPosition{kUnsetCoordinate, kUnsetCoordinate};

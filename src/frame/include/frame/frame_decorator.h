@@ -2,6 +2,8 @@
 // the borders and corners.
 #pragma once
 
+#include <initializer_list>
+
 #include <QDialog>
 #include <QPoint>
 
@@ -63,6 +65,8 @@ private:
     void leftEdge(Phase phase, QPoint global);
     void bottomEdge(Phase phase, QPoint global);
     void topEdge(Phase phase, QPoint global);
+    using EdgeRule = void (CFrameDecorator::*)(Phase, QPoint);
+    void runEdgeRules(QEvent* event, Qt::Edges edges, std::initializer_list<EdgeRule> rules);
 
     Ui::CFrameDecorator* ui;
     QPoint m_pressPos;

@@ -1,0 +1,97 @@
+#include "frame/about_dialog.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "frame_resources.h"
+#include "foundation/constants.h"
+#include "foundation/product.h"
+#include "frame/widget_styles.h"
+#include "ui_about_dialog.h"
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), ui(new Ui::AboutDialog)
+{
+    initFrameResources();
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ui->lblWorlds1->setStyleSheet(makeFontStyleSheet(11));
+    ui->lblAppName->setStyleSheet(makeFontStyleSheet(11));
+    ui->lblVersion->setStyleSheet(makeFontStyleSheet(10));
+    ui->lblFollowUs->setStyleSheet(makeFontStyleSheet(10));
+    ui->lblCopyright->setStyleSheet(makeFontStyleSheet(9));
+    ui->btnOk->setStyleSheet(QStringLiteral("border-style: solid;border-width: 1px;border-radius: "
+                                            "2px; border-color: #777684;background-color: "
+                                            "#777684;color: white; ")
+                             + makeFontStyleSheet(10));
+}
+
+AboutDialog::~AboutDialog() = default;
+
+void AboutDialog::connectSignals()
+{
+    connect(ui->btnFacebook, SIGNAL(clicked()), this, SLOT(onBtnFacebookClicked()));
+    connect(ui->btnTwitter, SIGNAL(clicked()), this, SLOT(onBtnTwitterClicked()));
+    connect(ui->btnGPlus, SIGNAL(clicked()), this, SLOT(onBtnGPlusClicked()));
+    connect(ui->btnOk, SIGNAL(clicked()), this, SLOT(onBtnOkClicked()));
+    connect(ui->btnClose, SIGNAL(clicked()), this, SLOT(onBtnCloseClicked()));
+}
+
+void AboutDialog::setProduct(int productId, const std::string& version)
+{
+    m_productId = productId;
+    m_version = version;
+    ui->lblAppName->setText(QString::fromLatin1(getProductDisplayName(productId).c_str()));
+}
+
+void AboutDialog::setLanguage(const std::string& language)
+{
+    m_language = language;
+    ui->lblVersion->setText(tr("Version") + QLatin1Char(' ')
+                            + QString::fromStdString(m_version));
+    ui->retranslateUi(this);
+}
+
+void AboutDialog::moveToCenter()
+{
+    QWidget* top = parentWidget();
+    if (!top)
+        return;
+    while (top->parentWidget())
+        top = top->parentWidget();
+    const QPoint centre = top->geometry().center();
+    move(centre.x() - width() / 2 - 1, centre.y() - height() / 2 - 1);
+}
+
+void AboutDialog::openSocialLink(const std::string& base)
+{
+    // The language comes from the settings file; escaped it stays one query value.
+    const QString address = QString::fromLatin1(base.c_str())
+                            + QString::fromLatin1(QUrl::toPercentEncoding(
+                                QString::fromStdString(m_language)));
+    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+void AboutDialog::onBtnFacebookClicked()
+{
+    openSocialLink(kFacebookUrl);
+}
+
+void AboutDialog::onBtnTwitterClicked()
+{
+    openSocialLink(kTwitterUrl);
+}
+
+void AboutDialog::onBtnGPlusClicked()
+{
+    openSocialLink(kGooglePlusUrl);
+}
+
+void AboutDialog::onBtnOkClicked()
+{
+    close();
+}
+
+void AboutDialog::onBtnCloseClicked()
+{
+    close();
+}

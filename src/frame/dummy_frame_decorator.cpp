@@ -1,0 +1,156 @@
+#include "frame/dummy_frame_decorator.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QThread>
+
+#include "ui_dummy_frame_decorator.h"
+
+CDummyFrameDecorator::CDummyFrameDecorator(QWidget* parent)
+    : QDialog(parent), ui(new Ui::CDummyFrameDecorator)
+{
+    ui->setupUi(this);
+}
+
+CDummyFrameDecorator::~CDummyFrameDecorator()
+{
+    delete ui;
+}
+
+void CDummyFrameDecorator::attachForm(QWidget* form, int buttons, bool resizable,
+                                      bool deleteFormOnClose, bool alignTop, bool /*active*/,
+                                      Qt::WindowStates windowState, int closeMode,
+                                      bool /*titleLeft*/, bool embedOnly)
+{
+    m_embedOnly = embedOnly;
+    if (embedOnly) {
+        m_form = form;
+        return;
+    }
+    m_closeMode = closeMode;
+    m_deleteFormOnClose = deleteFormOnClose;
+
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    if (!resizable)
+        setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+    if (buttons != 2) {
+        if (resizable)
+            setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint
+                           | Qt::WindowMaximizeButtonHint);
+        else if (buttons == 1)
+            setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
+    }
+
+    if (form) {
+        setMinimumSize(form->minimumSize());
+        // A frame kept for reuse is attached again for every showing; the form stays put.
+        if (ui->wgtChildrenContext->layout()->indexOf(form) < 0)
+            ui->wgtChildrenContext->layout()->addWidget(form);
+        adjustWindowSize();
+        setTitle(form->windowTitle());
+        placeWindow(this, parentWidget(), alignTop);
+        setIcon(form->windowIcon());
+        m_form = form;
+    }
+    setWindowState(windowState);
+}
+
+void CDummyFrameDecorator::showForm(bool modal)
+{
+    if (m_embedOnly) {
+        if (m_form)
+            m_form->show();
+        return;
+    }
+    if (modal)
+        exec();
+    else
+        show();
+}
+
+bool CDummyFrameDecorator::closeForm()
+{
+    close();
+    return true;
+}
+
+void CDummyFrameDecorator::closeEvent(QCloseEvent* event)
+{
+    switch (nextCloseAction()) {
+    case CloseAction::Blink:
+        blink(300);
+        event->ignore();
+        return;
+    case CloseAction::Hide:
+        hide();
+        event->ignore();
+        return;
+    case CloseAction::CloseFormAndFrame:
+        if (m_form) {
+            m_form->close();
+            if (m_deleteFormOnClose) {
+                m_form->deleteLater();
+                m_form = nullptr;
+            }
+        }
+        close();
+        event->accept();
+        return;
+    case CloseAction::Nothing:
+        event->accept();
+        return;
+    }
+}
+
+void CDummyFrameDecorator::keyPressEvent(QKeyEvent* event)
+{
+    if (event && event->key() == Qt::Key_Escape)
+        closeForm();
+}
+
+bool CDummyFrameDecorator::setTitle(const QString& text)
+{
+    setWindowTitle(text);
+    return true;
+}
+
+QString CDummyFrameDecorator::title() const
+{
+    return windowTitle();
+}
+
+bool CDummyFrameDecorator::setIcon(const QIcon& icon)
+{
+    setWindowIcon(icon);
+    return true;
+}
+
+void CDummyFrameDecorator::resizeWindow(const QSize& size)
+{
+    setFixedSize(size);
+}
+
+QSize CDummyFrameDecorator::windowSize() const
+{
+    return size();
+}
+
+void CDummyFrameDecorator::blink(int ms)
+{
+    setVisible(false);
+    repaint();
+    if (ms > 0)
+        QThread::msleep(static_cast<unsigned long>(ms));
+    setVisible(true);
+}
+
+void CDummyFrameDecorator::adjustWindowSize()
+{
+    adjustSize();
+}
+
+void CDummyFrameDecorator::place(QWidget* anchor, bool alignTop)
+{
+    placeWindow(this, anchor, alignTop);
+}

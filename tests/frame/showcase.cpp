@@ -1,0 +1,69 @@
+// Shows one of the frame layer's dialogs in a real window, for looking at it under X:
+//   frame_showcase about|hint|shutdown|wait|frame [seconds]
+// The program quits by itself after the given seconds (10 by default).
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "foundation/product.h"
+#include "frame/about_dialog.h"
+#include "frame/dummy_frame_decorator.h"
+#include "frame/form_styles.h"
+#include "frame/frame_decorator.h"
+#include "frame/hint_dialog.h"
+#include "frame/optimization_wait.h"
+#include "frame/shutdown_dialog.h"
+
+int main(int argc, char** argv)
+{
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication app(argc, argv);
+    const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("about");
+    const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10;
+    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Saffrel"));
+    // The main window's own sheet cascades into every dialog it parents; show them under it.
+    window.setObjectName(QStringLiteral("mainWidget"));
+    window.setStyleSheet(getFormStyleSheet(FormKind::MainWindow, 0));
+    window.setGeometry(40, 40, 900, 640);
+    window.show();
+
+    if (what == QLatin1String("about")) {
+        auto* about = new AboutDialog(&window);
+        about->setProduct(kThisProductId, "4.1.50");
+        about->connectSignals();
+        about->moveToCenter();
+        about->setLanguage("en");
+        about->show();
+    } else if (what == QLatin1String("hint")) {
+        auto* frame = new CFrameDecorator(&window);
+        auto* hint = new CHintDialog(frame, &window);
+        hint->setHint(QStringLiteral("Link not added"),
+                      QStringLiteral("Copy a video link from the browser address bar and click "
+                                     "Paste."),
+                      kThisProductId, "en");
+        hint->showHint();
+    } else if (what == QLatin1String("shutdown")) {
+        CBaseFrameDecorator* frame = createDummyFrameDecorator(&window);
+        auto* dialog = new CShutdownDialog(frame, &window);
+        dialog->setAction(CShutdownDialog::Shutdown, 60);
+        dialog->startCountdown();
+    } else if (what == QLatin1String("wait")) {
+        auto* wait = new OptimizationWait(&window);
+        wait->setProgress(0);
+        wait->show();
+    } else if (what == QLatin1String("frame")) {
+        auto* frame = new CFrameDecorator(&window);
+        auto* form = new QWidget;
+        form->setWindowTitle(QStringLiteral("Framed form"));
+        form->setMinimumSize(420, 220);
+        auto* layout = new QVBoxLayout(form);
+        layout->addWidget(new QLabel(QStringLiteral("A form inside the frameless frame.")));
+        frame->attachForm(form, 0, true, true, false, true, Qt::WindowActive, 0, true, false);
+        frame->showForm(false);
+    }
+    return app.exec();
+}
