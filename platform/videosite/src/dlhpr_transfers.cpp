@@ -26,6 +26,27 @@ namespace {
 
 constexpr size_t kMaxPlaylistBytes = 16u << 20;
 
+// The suffix the HLS downloader looks for beside a saved playlist.
+constexpr const char* kHlsHeadersSuffix = ".headers";
+
+// "Name: value" lines for the segment requests of a saved playlist.
+std::string hlsRequestHeaders(const char* url, const std::string& cookies)
+{
+    std::string lines;
+    videosite::SStreamRequest request;
+    if (videosite::CJobTable::instance().findStreamRequest(url, request)) {
+        if (!request.userAgent.empty())
+            lines += "User-Agent: " + request.userAgent + "\n";
+        if (!request.referer.empty())
+            lines += "Referer: " + request.referer + "\n";
+        for (const std::string& header : request.headers)
+            lines += header + "\n";
+    }
+    if (!cookies.empty() && cookies.find_first_of("\r\n") == std::string::npos)
+        lines += "Cookie: " + cookies + "\n";
+    return lines;
+}
+
 // Writes the bytes under a partial name and renames it into place only when all is written.
 int writeFileAtomically(const std::string& path, const std::string& bytes)
 {
@@ -138,8 +159,17 @@ int dlhpr_downloadSync(const char* url, const char* path, const char* cookies, i
         return rc;
     }
     const std::string base = response.effectiveUrl.empty() ? std::string(url) : response.effectiveUrl;
-    return writeFileAtomically(path, isHlsPlaylist(response.body) ? absolutizeHlsPlaylist(response.body, base)
-                                                                  : response.body);
+    if (!isHlsPlaylist(response.body))
+        return writeFileAtomically(path, response.body);
+    // The HLS downloader takes no cookies: what its segment requests need lies beside the
+    // playlist, and the downloader removes that file once read.
+    const std::string headers = hlsRequestHeaders(url, cookies ? cookies : "");
+    if (!headers.empty()) {
+        const int hrc = writeFileAtomically(std::string(path) + kHlsHeadersSuffix, headers);
+        if (hrc != 0)
+            return hrc;
+    }
+    return writeFileAtomically(path, absolutizeHlsPlaylist(response.body, base));
 }
 
 int dlhpr_downloadToMemory(const std::string& url, sys::IDataBuff* buffer, std::vector<char>& responseHeaders,

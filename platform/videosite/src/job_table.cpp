@@ -89,6 +89,19 @@ bool CJobTable::streamRequest(uint32_t id, const std::string& streamUrl, SStream
     return true;
 }
 
+bool CJobTable::findStreamRequest(const std::string& streamUrl, SStreamRequest& out) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& entry : m_jobs) {
+        const auto r = entry.second.requests.find(streamUrl);
+        if (r != entry.second.requests.end()) {
+            out = r->second;
+            return true;
+        }
+    }
+    return false;
+}
+
 void CJobTable::dropCookies()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

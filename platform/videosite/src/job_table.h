@@ -41,6 +41,8 @@ public:
     bool remove(uint32_t id);
     // The request headers of a stream of the job; false when unknown.
     bool streamRequest(uint32_t id, const std::string& streamUrl, SStreamRequest& out) const;
+    // The same, for a stream link of any job (callers that know no job id).
+    bool findStreamRequest(const std::string& streamUrl, SStreamRequest& out) const;
     // Forgets every cookie learnt so far (the user changed accounts).
     void dropCookies();
 

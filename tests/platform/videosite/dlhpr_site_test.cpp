@@ -208,6 +208,13 @@ TEST_F(DlhprSite, StreamDownloadAndPlaylistFile)
             EXPECT_EQ(line.compare(0, m_site.baseUrl().size(), m_site.baseUrl()), 0) << line;
         }
     EXPECT_GT(segments, 0);
+    // Without cookies nothing is left beside it; with cookies the segment requests get them.
+    EXPECT_FALSE(std::ifstream(m3u8 + ".headers").good());
+    ASSERT_EQ(dlhpr_downloadSync(m_site.url(TestMediaFiles::kHlsPlaylist).c_str(), m3u8.c_str(), "sid=42", 0), 0);
+    std::ifstream headers(m3u8 + ".headers");
+    std::string cookieLine;
+    std::getline(headers, cookieLine);
+    EXPECT_EQ("Cookie: sid=42", cookieLine);
 
     int error2 = 0;
     EXPECT_NE(dlhpr_getProgress(0xFFFFFFu, nullptr, &error2, nullptr, 0), 0);
