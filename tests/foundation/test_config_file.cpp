@@ -9,27 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include "test_files.h"
+
 #include "foundation/folders.h"
 
 namespace {
 
-std::string tempFolder()
-{
-    return getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp";
-}
+using testfiles::readFile;
+using testfiles::tempFolder;
+using testfiles::writeFile;
 
-void writeFile(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+
 
 class ConfigFileTest : public ::testing::Test {
 protected:

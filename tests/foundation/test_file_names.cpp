@@ -10,17 +10,19 @@
 
 #include <gtest/gtest.h>
 
+#include "test_files.h"
+
 namespace {
+
+using testfiles::readFile;
+using testfiles::tempFolder;
+using testfiles::writeFile;
 
 struct Case {
     std::string input;
     std::string expected;
 };
 
-std::string tempFolder()
-{
-    return getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp";
-}
 
 void touch(const std::string& path)
 {

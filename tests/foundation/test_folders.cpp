@@ -10,32 +10,23 @@
 
 #include <gtest/gtest.h>
 
+#include "test_files.h"
+
 #include "foundation/process.h"
 
 namespace {
+
+using testfiles::readFile;
+using testfiles::tempFolder;
+using testfiles::writeFile;
 
 std::string home()
 {
     return getenv("HOME");
 }
 
-std::string tempFolder()
-{
-    return getenv("TMPDIR") ? getenv("TMPDIR") : "/tmp";
-}
 
-void writeFile(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 bool exists(const std::string& path)
 {

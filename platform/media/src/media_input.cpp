@@ -14,31 +14,13 @@ extern "C" {
 #include "ff_util.h"
 #include "foundation/log.h"
 #include "media_ids.h"
+#include "tier0/ref_counted.h"
 
 namespace MMCore {
 
 namespace {
 
 constexpr const char* kTag = "MMCore";
-
-template <class Interface>
-class CCounted : public Interface {
-public:
-    int64_t addRef() override { return m_refs.fetch_add(1) + 1; }
-    int32_t release() override
-    {
-        const int64_t left = m_refs.fetch_sub(1) - 1;
-        if (left == 0)
-            delete this;
-        return static_cast<int32_t>(left);
-    }
-
-protected:
-    virtual ~CCounted() = default;
-
-private:
-    std::atomic<int64_t> m_refs{1};
-};
 
 // One value per id; index 0 is unused, a missing value is not set.
 struct SValues {
@@ -68,7 +50,7 @@ struct SValues {
     }
 };
 
-class CMediaStream final : public CCounted<IMediaStream> {
+class CMediaStream final : public Tier0::TRefCounted<IMediaStream> {
 public:
     explicit CMediaStream(const SValues& values) : m_values(values) {}
     int getValue(int id, TMediaValue* out) override { return m_values.get(id, out); }
@@ -77,7 +59,7 @@ private:
     SValues m_values;
 };
 
-class CMediaInput final : public CCounted<IMediaInput> {
+class CMediaInput final : public Tier0::TRefCounted<IMediaInput> {
 public:
     CMediaInput(std::string path, std::string reader, SValues values, std::vector<SValues> streams)
         : m_path(std::move(path)), m_reader(std::move(reader)), m_values(values), m_streams(std::move(streams))

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "folders.h"
-#include "ref_counted.h"
+#include "tier0/ref_counted.h"
 #include "tier0/logger.h"
 
 namespace Tier0 {
@@ -50,7 +50,7 @@ void onFatalSignal(int sig)
     raise(sig);
 }
 
-class CCrashHandler final : public detail::RefCounted<ICrashHandler> {
+class CCrashHandler final : public TRefCounted<ICrashHandler> {
 public:
     const char* reportPath() override { return g_reportPath; }
 };

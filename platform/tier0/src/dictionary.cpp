@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ref_counted.h"
+#include "tier0/ref_counted.h"
 
 namespace Tier0 {
 namespace {
@@ -35,7 +35,7 @@ bool sizeFitsType(int32_t type, size_t bytes)
     }
 }
 
-class CDictValue final : public detail::RefCounted<IDictionaryValue> {
+class CDictValue final : public TRefCounted<IDictionaryValue> {
 public:
     CDictValue(std::shared_ptr<DictCore> core, std::string key, int32_t type)
         : m_core(std::move(core)), m_key(std::move(key)), m_type(type)
@@ -115,7 +115,7 @@ private:
     std::vector<unsigned char> m_data;
 };
 
-class CDictionary final : public detail::RefCounted<IDictionary> {
+class CDictionary final : public TRefCounted<IDictionary> {
 public:
     CDictionary() : m_core(std::make_shared<DictCore>()) {}
     ~CDictionary() override { clear(); }

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "folders.h"
-#include "ref_counted.h"
+#include "tier0/ref_counted.h"
 
 namespace Tier0 {
 namespace {
@@ -63,7 +63,7 @@ std::string fromWide(const wchar_t* text)
     return out;
 }
 
-class CLogger final : public detail::RefCounted<ILogger> {
+class CLogger final : public TRefCounted<ILogger> {
 public:
     CLogger() : m_level(levelFromEnvironment()) {}
 

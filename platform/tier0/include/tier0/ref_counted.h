@@ -1,14 +1,14 @@
-// Conventional reference counting for the base library's own objects: the creator's
+// Conventional reference counting for the platform libraries' own objects: the creator's
 // reference is the first one, and the object goes when the last is given back.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 
-namespace Tier0::detail {
+namespace Tier0 {
 
 template <class Interface>
-class RefCounted : public Interface {
+class TRefCounted : public Interface {
 public:
     int64_t addRef() override { return m_refs.fetch_add(1) + 1; }
     int32_t release() override
@@ -20,10 +20,10 @@ public:
     }
 
 protected:
-    virtual ~RefCounted() = default;
+    virtual ~TRefCounted() = default;
 
 private:
     std::atomic<int64_t> m_refs{1};
 };
 
-} // namespace Tier0::detail
+} // namespace Tier0
