@@ -13,4 +13,4 @@ $SUDO apt-get install -y -q --no-install-recommends \
   libavformat-dev libavcodec-dev libavfilter-dev libavutil-dev libswresample-dev libswscale-dev \
   ffmpeg yt-dlp \
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev \
-  curl aria2 xvfb xauth fonts-dejavu
+  curl aria2 xvfb xauth fonts-dejavu fonts-noto-cjk fonts-thai-tlwg

@@ -59,8 +59,10 @@ TEST(HlsPlaylist, RelativeLinksBecomeAbsolute)
 
 TEST(CookieSource, ModesMapOntoInstalledBrowsersOrAClearError)
 {
-    const std::string home = ::testing::TempDir() + "/cookie_home";
-    ::mkdir(home.c_str(), 0700);
+    // A fresh home each run: browser profiles made by an earlier run must not count.
+    std::string pattern = ::testing::TempDir() + "/cookie_home_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::string home = pattern;
     struct {
         int mode;
         int result;

@@ -1,0 +1,163 @@
+// The engine's work unit: a task queue with one worker thread that detects items, chooses
+// their stream and downloads it, reporting through Qt signals.
+//
+// The object lives on the main thread and every entry point is called there; the worker
+// runs on std::async and emits the signals from its own thread, so receivers on the main
+// thread get them queued. Stopping a task never waits without bound: the platform call in
+// progress (a yt-dlp run or a transfer) is aborted and the wait for the worker is limited.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <QObject>
+
+#include "foundation/item.h"
+#include "tier0/object.h"
+#include "zorvat/preset.h"
+
+class ConfigFile;
+
+// One queued task: what to do with which item.
+struct STask {
+    enum Mode : uint32_t { kDetect = 0, kDownload = 1, kDetectAlso = 3, kResume = 4 };
+    // How a task was stopped from outside: not at all, paused, or stopped for good.
+    enum StopKind : int { kRunning = 0, kPaused = 1, kStopped = 2 };
+
+    STask(const SpSItem& taskItem, uint32_t taskMode);
+
+    SpSItem item;       // for a playlist or channel, the playlist item
+    uint32_t mode;
+    // The ids every signal carries; a job registered during detection replaces them.
+    std::atomic<uint64_t> taskID;
+    std::atomic<uint64_t> childID;
+    SpSItem currentChild; // the playlist entry in work; guarded by the helper's queue lock
+    std::atomic<bool> finished{false};
+    std::atomic<int> stopKind{kRunning};
+};
+using SpSTask = std::shared_ptr<STask>;
+
+class CDownloadHelper : public QObject {
+    Q_OBJECT
+
+public:
+    // Engine states, one per helper, following the current item.
+    enum State : uint32_t {
+        kIdle = 0,
+        kDetected = 2,
+        kFailed = 3,
+        kFinished = 4,
+        kPollFailed = 5,
+        kSecondPhaseDone = 6,
+        kDownloading = 9,
+        kDetecting = 10,
+    };
+
+    // settings: the program's settings map, kept by the caller for the helper's lifetime.
+    // progressDivisor: the shown progress is the real one divided by it (1 normally).
+    CDownloadHelper(ConfigFile* settings, int progressDivisor);
+    ~CDownloadHelper() override;
+    CDownloadHelper(const CDownloadHelper&) = delete;
+    CDownloadHelper& operator=(const CDownloadHelper&) = delete;
+
+    void detect(SpSItem& item);
+    void download(SpSItem& item);
+    // Continues a paused transfer of the item; queued before every waiting task.
+    void resume(SpSItem& item);
+    // Pauses the item's transfer and ends its task; the item is not queued again.
+    void pause(SpSItem& item);
+    // Removes the item's queued task, or stops it when it is the one in work.
+    void cancel(SpSItem& item);
+    void stopCurrent(SpSItem& item);
+    void stopAll();
+    // True when no task waits and no worker runs.
+    bool isIdle();
+
+    void setDefaultResolution(int key);
+    void setSkipExisting(bool on);
+    void setCaptionFlag(bool on);
+    void setConversionPreset(const Tier0::TSmartPtr<Zorvat::IPreset>& preset);
+    uint32_t state() const { return m_state.load(); }
+
+    // Process-wide download options: "OutFileNameLengthLimit", "NumberOfConnections",
+    // "OptionOptNumOfConS", "OptionOptNumOfConNS", "OptionOptNumOfConA". Other keys are
+    // ignored.
+    static void setOption(const std::string& key, const std::string& value);
+
+signals:
+    void onDIHelperError(qulonglong taskID, qulonglong childID, int nErrCode);
+    void onDIHelperProgress(qulonglong taskID, qulonglong childID, double dProgress);
+    void onDetectComplete(ulong taskID, ulong childId);
+    void onPlaylistDetectComplete(ulong taskID);
+    void onPlaylistDownloadComplete(ulong taskID);
+    void onDownloadComplete(ulong taskID, ulong childId);
+    void onFullComplete();
+
+private:
+    // Queue and worker.
+    void addTask(SpSItem& item, uint32_t mode, bool front);
+    void startWorkThread();
+    void workThread();
+    void runTask(const SpSTask& task);
+    SpSTask getCurrentTask();
+    static bool isDetectTask(const SpSTask& task);
+    static bool isCancelled(const SpSTask& task);
+    bool taskMatches(const SpSTask& task, const SpSItem& item);
+    // Marks the task stopped, aborts the platform call in progress and waits, bounded,
+    // for the worker to leave the task.
+    void stopTask(const SpSTask& task, STask::StopKind kind);
+    bool waitTaskLeft(const SpSTask& task);
+    // Sleeps up to ms; false when the task was stopped meanwhile.
+    bool sleepUnlessCancelled(const SpSTask& task, int ms);
+    void mainAction(SpSItem& item, const SpSTask& task);
+    void resumeItem(SpSItem& item, const SpSTask& task);
+
+    // Detection.
+    bool detectItem(SpSItem& item, const SpSTask& task);
+    int addPlaylistJob(SpSItem& item, const SpSTask& task);
+
+    // Downloading.
+    void downloadItem(SpSItem& item, const SpSTask& task);
+    void makeItemOutFileName(SpSItem& item);
+    void downloadVideo(SpSItem& item, const SpSTask& task);
+    void waitDownload(SpSItem& item, const SpSTask& task, uint32_t downloadId);
+    void emitProgress(const SpSTask& task, int durationMs, int stepMs, double start);
+    // Stops transfers a previous download of the item left paused; they will never resume.
+    void retireOldTransfers(SpSItem& item);
+    void failTask(const SpSTask& task, int code);
+    void emitError(const SpSTask& task, int code);
+    void emitProgressValue(const SpSTask& task, double percent);
+
+    ConfigFile* m_settings;
+    std::unique_ptr<ConfigFile> m_ownSettings; // used when the caller gives none
+    const int m_progressDivisor;
+    std::atomic<int> m_qualityKey{720};
+    std::atomic<bool> m_skipExisting{false};
+    std::atomic<bool> m_captions{false};
+    std::atomic<uint32_t> m_state{kIdle};
+
+    std::mutex m_presetLock;
+    Tier0::TSmartPtr<Zorvat::IPreset> m_preset;
+
+    // The queue lock guards the queue, the current task, the running flag and the entries'
+    // currentChild; the condition wakes sleeping polls and the waits for a stopped task.
+    std::mutex m_queueLock;
+    std::condition_variable m_queueCond;
+    std::deque<SpSTask> m_queue;
+    SpSTask m_currentTask;
+    bool m_running = false;
+
+    std::mutex m_workerLock; // the future below; taken on the main thread only
+    std::future<void> m_worker;
+
+    std::mutex m_jobLock; // serialises job registration with the video download library
+    // The platform work in progress, so that a stop can abort it.
+    std::atomic<uint64_t> m_detectJobId{0};
+    std::atomic<uint32_t> m_activeDownloadId{0};
+};

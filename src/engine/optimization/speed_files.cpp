@@ -1,0 +1,166 @@
+#include "engine/speed_files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "foundation/file_names.h"
+
+namespace {
+
+// The files hold a few hundred short lines; anything far larger is not ours.
+constexpr long kMaxFileBytes = 16L * 1024 * 1024;
+constexpr uint64_t kMaxConnections = 30;
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+bool readWholeFile(const std::string& path, std::string& text)
+{
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return false;
+    char chunk[8192];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+        if (text.size() + got > static_cast<size_t>(kMaxFileBytes))
+            return false;
+        text.append(chunk, got);
+    }
+    return !std::ferror(file.get());
+}
+
+// A speed field: decimal digits only (a sign would wrap around in strtoull).
+uint64_t parseSpeed(const std::string& field)
+{
+    if (field.empty() || field.find('-') != std::string::npos)
+        return 0;
+    errno = 0;
+    const unsigned long long value = std::strtoull(field.c_str(), nullptr, 10);
+    return errno == ERANGE ? 0 : value;
+}
+
+} // namespace
+
+std::string optimizationFileName(int type)
+{
+    switch (type) {
+    case kOptTypeS:
+        return "optimizationdts.db";
+    case kOptTypeNS:
+        return "optimizationdtns.db";
+    case kOptTypeA:
+        return "optimizationdta.db";
+    default:
+        return std::string();
+    }
+}
+
+std::string optimizationTimeKey(int type)
+{
+    switch (type) {
+    case kOptTypeS:
+        return "OptionOptNumOfConTimeS";
+    case kOptTypeNS:
+        return "OptionOptNumOfConTimeNS";
+    case kOptTypeA:
+        return "OptionOptNumOfConTimeA";
+    default:
+        return std::string();
+    }
+}
+
+void readSpeedValues(const std::string& path, std::vector<uint64_t>& values)
+{
+    std::string text;
+    if (!readWholeFile(path, text))
+        return;
+    std::vector<std::string> lines;
+    splitString(text, "\n", lines);
+    std::vector<std::string> fields;
+    for (const std::string& line : lines) {
+        fields.clear();
+        splitString(line, ";", fields);
+        if (fields.size() < 2)
+            continue;
+        if (const uint64_t speed = parseSpeed(fields[1]))
+            values.push_back(speed);
+    }
+}
+
+uint64_t evaluateSpeedFiles(const std::string& typePath, const std::string& maxPath)
+{
+    std::vector<uint64_t> typeValues;
+    std::vector<uint64_t> maxValues;
+    readSpeedValues(typePath, typeValues);
+    readSpeedValues(maxPath, maxValues);
+    if (typeValues.empty() || maxValues.empty())
+        return 0;
+    const uint64_t best = *std::max_element(maxValues.begin(), maxValues.end());
+    unsigned __int128 sum = 0;
+    for (uint64_t v : typeValues)
+        sum += v;
+    const float mean = static_cast<float>(static_cast<uint64_t>(sum / typeValues.size()));
+    if (best == 0 || mean == 0.0f)
+        return 0;
+    const float ratio = static_cast<float>(best) / mean + 1.0f;
+    // Compared in float first: a huge ratio must not reach the integer conversion.
+    if (ratio >= static_cast<float>(kMaxConnections))
+        return kMaxConnections;
+    return static_cast<uint64_t>(ratio);
+}
+
+bool isTestDue(size_t recordCount, int64_t nowHours, int64_t lastHours)
+{
+    const int64_t since = nowHours - lastHours;
+    return (recordCount < 5 && since > 72) || since >= 169;
+}
+
+std::string speedRecordHost(const std::string& link)
+{
+    std::string rest = link;
+    if (rest.rfind("http://", 0) == 0)
+        rest.erase(0, 7);
+    else if (rest.rfind("https://", 0) == 0)
+        rest.erase(0, 8);
+    const size_t slash = rest.find('/');
+    if (slash != std::string::npos && slash > 0)
+        rest.erase(slash);
+    // A field or line separator in a server's link would split the record.
+    for (char& c : rest)
+        if (c == ';' || c == '\n' || c == '\r')
+            c = '_';
+    return rest;
+}
+
+std::string speedRecordLine(std::time_t when, uint64_t bytesPerSecond, const std::string& link,
+                            int index)
+{
+    std::tm local{};
+    localtime_r(&when, &local);
+    char stamp[64];
+    if (std::strftime(stamp, sizeof stamp, "%Y-%m-%d.%I:%M:%S", &local) == 0)
+        stamp[0] = '\0';
+    return std::string(stamp) + ";" + std::to_string(bytesPerSecond) + ";" + speedRecordHost(link) +
+           ";" + std::to_string(index) + ";";
+}
+
+bool appendSpeedRecord(const std::string& path, const std::string& line)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const std::string record = "\n" + line;
+    ssize_t written = -1;
+    do
+        written = ::write(fd, record.data(), record.size());
+    while (written < 0 && errno == EINTR);
+    const bool closed = ::close(fd) == 0;
+    return closed && written == static_cast<ssize_t>(record.size());
+}

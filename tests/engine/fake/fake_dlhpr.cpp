@@ -1,0 +1,301 @@
+#include "fake_dlhpr.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <set>
+
+#include "videosite/dlhpr.h"
+
+namespace fakevs {
+namespace {
+
+struct State {
+    std::mutex lock;
+    std::condition_variable changed;
+    uint64_t nextJob = 500;
+    uint32_t nextDownload = 1000;
+    std::map<std::string, int> addJobErrors;
+    std::map<uint64_t, std::string> info;
+    std::map<uint64_t, int> infoErrors;
+    std::set<uint64_t> gates;
+    std::set<uint64_t> inGate;
+    std::set<uint64_t> removed;
+    std::vector<uint64_t> removedOrder;
+    std::map<uint64_t, std::string> ccUrls;
+    int thumbnailResult = 0;
+    std::map<std::string, DownloadScript> scripts;
+    std::vector<uint64_t> infoCalls;
+    std::vector<DownloadRecord> downloads;
+    std::map<std::string, std::string> properties;
+    std::vector<std::string> propertyLog;
+    int progressCalls = 0;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+DownloadRecord* findDownload(State& s, uint64_t id)
+{
+    for (auto& d : s.downloads) {
+        if (d.id == id)
+            return &d;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void reset()
+{
+    State& s = state();
+    std::lock_guard<std::mutex> g(s.lock);
+    s.nextJob = 500;
+    s.addJobErrors.clear();
+    s.info.clear();
+    s.infoErrors.clear();
+    s.gates.clear();
+    s.inGate.clear();
+    s.removed.clear();
+    s.removedOrder.clear();
+    s.ccUrls.clear();
+    s.thumbnailResult = 0;
+    s.scripts.clear();
+    s.infoCalls.clear();
+    s.downloads.clear();
+    s.properties.clear();
+    s.propertyLog.clear();
+    s.progressCalls = 0;
+    s.changed.notify_all();
+}
+
+#define FAKE_SET(body)                               \
+    State& s = state();                              \
+    {                                                \
+        std::lock_guard<std::mutex> g(s.lock);       \
+        body;                                        \
+    }                                                \
+    s.changed.notify_all()
+
+void setAddJobError(const std::string& url, int code) { FAKE_SET(s.addJobErrors[url] = code); }
+void setMediaInfo(uint64_t jobId, const std::string& json) { FAKE_SET(s.info[jobId] = json); }
+void setMediaInfoError(uint64_t jobId, int code) { FAKE_SET(s.infoErrors[jobId] = code); }
+void closeGate(uint64_t jobId) { FAKE_SET(s.gates.insert(jobId)); }
+void openGate(uint64_t jobId) { FAKE_SET(s.gates.erase(jobId)); }
+void setCcUrls(uint64_t jobId, const std::string& lines) { FAKE_SET(s.ccUrls[jobId] = lines); }
+void setThumbnailResult(int rc) { FAKE_SET(s.thumbnailResult = rc); }
+void setDownloadScript(const std::string& url, const DownloadScript& script)
+{
+    FAKE_SET(s.scripts[url] = script);
+}
+
+#define FAKE_GET(expr)                         \
+    State& s = state();                        \
+    std::lock_guard<std::mutex> g(s.lock);     \
+    return expr
+
+std::vector<uint64_t> infoCalls() { FAKE_GET(s.infoCalls); }
+std::vector<uint64_t> enteredGates() { FAKE_GET(std::vector<uint64_t>(s.inGate.begin(), s.inGate.end())); }
+std::vector<uint64_t> removedJobs() { FAKE_GET(s.removedOrder); }
+std::vector<DownloadRecord> downloads() { FAKE_GET(s.downloads); }
+std::map<std::string, std::string> properties() { FAKE_GET(s.properties); }
+std::vector<std::string> setPropertyLog() { FAKE_GET(s.propertyLog); }
+int getProgressCalls() { FAKE_GET(s.progressCalls); }
+
+bool waitFor(const std::function<bool()>& pred, int timeoutMs)
+{
+    State& s = state();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (pred())
+            return true;
+        std::unique_lock<std::mutex> g(s.lock);
+        if (s.changed.wait_until(g, deadline) == std::cv_status::timeout) {
+            g.unlock();
+            return pred();
+        }
+    }
+}
+
+} // namespace fakevs
+
+using fakevs::State;
+using fakevs::state;
+
+extern "C" {
+
+int dlhpr_init(const char*, const char*, const char*, const char*) { return 0; }
+
+int dlhpr_setProperty(const char* name, const char* value)
+{
+    FAKE_SET(s.properties[name] = value; s.propertyLog.push_back(std::string(name) + "=" + value));
+    return 0;
+}
+
+int dlhpr_addJob(const char* url, sys::IDataBuff* outLink, int* outItemType, int* outLinkFlag,
+                 uint64_t* outJobId)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> g(s.lock);
+    const auto it = s.addJobErrors.find(url);
+    if (it != s.addJobErrors.end())
+        return it->second;
+    if (outLink)
+        outLink->assign(std::string(url));
+    *outItemType = 2;
+    *outLinkFlag = 0;
+    *outJobId = s.nextJob++;
+    return 0;
+}
+
+int dlhpr_removeJob(uint64_t jobId)
+{
+    FAKE_SET(s.removed.insert(jobId); s.removedOrder.push_back(jobId));
+    return 0;
+}
+
+int dlhpr_getMediaUrlInfo(uint64_t jobId, sys::IDataBuff* outJson)
+{
+    State& s = state();
+    std::unique_lock<std::mutex> g(s.lock);
+    s.infoCalls.push_back(jobId);
+    if (s.gates.count(jobId)) {
+        s.inGate.insert(jobId);
+        s.changed.notify_all();
+        s.changed.wait(g, [&] { return !s.gates.count(jobId) || s.removed.count(jobId); });
+        s.inGate.erase(jobId);
+        s.changed.notify_all();
+    }
+    if (s.removed.count(jobId))
+        return 100010;
+    const auto err = s.infoErrors.find(jobId);
+    if (err != s.infoErrors.end())
+        return err->second;
+    const auto it = s.info.find(jobId);
+    if (it == s.info.end())
+        return 1000;
+    outJson->assign(it->second);
+    return 0;
+}
+
+int dlhpr_getCcUrls(uint64_t jobId, char* out, size_t outSize)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> g(s.lock);
+    const auto it = s.ccUrls.find(jobId);
+    if (it == s.ccUrls.end() || outSize == 0)
+        return 1000;
+    std::snprintf(out, outSize, "%s", it->second.c_str());
+    return 0;
+}
+
+int dlhpr_makeStreamFriendlyName(uint32_t itag, uint32_t width, uint32_t height, int64_t,
+                                 char* out, size_t outSize)
+{
+    std::snprintf(out, outSize, "%u: %ux%u", itag, width, height);
+    return 0;
+}
+
+uint64_t dlhpr_download(uint64_t jobId, const char* url, const char* path, const char*)
+{
+    State& s = state();
+    uint32_t id;
+    {
+        std::lock_guard<std::mutex> g(s.lock);
+        fakevs::DownloadRecord record;
+        record.id = id = s.nextDownload++;
+        record.jobId = jobId;
+        record.url = url;
+        record.path = path;
+        s.downloads.push_back(record);
+    }
+    s.changed.notify_all();
+    return id;
+}
+
+int dlhpr_getProgress(uint64_t downloadId, double* percent, int* error, bool* completed, uint64_t)
+{
+    State& s = state();
+    std::lock_guard<std::mutex> g(s.lock);
+    ++s.progressCalls;
+    s.changed.notify_all();
+    fakevs::DownloadRecord* d = fakevs::findDownload(s, downloadId);
+    if (!d || d->stopped) {
+        *error = 100010;
+        return 0;
+    }
+    if (d->completed) {
+        *percent = 100.0;
+        *completed = true;
+        return 0;
+    }
+    if (d->paused)
+        return 0;
+    const fakevs::DownloadScript script = s.scripts.count(d->url) ? s.scripts[d->url] : fakevs::DownloadScript();
+    ++d->polls;
+    if (script.errorAtPoll > 0 && d->polls >= script.errorAtPoll) {
+        *error = script.errorCode;
+        return 0;
+    }
+    if (!script.hang && d->polls >= script.pollsToComplete) {
+        std::ofstream(d->path, std::ios::binary) << script.content;
+        d->completed = true;
+        *percent = 100.0;
+        *completed = true;
+        return 0;
+    }
+    *percent = script.percent >= 0 ? script.percent : 100.0 * d->polls / script.pollsToComplete;
+    return 0;
+}
+
+int dlhpr_getRemoteFileSize(const char*, uint64_t* size, int*)
+{
+    *size = 0;
+    return 0;
+}
+
+int dlhpr_pauseDownload(uint64_t downloadId)
+{
+    FAKE_SET(if (auto* d = fakevs::findDownload(s, downloadId)) d->paused = true);
+    return 0;
+}
+
+int dlhpr_resumeDownload(uint64_t downloadId)
+{
+    int rc = 100010;
+    FAKE_SET(if (auto* d = fakevs::findDownload(s, downloadId)) {
+        if (!d->stopped) {
+            d->paused = false;
+            d->resumed = true;
+            rc = 0;
+        }
+    });
+    return rc;
+}
+
+int dlhpr_stop(uint64_t downloadId)
+{
+    FAKE_SET(if (auto* d = fakevs::findDownload(s, downloadId)) d->stopped = true);
+    return 0;
+}
+
+int dlhpr_downloadSync(const char*, const char* path, const char*, int)
+{
+    int rc;
+    {
+        State& s = state();
+        std::lock_guard<std::mutex> g(s.lock);
+        rc = s.thumbnailResult;
+    }
+    if (rc == 0)
+        std::ofstream(path, std::ios::binary) << "picture";
+    return rc;
+}
+
+} // extern "C"
