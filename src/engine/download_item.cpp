@@ -99,7 +99,7 @@ void CDownloadHelper::makeItemOutFileName(SpSItem& item)
     {
         const auto guard = item->lock();
         if (item->outputFolder.empty())
-            item->outputFolder = joinPath(getHomeFolder(), "Movies");
+            item->outputFolder = defaultOutputFolder();
         folder = item->outputFolder;
         parts.title = item->title.toUtf8().toStdString();
     }

@@ -13,6 +13,7 @@
 #include <zlib.h>
 
 #include <QDir>
+#include <QStandardPaths>
 
 #include "foundation/file_names.h"
 #include "foundation/process.h"
@@ -127,6 +128,14 @@ std::string getExecutableDir()
     const std::string exe(path, static_cast<size_t>(n));
     const size_t slash = exe.rfind('/');
     return slash == std::string::npos ? std::string() : exe.substr(0, slash);
+}
+
+std::string defaultOutputFolder()
+{
+    const QString videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    if (!videos.isEmpty() && QDir::cleanPath(videos) != QDir::homePath())
+        return videos.toStdString();
+    return joinPath(getHomeFolder(), "Movies");
 }
 
 std::string getAppFolder(int kind, int productId)

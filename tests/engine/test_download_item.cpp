@@ -1,6 +1,7 @@
 // Downloading one item: the output name from the naming options, skipping, unique names,
 // folders and the routes this build does not have, against the stand-in library.
 #include "engine/download_helper.h"
+#include "foundation/folders.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -259,10 +260,11 @@ TEST_F(DownloadItemTest, OutputFolderIsMadeWithItsParents)
     ASSERT_EQ(rec.count(Event::Error), 1);
     EXPECT_EQ(rec.of(Event::Error).front().code, engine::err::kCannotCreateOutput);
 
-    // No folder given: the Movies folder in the user's home.
+    // No folder given: the desktop's videos folder in the user's home.
     auto plain = makeDownloadItem(3, "", "Home");
     ASSERT_TRUE(run(helper, rec, plain));
-    const std::string movies = std::string(std::getenv("HOME")) + "/Movies";
+    const std::string movies = defaultOutputFolder();
+    EXPECT_EQ(0u, movies.rfind(std::string(std::getenv("HOME")) + "/", 0));
     EXPECT_EQ(plain->outputFolder, movies);
     EXPECT_TRUE(exists(movies + "/Home.mp4"));
 }

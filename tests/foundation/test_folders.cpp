@@ -68,6 +68,13 @@ TEST(Folders, ResourcesBesideTheExecutable)
     EXPECT_TRUE(exists(getExecutableDir()));
 }
 
+TEST(Folders, DefaultOutputFolderIsUnderHome)
+{
+    const std::string folder = defaultOutputFolder();
+    EXPECT_EQ(0u, folder.rfind(home() + "/", 0)) << folder;
+    EXPECT_NE(home(), folder);
+}
+
 TEST(Folders, TempFilesAreCreatedExclusively)
 {
     const QString a = makeTempFilePath(".jpg");

@@ -14,6 +14,10 @@ std::string getHomeFolder();
 
 std::string getExecutableDir();
 
+// Where downloads go when no output folder is set: the desktop's videos folder
+// (XDG_VIDEOS_DIR, usually ~/Videos), else ~/Movies.
+std::string defaultOutputFolder();
+
 enum AppFolderKind { kFolderResources = 0, kFolderUserData = 2, kFolderLogs = 3 };
 
 // Kind 0: the resources folder ("share/saffrel" beside the executable's folder, or
