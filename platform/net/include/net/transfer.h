@@ -82,6 +82,7 @@ struct FileDownloadOptions {
     int64_t maxBytesPerSecond = 0;    // for the whole download; 0 = no limit
     int64_t expectedSize = 0;         // for progress when the server sends no length
     int maxRetries = 8;               // reconnects of a dropped connection without progress
+    int64_t maxBytes = 0;             // a larger file fails with err::kSizeMismatch; 0 = any
     // When not empty, the finished download appends its best speed to this file:
     // "\n" + "YYYY-mm-dd.II:MM:SS;<bytes per second>;<host>;0;".
     std::string speedRecordFile;

@@ -1,0 +1,12 @@
+// libdlmgr: one HTTP request with header lines and an optional POST body into a buffer.
+// Results are 0 or a number of net/error_codes.h.
+#pragma once
+
+#include "foundation/data_buff.h"
+
+// headers: request header lines separated by "\r\n" or "\n" (may be empty or null).
+// options: "OPT_POSTFIELDS=<body>" makes the request a POST of <body>; empty or null is
+// a GET. responseHeaders (may be null) receives the raw response header lines, body (not
+// null) the response body. cookies: a Cookie header value, empty or null.
+int dlmgr_download(const char* url, const char* headers, const char* options,
+                   sys::IDataBuff* responseHeaders, sys::IDataBuff* body, const char* cookies);

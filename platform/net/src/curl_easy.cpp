@@ -1,0 +1,114 @@
+#include "curl_easy.h"
+
+#include <strings.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace net {
+namespace detail {
+
+void ensureCurlInit()
+{
+    static std::once_flag once;
+    // No curl_global_cleanup: downloads may still run while static objects are destroyed.
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+EasyPtr makeEasy(const std::string& url, const SessionOptions& s, SlistPtr& headers)
+{
+    ensureCurlInit();
+    EasyPtr easy(curl_easy_init());
+    if (!easy)
+        return easy;
+    CURL* h = easy.get();
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, s.maxRedirects);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, s.connectTimeoutMs);
+    if (s.lowSpeedBytes > 0 && s.lowSpeedSeconds > 0) {
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, s.lowSpeedBytes);
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, s.lowSpeedSeconds);
+    }
+    if (s.totalTimeoutMs > 0)
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, s.totalTimeoutMs);
+    if (!s.userAgent.empty())
+        curl_easy_setopt(h, CURLOPT_USERAGENT, s.userAgent.c_str());
+    // An empty proxy text switches proxies off, also those of the environment: the user's
+    // own proxy setting is the only one that applies.
+    curl_easy_setopt(h, CURLOPT_PROXY, s.proxy.c_str());
+    if (!s.proxy.empty() && !s.proxyUserPwd.empty())
+        curl_easy_setopt(h, CURLOPT_PROXYUSERPWD, s.proxyUserPwd.c_str());
+    if (!s.cookies.empty())
+        curl_easy_setopt(h, CURLOPT_COOKIE, s.cookies.c_str());
+    if (!s.cookieFile.empty())
+        curl_easy_setopt(h, CURLOPT_COOKIEFILE, s.cookieFile.c_str());
+    if (!s.referer.empty())
+        curl_easy_setopt(h, CURLOPT_REFERER, s.referer.c_str());
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, s.verifyTls ? 1L : 0L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, s.verifyTls ? 2L : 0L);
+    curl_slist* list = nullptr;
+    for (const std::string& line : s.headers) {
+        // A header line with a line break would smuggle a second header.
+        if (line.find_first_of("\r\n") != std::string::npos || line.empty())
+            continue;
+        if (curl_slist* grown = curl_slist_append(list, line.c_str()))
+            list = grown;
+    }
+    headers.reset(list);
+    if (list)
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, list);
+    return easy;
+}
+
+bool headerValue(const char* line, size_t len, const char* name, std::string& value)
+{
+    const size_t n = std::strlen(name);
+    if (len <= n || line[n] != ':' || strncasecmp(line, name, n) != 0)
+        return false;
+    size_t b = n + 1;
+    size_t e = len;
+    while (b < e && (line[b] == ' ' || line[b] == '\t'))
+        ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(line[e - 1])))
+        --e;
+    value.assign(line + b, e - b);
+    return true;
+}
+
+long long contentRangeTotal(const std::string& value)
+{
+    const size_t slash = value.rfind('/');
+    if (slash == std::string::npos || slash + 1 >= value.size() || value[slash + 1] == '*')
+        return -1;
+    char* end = nullptr;
+    const long long total = std::strtoll(value.c_str() + slash + 1, &end, 10);
+    return (end && *end == '\0' && total >= 0) ? total : -1;
+}
+
+std::string hostOf(const std::string& url)
+{
+    size_t b = url.find("://");
+    b = (b == std::string::npos) ? 0 : b + 3;
+    size_t e = url.find_first_of("/?#", b);
+    std::string authority = url.substr(b, e == std::string::npos ? std::string::npos : e - b);
+    const size_t at = authority.rfind('@');
+    if (at != std::string::npos)
+        authority.erase(0, at + 1);
+    if (!authority.empty() && authority[0] == '[') {
+        const size_t close = authority.find(']');
+        return authority.substr(0, close == std::string::npos ? std::string::npos : close + 1);
+    }
+    const size_t colon = authority.find(':');
+    return authority.substr(0, colon);
+}
+
+} // namespace detail
+} // namespace net

@@ -1,0 +1,47 @@
+// Shared libcurl plumbing: the one global init, owners for easy handles and header lists,
+// and the settings every transfer gets from SessionOptions.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <curl/curl.h>
+
+#include "net/transfer.h"
+
+namespace net {
+namespace detail {
+
+struct EasyDeleter {
+    void operator()(CURL* h) const { curl_easy_cleanup(h); }
+};
+struct SlistDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+struct MultiDeleter {
+    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
+using EasyPtr = std::unique_ptr<CURL, EasyDeleter>;
+using SlistPtr = std::unique_ptr<curl_slist, SlistDeleter>;
+using MultiPtr = std::unique_ptr<CURLM, MultiDeleter>;
+
+// curl_global_init once per process, before the first handle.
+void ensureCurlInit();
+
+// A new easy handle with the session's settings: http(s) only (redirects too), bounded
+// redirects, timeouts, proxy, cookies, user agent, TLS verification. headers receives the
+// header list, which must outlive the transfer.
+EasyPtr makeEasy(const std::string& url, const SessionOptions& session, SlistPtr& headers);
+
+// The value of a header line "Name: value" when its name matches (case-insensitive);
+// false for other lines.
+bool headerValue(const char* line, size_t len, const char* name, std::string& value);
+
+// The total of a "Content-Range: bytes a-b/total" value; -1 when absent or "*".
+long long contentRangeTotal(const std::string& value);
+
+// The host of an http(s) link, without scheme, user info and port.
+std::string hostOf(const std::string& url);
+
+} // namespace detail
+} // namespace net

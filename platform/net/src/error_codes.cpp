@@ -1,0 +1,27 @@
+#include "net/error_codes.h"
+
+#include <curl/curl.h>
+
+namespace net {
+namespace err {
+
+std::string describe(int code)
+{
+    switch (code) {
+    case kOk: return "OK";
+    case kCannotOpenOutput: return "Cannot open output file";
+    case kUnsupportedUrl: return "Unsupported URL";
+    case kStopped: return "Stopped";
+    case kDiskFull: return "Not enough free space";
+    case kSizeMismatch: return "Size differs from the announced size";
+    default: break;
+    }
+    if (isCurlError(code))
+        return curl_easy_strerror(static_cast<CURLcode>(code - kCurlBase));
+    if (isHttpError(code))
+        return "HTTP " + std::to_string(code - kHttpBase);
+    return "Error " + std::to_string(code);
+}
+
+} // namespace err
+} // namespace net
