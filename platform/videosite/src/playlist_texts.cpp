@@ -9,6 +9,15 @@ namespace videosite {
 
 namespace {
 
+// yt-dlp appends its own data to some entry links as a fragment; it means nothing to
+// anyone else and must not reach the user's list.
+std::string withoutSmuggledData(const std::string& link)
+{
+    const size_t mark = link.find("#__youtubedl_smuggle=");
+    return mark == std::string::npos ? link : link.substr(0, mark);
+}
+
+
 std::string str(json_t* obj, const char* key)
 {
     json_t* v = json_object_get(obj, key);
@@ -81,7 +90,7 @@ SPlaylistTexts makePlaylistTexts(json_t* listing, bool entriesAsLinks)
         std::string first;
         if (entriesAsLinks) {
             for (const char* key : {"url", "webpage_url", "original_url"}) {
-                const std::string link = str(e, key);
+                const std::string link = withoutSmuggledData(str(e, key));
                 if (link.compare(0, 7, "http://") == 0 || link.compare(0, 8, "https://") == 0) {
                     first = link;
                     break;

@@ -234,7 +234,7 @@ TEST(PlaylistTexts, IdsForTheVideoServiceAndWholeLinksElsewhere)
       "entries": [
         {"id": "dQw4w9WgXcQ", "url": "https://www.youtube.com/watch?v=dQw4w9WgXcQ", "title": "One\nline", "duration": 212.4,
          "thumbnails": [{"url": "https://t/a.jpg"}]},
-        {"id": "not-an-id", "url": "https://site.example/v/2", "title": "Two"},
+        {"id": "not-an-id", "url": "https://site.example/v/2#__youtubedl_smuggle=%7B%22to_generic%22%3A+true%7D", "title": "Two"},
         "junk"]})");
     const SPlaylistTexts ids = makePlaylistTexts(listing.get(), false);
     EXPECT_EQ(ids.info, "$title=My list\n$author=Me\n$thumb=https://t/1.jpg\n");
