@@ -6,7 +6,7 @@
 
 #include "foundation/log.h"
 #include "net/error_codes.h"
-#include "speed_record.h"
+#include "net/speed_record.h"
 
 namespace net {
 namespace detail {
@@ -397,7 +397,7 @@ void CFileDownload::writeSpeedRecord()
 {
     m_meter.sample(Clock::now(), m_received.load(), true);
     const std::string line = speedRecordLine(
-        std::time(nullptr), static_cast<long long>(m_meter.bestRate()), m_url, 0);
+        std::time(nullptr), static_cast<uint64_t>(m_meter.bestRate()), m_url, 0);
     if (!appendSpeedRecord(m_opt.speedRecordFile, line))
         SAFFREL_LOG(4, "Net") << "download | cannot write the speed record | "
                               << m_opt.speedRecordFile;

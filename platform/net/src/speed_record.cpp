@@ -1,17 +1,15 @@
-#include "speed_record.h"
+#include "net/speed_record.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 
 namespace net {
-namespace detail {
 
-namespace {
-
-// The link without its scheme, cut before the first "/" that is not its first character.
-std::string recordHost(const std::string& url)
+std::string speedRecordHost(const std::string& link)
 {
-    std::string rest = url;
+    std::string rest = link;
     if (rest.rfind("http://", 0) == 0)
         rest.erase(0, 7);
     else if (rest.rfind("https://", 0) == 0)
@@ -19,35 +17,36 @@ std::string recordHost(const std::string& url)
     const size_t slash = rest.find('/');
     if (slash != std::string::npos && slash > 0)
         rest.erase(slash);
-    // A ";" or line break would break the record into fields or lines.
-    for (char& c : rest)
+    for (char& c : rest) {
         if (c == ';' || c == '\n' || c == '\r')
             c = '_';
+    }
     return rest;
 }
 
-} // namespace
-
-std::string speedRecordLine(std::time_t when, long long bytesPerSecond, const std::string& url,
-                            int index)
+std::string speedRecordLine(std::time_t when, uint64_t bytesPerSecond, const std::string& link, int index)
 {
-    std::tm local {};
+    std::tm local{};
     localtime_r(&when, &local);
     char stamp[64];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d.%I:%M:%S", &local);
-    return std::string(stamp) + ";" + std::to_string(bytesPerSecond) + ";" + recordHost(url) + ";" +
+    if (std::strftime(stamp, sizeof stamp, "%Y-%m-%d.%I:%M:%S", &local) == 0)
+        stamp[0] = '\0';
+    return std::string(stamp) + ";" + std::to_string(bytesPerSecond) + ";" + speedRecordHost(link) + ";" +
            std::to_string(index) + ";";
 }
 
-bool appendSpeedRecord(const std::string& file, const std::string& line)
+bool appendSpeedRecord(const std::string& path, const std::string& line)
 {
-    std::FILE* f = std::fopen(file.c_str(), "ab");
-    if (!f)
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
         return false;
     const std::string record = "\n" + line;
-    const bool ok = std::fwrite(record.data(), 1, record.size(), f) == record.size();
-    return (std::fclose(f) == 0) && ok;
+    ssize_t written = -1;
+    do
+        written = ::write(fd, record.data(), record.size());
+    while (written < 0 && errno == EINTR);
+    const bool closed = ::close(fd) == 0;
+    return closed && written == static_cast<ssize_t>(record.size());
 }
 
-} // namespace detail
 } // namespace net

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "net/speed_record.h"
+
 // The stream types that are measured apart; the numbers are the ones the main window passes.
 enum EOptimizationType : int { kOptTypeS = 0, kOptTypeNS = 1, kOptTypeA = 2 };
 constexpr int kOptTypeCount = 3;
@@ -29,12 +31,7 @@ uint64_t evaluateSpeedFiles(const std::string& typePath, const std::string& maxP
 // nowHours: after three days while it has fewer than five records, else after a week.
 bool isTestDue(size_t recordCount, int64_t nowHours, int64_t lastHours);
 
-// The record host of a stream link: without its scheme and cut before the first "/" that
-// is not its first character.
-std::string speedRecordHost(const std::string& link);
-// One record line (without line break) for a test at the local time when.
-std::string speedRecordLine(std::time_t when, uint64_t bytesPerSecond, const std::string& link,
-                            int index);
-// Appends "\n" and the line with one write to the file opened for appending, so a reader
-// never sees half a record; false when the file cannot be written.
-bool appendSpeedRecord(const std::string& path, const std::string& line);
+// The record line and its host are the transfer layer's, which writes the same records.
+using net::appendSpeedRecord;
+using net::speedRecordHost;
+using net::speedRecordLine;
