@@ -1,5 +1,5 @@
-// One QApplication for every test of an executable, the table of the translation languages,
-// and a reader of the translation sources.
+// The table of the translation languages and a reader of the translation sources, on the
+// shared QApplication.
 #pragma once
 
 #include <functional>
@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QString>
 #include <QXmlStreamReader>
-#include <QtCore/qtestsupport_core.h>
+#include "qt_app_env.h"
 
 // Shows Qt strings as text in test failures.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -22,33 +22,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace langtest {
 
-class QtAppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "language_test";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            m_app = new QApplication(argc, argv);
-    }
-    void TearDown() override
-    {
-        delete m_app;
-        m_app = nullptr;
-    }
-
-private:
-    QApplication* m_app = nullptr;
-};
-
-inline const bool kEnvironmentAdded =
-    (::testing::AddGlobalTestEnvironment(new QtAppEnvironment), true);
-
-inline bool waitFor(const std::function<bool()>& pred, int ms = 5000)
-{
-    return QTest::qWaitFor(pred, ms);
-}
+using qttest::waitFor;
 
 // A translation language: its code, the locale its file is written for, its own name.
 struct SLanguage {
