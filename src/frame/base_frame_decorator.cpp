@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 
 #include "frame/dummy_frame_decorator.h"
@@ -23,6 +24,15 @@ CBaseFrameDecorator::CloseAction CBaseFrameDecorator::nextCloseAction()
     default:
         return CloseAction::Nothing;
     }
+}
+
+void blinkWindow(QWidget* window, int ms)
+{
+    window->setVisible(false);
+    window->repaint();
+    if (ms > 0)
+        QThread::msleep(static_cast<unsigned long>(ms));
+    window->setVisible(true);
 }
 
 void placeWindow(QWidget* window, QWidget* anchor, bool alignTop)

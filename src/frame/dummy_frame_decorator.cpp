@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QThread>
 
 #include "ui_dummy_frame_decorator.h"
 
@@ -138,11 +137,7 @@ QSize CDummyFrameDecorator::windowSize() const
 
 void CDummyFrameDecorator::blink(int ms)
 {
-    setVisible(false);
-    repaint();
-    if (ms > 0)
-        QThread::msleep(static_cast<unsigned long>(ms));
-    setVisible(true);
+    blinkWindow(this, ms);
 }
 
 void CDummyFrameDecorator::adjustWindowSize()

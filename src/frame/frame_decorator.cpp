@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
-#include <QThread>
 #include <QWindow>
 
 #include "frame_resources.h"
@@ -194,11 +193,7 @@ QSize CFrameDecorator::windowSize() const
 
 void CFrameDecorator::blink(int ms)
 {
-    setVisible(false);
-    repaint();
-    if (ms > 0)
-        QThread::msleep(static_cast<unsigned long>(ms));
-    setVisible(true);
+    blinkWindow(this, ms);
 }
 
 int CFrameDecorator::decorationHeight() const

@@ -68,4 +68,7 @@ public:
 // it was placed last or centres it on the screen under the mouse. window must be a frame.
 void placeWindow(QWidget* window, QWidget* anchor, bool alignTop);
 
+// Hides window for ms milliseconds, blocking the GUI thread, then shows it again.
+void blinkWindow(QWidget* window, int ms);
+
 CBaseFrameDecorator* createDummyFrameDecorator(QWidget* parent);
