@@ -157,6 +157,18 @@ void CJobBase::threadMain()
     release();
 }
 
+int CJobBase::openJobInput(const std::string& path, ff::InputPtr& input)
+{
+    const AVIOInterruptCB interrupt = interruptCallback();
+    if (const int r = ff::openLocalInput(path, &interrupt, input); r < 0) {
+        if (stopRequested())
+            return kResultStopped;
+        SAFFREL_LOG(3, m_logTag) << "run | cannot read '" << path << "' | " << ff::errText(r);
+        return kResultInputOpen;
+    }
+    return kResultOk;
+}
+
 int CJobBase::onInterrupt(void* opaque)
 {
     return static_cast<CJobBase*>(opaque)->stopRequested() ? 1 : 0;

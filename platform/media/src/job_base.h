@@ -16,6 +16,7 @@ extern "C" {
 #include <libavformat/avio.h>
 }
 
+#include "ff_util.h"
 #include "media/transcoder.h"
 
 namespace MMConv {
@@ -54,6 +55,9 @@ protected:
     // Ends blocking FFmpeg input and output as soon as a stop is asked.
     AVIOInterruptCB interruptCallback() { return AVIOInterruptCB{&CJobBase::onInterrupt, this}; }
     const char* logTag() const { return m_logTag; }
+    // Opens a local media file with the stop wired in: kResultOk, kResultStopped, or
+    // kResultInputOpen after logging why.
+    int openJobInput(const std::string& path, ff::InputPtr& input);
 
 private:
     void threadMain();

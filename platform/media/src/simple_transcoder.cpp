@@ -154,12 +154,8 @@ int CSimpleTranscoder::run()
 {
     const AVIOInterruptCB interrupt = interruptCallback();
     ff::InputPtr input;
-    if (const int r = ff::openLocalInput(m_inputPath, &interrupt, input); r < 0) {
-        if (stopRequested())
-            return kResultStopped;
-        SAFFREL_LOG(3, kTag) << "run | cannot read '" << m_inputPath << "' | " << ff::errText(r);
-        return kResultInputOpen;
-    }
+    if (const int r = openJobInput(m_inputPath, input); r != kResultOk)
+        return r;
     const int videoIndex = m_params.wantVideo ? findVideo(input.get()) : -1;
     const int audioIndex =
         m_params.wantAudio ? av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) : -1;

@@ -206,12 +206,8 @@ int CTagger::run()
 {
     const AVIOInterruptCB interrupt = interruptCallback();
     ff::InputPtr input;
-    if (const int r = ff::openLocalInput(m_inputPath, &interrupt, input); r < 0) {
-        if (stopRequested())
-            return kResultStopped;
-        SAFFREL_LOG(3, kTag) << "run | cannot read '" << m_inputPath << "' | " << ff::errText(r);
-        return kResultInputOpen;
-    }
+    if (const int r = openJobInput(m_inputPath, input); r != kResultOk)
+        return r;
     // The output keeps the input's container, told apart as the probe does.
     const char* muxer = MMCore::ids::muxerForFormat(MMCore::ids::formatIdFromInput(input.get(), m_inputPath));
     const AVOutputFormat* format = *muxer ? av_guess_format(muxer, nullptr, nullptr) : nullptr;
