@@ -16,7 +16,8 @@ function(saffrel_add_test name)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set(env "HOME=${home}" "TMPDIR=${tmp}" "SAFFREL_SHARE_DIR=${SAFFREL_SHARE_DIR}"
           "SAFFREL_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
-          "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+          "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
+          "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp")
   set(labels ${T_LABELS})
   if(T_GUI)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")

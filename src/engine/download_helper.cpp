@@ -225,13 +225,17 @@ void CDownloadHelper::pause(SpSItem& item)
     const uint32_t id = audioId != 0 ? audioId : item->nDownloadVideoId.load();
     if (id == 0)
         return;
-    dlhpr_pauseDownload(id);
     const SpSTask task = getCurrentTask();
     bool mine = taskMatches(task, item);
     if (task && !mine) {
         std::lock_guard<std::mutex> guard(m_queueLock);
         mine = task->currentChild == item;
     }
+    // Both transfers of the item are done while it is joined; the join is short and has
+    // nothing to resume from, so it goes on.
+    if (mine && m_joining)
+        return;
+    dlhpr_pauseDownload(id);
     if (mine && !task->finished)
         stopTask(task, STask::kPaused);
 }
@@ -301,6 +305,7 @@ void CDownloadHelper::stopTask(const SpSTask& task, STask::StopKind kind)
             dlhpr_removeJob(job);
         if (const uint32_t transfer = m_activeDownloadId.load())
             dlhpr_stop(transfer);
+        stopTranscoders();
     }
     if (!waitTaskLeft(task))
         SAFFREL_LOG(3, kTag) << "stopTask | the worker has not left the task yet";

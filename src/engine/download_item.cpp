@@ -18,6 +18,7 @@
 #include "foundation/folders.h"
 #include "foundation/log.h"
 #include "item_out_name.h"
+#include "media/transcoder.h"
 #include "videosite/dlhpr.h"
 
 namespace {
@@ -89,6 +90,9 @@ void CDownloadHelper::retireOldTransfers(SpSItem& item)
         // Only a paused transfer is still alive; a finished or failed one has nothing to stop.
         if (error == 0 && !completed)
             dlhpr_stop(id);
+        const std::string audioFile = takeAudioFile(id);
+        if (!audioFile.empty())
+            ::unlink(audioFile.c_str());
     }
 }
 
@@ -123,6 +127,7 @@ void CDownloadHelper::downloadItem(SpSItem& item, const SpSTask& task)
     // Transfers of an earlier download of this item (paused, failed or finished) are not
     // this download's: forget their ids so no poll, pause or stop reaches them.
     retireOldTransfers(item);
+    item->audioProgressBase = 0.0;
     makeItemOutFileName(item);
 
     std::shared_ptr<StreamDef> stream;
@@ -139,8 +144,11 @@ void CDownloadHelper::downloadItem(SpSItem& item, const SpSTask& task)
         if (m_preset && m_preset->getAttr())
             presetExt = m_preset->getAttr()->extension;
     }
+    const bool hls = isHlsStream(*stream, item->itemType);
     std::string streamExt = getExtensionByFormat(item->itemType, static_cast<int>(stream->mediaFormat), true);
-    if (streamExt.size() <= 1)
+    if (hls)
+        streamExt = item->itemType == MMConv::kHlsItemTypeAudioOnly ? ".mp3" : ".mp4"; // what the HLS downloader writes
+    else if (streamExt.size() <= 1)
         streamExt = ".mp4";
     std::string downloaded;
     std::string final;
@@ -175,7 +183,14 @@ void CDownloadHelper::downloadItem(SpSItem& item, const SpSTask& task)
     downloadVideo(item, task);
     if (isCancelled(task))
         return;
-    if (m_state == kFinished)
+    // A picture-only stream gets its sound afterwards and is joined with it.
+    int result = 0;
+    if (m_state == kFinished && !hls && stream->mediaFormat == kSeparateVideoFormat) {
+        result = downloadAudio(item, task);
+        if (isCancelled(task))
+            return;
+    }
+    if (result == 0 && (m_state == kFinished || m_state == kSecondPhaseDone))
         emit onDownloadComplete(static_cast<ulong>(task->taskID.load()),
                                 static_cast<ulong>(task->childID.load()));
     SAFFREL_LOG(7, kTag) << "Exit from downloadItem, cancel_ = " << (isCancelled(task) ? 1 : 0);
@@ -188,13 +203,6 @@ void CDownloadHelper::downloadVideo(SpSItem& item, const SpSTask& task)
     if (!getSelectedStreamDef(*item, stream) || !stream) {
         SAFFREL_LOG(3, kTag) << "downloadVideo | error";
         failTask(task, engine::err::kNoStream);
-        return;
-    }
-    // Picture and sound downloaded apart and joined, and HLS streams, take routes that
-    // this build does not have yet; a placeholder stream has nothing to download.
-    if (isHlsStream(*stream, item->itemType) || stream->mediaFormat == kSeparateVideoFormat) {
-        SAFFREL_LOG(3, kTag) << "downloadVideo | route not available for itag " << stream->itag;
-        failTask(task, engine::err::kRouteNotAvailable);
         return;
     }
     if (stream->itag == 22222 || stream->streamUrl.empty()) {
@@ -215,6 +223,11 @@ void CDownloadHelper::downloadVideo(SpSItem& item, const SpSTask& task)
         itemId = item->id;
     }
     SAFFREL_LOG(7, kTag) << "downloadVideo | " << path;
+    if (isHlsStream(*stream, item->itemType)) {
+        downloadHlsVideo(item, task);
+        SAFFREL_LOG(7, kTag) << "<== downloadVideo";
+        return;
+    }
 
     const std::string connections = dloptions::get(item->useCipherS ? dloptions::Key::ConnectionsS
                                                                      : dloptions::Key::ConnectionsNS);
@@ -236,14 +249,8 @@ void CDownloadHelper::downloadVideo(SpSItem& item, const SpSTask& task)
         dlhpr_download(itemId, stream->streamUrl.c_str(), path.c_str(), cookies.c_str()));
     item->nDownloadVideoId = id;
     item->startTime = ::time(nullptr);
-    m_activeDownloadId = id;
     SAFFREL_LOG(7, kTag) << "downloadVideo | started working | it->nDownloadVideoId = " << id;
-    waitDownload(item, task, id);
-    m_activeDownloadId = 0;
-    // The stopper may have found no transfer yet, or found it already left: a stopped
-    // task's transfer is stopped here in every case.
-    if (task->stopKind == STask::kStopped)
-        dlhpr_stop(id);
+    waitTransfer(item, task, id);
 
     if (!measurePath.empty() && lengthBefore != 0 && fileLengthPlusOne(measurePath) > lengthBefore)
         m_settings->setInt64("OptionOptNumOfConTimeM", hoursSinceEpoch());
@@ -326,6 +333,17 @@ void CDownloadHelper::waitDownload(SpSItem& item, const SpSTask& task, uint32_t 
     m_state = twoPart && audioPhase ? kSecondPhaseDone : kFinished;
 }
 
+void CDownloadHelper::waitTransfer(SpSItem& item, const SpSTask& task, uint32_t downloadId)
+{
+    m_activeDownloadId = downloadId;
+    waitDownload(item, task, downloadId);
+    m_activeDownloadId = 0;
+    // The stopper may have found no transfer yet, or found it already left: a stopped
+    // task's transfer is stopped here in every case.
+    if (task->stopKind == STask::kStopped)
+        dlhpr_stop(downloadId);
+}
+
 void CDownloadHelper::emitProgress(const SpSTask& task, int durationMs, int stepMs, double start)
 {
     if (durationMs < 1 || start >= 100.0 || stepMs < 1 || durationMs < stepMs)
@@ -350,33 +368,47 @@ void CDownloadHelper::resumeItem(SpSItem& item, const SpSTask& task)
     const int rc = id == 0 ? engine::err::kNoStream : dlhpr_resumeDownload(id);
     if (rc != 0) {
         SAFFREL_LOG(7, kTag) << "Resume downloading error: id = " << id << ", error = " << rc;
+        if (audioId != 0)
+            ::unlink(takeAudioFile(audioId).c_str());
         emitError(task, rc);
         return;
     }
     SAFFREL_LOG(7, kTag) << "dlhpr.downloadLite started working";
-    m_state = kDownloading;
-    m_activeDownloadId = id;
-    waitDownload(item, task, id);
-    m_activeDownloadId = 0;
-    if (task->stopKind == STask::kStopped)
-        dlhpr_stop(id);
-    if (audioId == 0) {
-        std::shared_ptr<StreamDef> stream;
-        if (!getSelectedStreamDef(*item, stream) || !stream) {
-            SAFFREL_LOG(3, kTag) << "resumeItem | getSelectedStreamDef return false!";
-            failTask(task, engine::err::kNoStream);
+    std::shared_ptr<StreamDef> stream;
+    if (!getSelectedStreamDef(*item, stream) || !stream) {
+        SAFFREL_LOG(3, kTag) << "resumeItem | getSelectedStreamDef return false!";
+        failTask(task, engine::err::kNoStream);
+        return;
+    }
+    const bool separate = stream->mediaFormat == kSeparateVideoFormat;
+    // A resumed sound transfer is the sound phase of a separate download.
+    m_state = audioId != 0 && separate ? kFinished : kDownloading;
+    waitTransfer(item, task, id);
+    if (isCancelled(task)) {
+        if (audioId != 0 && task->stopKind == STask::kStopped)
+            ::unlink(takeAudioFile(audioId).c_str());
+        return;
+    }
+
+    int result = 0;
+    if (audioId == 0 && m_state == kFinished && separate) {
+        result = downloadAudio(item, task);
+    } else if (audioId != 0 && separate) {
+        const std::string audioPath = takeAudioFile(audioId);
+        if (m_state != kSecondPhaseDone) {
+            ::unlink(audioPath.c_str());
+        } else if (audioPath.empty()) {
+            // The sound went to a file this helper does not know: nothing to join.
+            SAFFREL_LOG(3, kTag) << "resumeItem | no sound file for transfer " << audioId;
+            failTask(task, engine::err::kCannotJoinFiles);
             return;
-        }
-        if (isCancelled(task))
-            return;
-        if (m_state == kFinished && stream->mediaFormat == kSeparateVideoFormat) {
-            failTask(task, engine::err::kRouteNotAvailable);
-            return;
+        } else {
+            result = joinWithAudio(item, task, audioPath);
         }
     }
     if (isCancelled(task))
         return;
-    if (m_state == kFinished)
+    if (result == 0 && (m_state == kFinished || m_state == kSecondPhaseDone))
         emit onDownloadComplete(static_cast<ulong>(task->taskID.load()),
                                 static_cast<ulong>(task->childID.load()));
 }

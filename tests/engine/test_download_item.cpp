@@ -1,5 +1,5 @@
 // Downloading one item: the output name from the naming options, skipping, unique names,
-// folders and the routes this build does not have, against the stand-in library.
+// folders and streams with nothing to download, against the stand-in library.
 #include "engine/download_helper.h"
 #include "foundation/folders.h"
 
@@ -269,7 +269,7 @@ TEST_F(DownloadItemTest, OutputFolderIsMadeWithItsParents)
     EXPECT_TRUE(exists(movies + "/Home.mp4"));
 }
 
-TEST_F(DownloadItemTest, RoutesNotInThisBuildFailClearly)
+TEST_F(DownloadItemTest, StreamsWithNothingToDownloadFailClearly)
 {
     struct RouteCase {
         const char* what;
@@ -279,8 +279,6 @@ TEST_F(DownloadItemTest, RoutesNotInThisBuildFailClearly)
         int code;
     };
     const RouteCase cases[] = {
-        {"picture without sound", 137, 10, 137, engine::err::kRouteNotAvailable},
-        {"HLS stream", 93, 1, 93, engine::err::kRouteNotAvailable},
         {"selected stream missing", 18, 1, 999, engine::err::kNoStream},
         {"placeholder stream", 22222, 1, 22222, engine::err::kNoStream},
     };

@@ -1,12 +1,19 @@
 // The engine end to end with the real video download library, yt-dlp and the local test
-// site: a link becomes a named media file through the download helper alone.
+// site: a link becomes a named media file through the download helper alone, by each
+// route (one file, picture and sound joined, HLS), and a feed becomes its entries.
 #include "engine/download_helper.h"
+
+#include <dirent.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
+#include "engine/playlist_parser.h"
 #include "engine_test_support.h"
 #include "foundation/config_file.h"
 #include "foundation/data_buff.h"
@@ -70,6 +77,75 @@ std::string probe(const std::string& path)
     const ProcessResult r = runProgram({"ffprobe", "-v", "error", "-show_entries",
                                         "stream=codec_type", "-of", "csv=p=0", path});
     return r.exitCode == 0 ? r.output : std::string();
+}
+
+// Stream kinds and duration as ffprobe reads them.
+struct Probe {
+    bool video = false;
+    bool audio = false;
+    double duration = 0;
+};
+
+Probe probeStreams(const std::string& path)
+{
+    Probe p;
+    const std::string streams = probe(path);
+    p.video = streams.find("video") != std::string::npos;
+    p.audio = streams.find("audio") != std::string::npos;
+    const ProcessResult format = runProgram({"ffprobe", "-v", "error", "-show_entries",
+                                             "format=duration", "-of", "csv=p=0", path});
+    if (format.exitCode == 0)
+        p.duration = std::atof(format.output.c_str());
+    return p;
+}
+
+std::vector<std::string> filesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(dir)) {
+            if (e->d_name[0] != '.')
+                names.push_back(e->d_name);
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
+// The files the engine's join and HLS routes keep in the temporary folder while they run.
+std::vector<std::string> engineTempFiles()
+{
+    std::vector<std::string> found;
+    for (const std::string& name : filesIn(QDir::tempPath().toStdString())) {
+        for (const std::string suffix : {".aud2", ".vid", ".m3u8", ".headers"}) {
+            if (name.size() > suffix.size() &&
+                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+                found.push_back(name);
+        }
+    }
+    return found;
+}
+
+bool isHlsPicture(int itag)
+{
+    for (int hls : {92, 93, 94, 95, 96, 132, 151})
+        if (itag == hls)
+            return true;
+    return false;
+}
+
+// Picks the stream that takes the route under test: picture only (joined with its sound)
+// or an HLS picture stream.
+bool selectRoute(SpSItem& item, bool hls)
+{
+    const auto guard = item->lock();
+    for (const auto& [itag, stream] : item->streams) {
+        if (hls ? isHlsPicture(itag) : stream->mediaFormat == 10) {
+            item->selectedItag = itag;
+            return true;
+        }
+    }
+    return false;
 }
 
 TEST_F(EngineSite, EachSingleFileKindOfPageBecomesANamedMediaFile)
@@ -174,6 +250,177 @@ TEST_F(EngineSite, PauseResumeAndCancelOfARealTransfer)
     EXPECT_TRUE(waitUntil([&] {
         return !std::ifstream(path + ".part").good() && !std::ifstream(path).good();
     }, 5000)) << path;
+}
+
+struct RouteCase {
+    const char* what;
+    const char* page;
+    bool hls;
+};
+
+const RouteCase kRoutes[] = {
+    {"DASH: picture and sound apart, joined", TestMediaFiles::kDashManifest, false},
+    {"HLS media playlist", TestMediaFiles::kHlsPlaylist, true},
+    {"HLS master with separate sound", TestMediaFiles::kHlsMaster, true},
+};
+
+TEST_F(EngineSite, SeparateAndHlsStreamsEndAsOneFileWithPictureAndSound)
+{
+    CDownloadHelper detector(&m_settings, 1);
+    CDownloadHelper downloader(&m_settings, 1);
+    SignalRecorder detected(detector);
+    SignalRecorder downloaded(downloader);
+    int n = 0;
+    for (const RouteCase& c : kRoutes) {
+        ++n;
+        auto item = addLink(m_site.url(c.page));
+        detector.detect(item);
+        ASSERT_TRUE(detected.waitFor(Event::Detected, n, kDetectTimeoutMs)) << c.what;
+        ASSERT_TRUE(selectRoute(item, c.hls)) << c.what;
+
+        downloader.download(item);
+        ASSERT_TRUE(downloaded.waitFor(Event::Downloaded, n, 60000)) << c.what;
+        ASSERT_EQ(downloaded.count(Event::Error), 0) << c.what << " " << downloaded.events.back().code;
+        const std::string path = item->downloadedPath;
+        const Probe p = probeStreams(path);
+        EXPECT_TRUE(p.video) << c.what << ": " << path;
+        EXPECT_TRUE(p.audio) << c.what << ": " << path;
+        EXPECT_NEAR(p.duration, 3.0, 0.5) << c.what;
+        EXPECT_EQ(path.substr(path.size() - 4), c.hls ? ".mp4" : ".mkv") << c.what;
+        EXPECT_EQ(downloaded.of(Event::Progress).back().progress, 100.0) << c.what;
+        EXPECT_TRUE(engineTempFiles().empty()) << c.what;
+    }
+    EXPECT_EQ(filesIn(m_out).size(), std::size(kRoutes));
+}
+
+TEST_F(EngineSite, BrokenSourcesGiveErrorsAndKeepWhatTheUserHad)
+{
+    struct Case {
+        const char* what;
+        const char* page;
+        bool hls;
+        const char* brokenPath; // broken after detection
+        bool garbage;           // served as garbage instead of failing
+        bool pictureKept;
+    };
+    const Case cases[] = {
+        {"a missing segment", TestMediaFiles::kHlsPlaylist, true, "hls/seg001.ts", false, false},
+        {"a playlist that answers 404", TestMediaFiles::kHlsPlaylist, true, TestMediaFiles::kHlsPlaylist,
+         false, false},
+        {"a corrupt sound file", TestMediaFiles::kDashManifest, false, "dash/audio.m4a", true, true},
+    };
+    CDownloadHelper detector(&m_settings, 1);
+    SignalRecorder detected(detector);
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        m_site.clearFaults();
+        const std::string out = testsite::makeTempFolder("engine_site_broken");
+        // A file the user already has under the name the download will want.
+        std::ofstream(out + "/keep.txt") << "precious";
+        auto item = addLink(m_site.url(c.page));
+        item->outputFolder = out;
+        detector.detect(item);
+        ASSERT_TRUE(detected.waitFor(Event::Detected, n, kDetectTimeoutMs)) << c.what;
+        ASSERT_TRUE(selectRoute(item, c.hls)) << c.what;
+        if (c.garbage) {
+            m_site.addText(c.brokenPath, std::string(4096, 'x'), "audio/mp4");
+        } else {
+            testsite::Fault missing;
+            missing.status = 404;
+            m_site.setFault(c.brokenPath, missing);
+        }
+
+        CDownloadHelper helper(&m_settings, 1);
+        SignalRecorder rec(helper);
+        helper.download(item);
+        ASSERT_TRUE(rec.waitFor(Event::Full, 1, 60000)) << c.what;
+        ASSERT_EQ(rec.count(Event::Error), 1) << c.what;
+        EXPECT_NE(rec.of(Event::Error).front().code, 0) << c.what;
+        EXPECT_EQ(rec.count(Event::Downloaded), 0) << c.what;
+        const auto files = filesIn(out);
+        EXPECT_EQ(files.size(), c.pictureKept ? 2u : 1u) << c.what << ": no partial file";
+        if (c.pictureKept) {
+            const Probe p = probeStreams(item->downloadedPath);
+            EXPECT_TRUE(p.video && !p.audio) << c.what << ": the downloaded picture stays";
+        }
+        std::ifstream kept(out + "/keep.txt");
+        std::string text;
+        kept >> text;
+        EXPECT_EQ(text, "precious") << c.what;
+        EXPECT_TRUE(engineTempFiles().empty()) << c.what;
+    }
+}
+
+TEST_F(EngineSite, ACancelledHlsDownloadIsNotAnErrorAndLeavesNothing)
+{
+    CDownloadHelper detector(&m_settings, 1);
+    SignalRecorder detected(detector);
+    auto item = addLink(m_site.url(TestMediaFiles::kHlsMaster));
+    detector.detect(item);
+    ASSERT_TRUE(detected.waitFor(Event::Detected, 1, kDetectTimeoutMs));
+    ASSERT_TRUE(selectRoute(item, true));
+
+    m_site.setThrottle(4 * 1024);
+    CDownloadHelper helper(&m_settings, 1);
+    SignalRecorder rec(helper);
+    helper.download(item);
+    ASSERT_TRUE(waitUntil([&] { return m_site.requestCount("hlsmaster/video/seg000.ts") > 0; }, 30000));
+    const auto start = std::chrono::steady_clock::now();
+    helper.cancel(item);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_TRUE(waitUntil([&] { return helper.isIdle(); }, 5000));
+    waitUntil([] { return false; }, 100);
+    EXPECT_EQ(rec.count(Event::Error), 0);
+    EXPECT_EQ(rec.count(Event::Downloaded), 0);
+    EXPECT_TRUE(filesIn(m_out).empty());
+    EXPECT_TRUE(engineTempFiles().empty());
+}
+
+TEST_F(EngineSite, AFeedExpandsIntoItsEntriesInOrder)
+{
+    CPlaylistParser parser;
+    QObject receiver;
+    struct Result {
+        uint id;
+        int code;
+        QString links;
+    };
+    std::vector<Result> results;
+    QObject::connect(&parser, &CPlaylistParser::onPlaylistParsingComplete, &receiver,
+                     [&](uint id, int code, QString, QString links) { results.push_back({id, code, links}); },
+                     Qt::QueuedConnection);
+    const std::string feed = m_site.url(TestMediaFiles::kFeed);
+    auto item = addLink(feed);
+    parser.addTask(item->id, feed, static_cast<uint32_t>(item->itemType.load()), 0);
+    ASSERT_TRUE(waitUntil([&] { return !results.empty(); }, kDetectTimeoutMs));
+    EXPECT_EQ(results[0].id, item->id);
+    ASSERT_EQ(results[0].code, 0);
+    const QStringList lines = results[0].links.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(lines[i].contains(QString("page/item%1.html").arg(i + 1))) << lines[i].toStdString();
+    EXPECT_TRUE(waitUntil([&] { return parser.isIdle(); }, 5000));
+}
+
+TEST_F(EngineSite, ASlowParseStoppedEarlyGivesNoResult)
+{
+    testsite::Fault slow;
+    slow.startDelay = std::chrono::seconds(60);
+    m_site.setFault(TestMediaFiles::kFeed, slow);
+    CPlaylistParser parser;
+    QObject receiver;
+    int results = 0;
+    QObject::connect(&parser, &CPlaylistParser::onPlaylistParsingComplete, &receiver,
+                     [&](uint, int, QString, QString) { ++results; }, Qt::QueuedConnection);
+    const std::string feed = m_site.url(TestMediaFiles::kFeed);
+    auto item = addLink(feed);
+    parser.addTask(item->id, feed, static_cast<uint32_t>(item->itemType.load()), 0);
+    ASSERT_TRUE(waitUntil([&] { return m_site.requestCount(TestMediaFiles::kFeed) > 0; }, kDetectTimeoutMs));
+    parser.stop();
+    EXPECT_TRUE(waitUntil([&] { return parser.isIdle(); }, 10000));
+    waitUntil([] { return false; }, 100);
+    EXPECT_EQ(results, 0);
 }
 
 } // namespace

@@ -87,6 +87,7 @@ struct SCandidate {
     long long size = 0;
     double bitrate = 0;
     int serviceItag = 0; // the video service's own id
+    bool pictureOnly = false;
 };
 
 // The link to download for a format, or empty when it cannot be fetched as one file or one
@@ -148,6 +149,7 @@ SCandidate describe(json_t* f, const std::string& url, bool hls)
     c.height = static_cast<int>(num(f, "height"));
     c.size = static_cast<long long>(has(f, "filesize") ? num(f, "filesize") : num(f, "filesize_approx"));
     c.bitrate = has(f, "abr") && noVideo ? num(f, "abr") : num(f, "tbr");
+    c.pictureOnly = noAudio;
     if (hls)
         c.kind = noVideo ? EKind::HlsAudio : EKind::Hls;
     else if (noVideo)
@@ -382,6 +384,7 @@ SMediaInfo convertMediaInfo(json_t* answer, int itemType)
     // yt-dlp lists formats worst first; walk them best first so that the best stream of a
     // kind gets the fixed id and the others the next ones.
     std::vector<SCandidate> candidates;
+    std::set<std::string> hlsMasters;
     bool rtmp = false;
     json_t* formats = json_object_get(info, "formats");
     std::vector<json_t*> list;
@@ -399,6 +402,17 @@ SMediaInfo convertMediaInfo(json_t* answer, int itemType)
         if (url.empty() || lower(str(f, "ext")) == "mhtml")
             continue;
         SCandidate c = describe(f, url, hls);
+        if (c.kind == EKind::Hls && c.pictureOnly) {
+            // A variant whose sound is a separate rendition of its master playlist: the
+            // HLS downloader fetches the master's best variant together with that sound,
+            // so the master is offered, once, as the best variant.
+            const std::string master = str(f, "manifest_url");
+            if (!master.empty() && master != url && startsWith(lower(master), "http")) {
+                if (!hlsMasters.insert(master).second)
+                    continue;
+                c.url = master;
+            }
+        }
         if (service) {
             const std::string id = str(f, "format_id");
             if (!digitsOnly(id))

@@ -33,6 +33,12 @@ struct State {
     std::map<std::string, std::string> properties;
     std::vector<std::string> propertyLog;
     int progressCalls = 0;
+    std::map<std::string, std::string> syncContent;
+    std::map<std::string, PlaylistAnswer> playlists;
+    std::set<std::string> playlistGates;
+    std::set<std::string> inPlaylistGate;
+    std::set<std::string> stoppedPlaylists;
+    std::vector<std::string> playlistCalls;
 };
 
 State& state()
@@ -72,6 +78,12 @@ void reset()
     s.properties.clear();
     s.propertyLog.clear();
     s.progressCalls = 0;
+    s.syncContent.clear();
+    s.playlists.clear();
+    s.playlistGates.clear();
+    s.inPlaylistGate.clear();
+    s.stoppedPlaylists.clear();
+    s.playlistCalls.clear();
     s.changed.notify_all();
 }
 
@@ -95,6 +107,14 @@ void setDownloadScript(const std::string& url, const DownloadScript& script)
     FAKE_SET(s.scripts[url] = script);
 }
 
+void setSyncContent(const std::string& url, const std::string& content)
+{
+    FAKE_SET(s.syncContent[url] = content);
+}
+void setPlaylist(const std::string& url, const PlaylistAnswer& answer) { FAKE_SET(s.playlists[url] = answer); }
+void closePlaylistGate(const std::string& url) { FAKE_SET(s.playlistGates.insert(url)); }
+void openPlaylistGate(const std::string& url) { FAKE_SET(s.playlistGates.erase(url)); }
+
 #define FAKE_GET(expr)                         \
     State& s = state();                        \
     std::lock_guard<std::mutex> g(s.lock);     \
@@ -107,6 +127,11 @@ std::vector<DownloadRecord> downloads() { FAKE_GET(s.downloads); }
 std::map<std::string, std::string> properties() { FAKE_GET(s.properties); }
 std::vector<std::string> setPropertyLog() { FAKE_GET(s.propertyLog); }
 int getProgressCalls() { FAKE_GET(s.progressCalls); }
+std::vector<std::string> playlistCalls() { FAKE_GET(s.playlistCalls); }
+std::vector<std::string> enteredPlaylistGates()
+{
+    FAKE_GET(std::vector<std::string>(s.inPlaylistGate.begin(), s.inPlaylistGate.end()));
+}
 
 bool waitFor(const std::function<bool()>& pred, int timeoutMs)
 {
@@ -244,7 +269,11 @@ int dlhpr_getProgress(uint64_t downloadId, double* percent, int* error, bool* co
         return 0;
     }
     if (!script.hang && d->polls >= script.pollsToComplete) {
-        std::ofstream(d->path, std::ios::binary) << script.content;
+        std::ofstream out(d->path, std::ios::binary | std::ios::trunc);
+        if (script.contentFile.empty())
+            out << script.content;
+        else
+            out << std::ifstream(script.contentFile, std::ios::binary).rdbuf();
         d->completed = true;
         *percent = 100.0;
         *completed = true;
@@ -285,17 +314,49 @@ int dlhpr_stop(uint64_t downloadId)
     return 0;
 }
 
-int dlhpr_downloadSync(const char*, const char* path, const char*, int)
+int dlhpr_downloadSync(const char* url, const char* path, const char*, int)
 {
     int rc;
+    std::string content = "picture";
     {
         State& s = state();
         std::lock_guard<std::mutex> g(s.lock);
         rc = s.thumbnailResult;
+        const auto it = s.syncContent.find(url);
+        if (it != s.syncContent.end())
+            content = it->second;
     }
     if (rc == 0)
-        std::ofstream(path, std::ios::binary) << "picture";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
     return rc;
+}
+
+int dlhpr_parsePlaylist(const char* url, uint32_t, uint32_t, sys::IDataBuff* outInfo, sys::IDataBuff* outLinks)
+{
+    State& s = state();
+    std::unique_lock<std::mutex> g(s.lock);
+    s.playlistCalls.push_back(url);
+    s.stoppedPlaylists.erase(url);
+    s.changed.notify_all();
+    if (s.playlistGates.count(url)) {
+        s.inPlaylistGate.insert(url);
+        s.changed.notify_all();
+        s.changed.wait(g, [&] { return !s.playlistGates.count(url) || s.stoppedPlaylists.count(url); });
+        s.inPlaylistGate.erase(url);
+        s.changed.notify_all();
+    }
+    const auto it = s.playlists.find(url);
+    if (s.stoppedPlaylists.count(url) || it == s.playlists.end())
+        return 100010;
+    outInfo->assign(it->second.info);
+    outLinks->assign(it->second.links);
+    return it->second.code;
+}
+
+int dlhpr_stopParsingPlaylist(const char* url)
+{
+    FAKE_SET(if (s.inPlaylistGate.count(url)) s.stoppedPlaylists.insert(url));
+    return 0;
 }
 
 } // extern "C"

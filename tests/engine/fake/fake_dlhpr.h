@@ -17,6 +17,7 @@ struct DownloadScript {
     double percent = -1.0;     // reported while running; -1 = a share of pollsToComplete
     bool hang = false;         // never completes
     std::string content = "media bytes";
+    std::string contentFile;   // when set, the file written is a copy of this one
 };
 
 struct DownloadRecord {
@@ -46,6 +47,22 @@ void setCcUrls(uint64_t jobId, const std::string& lines);
 void setThumbnailResult(int rc);
 
 void setDownloadScript(const std::string& url, const DownloadScript& script);
+// What dlhpr_downloadSync writes for a link (other links get a picture's bytes).
+void setSyncContent(const std::string& url, const std::string& content);
+
+// Playlist parsing: the answer for a link (unknown links answer 100010 with nothing).
+struct PlaylistAnswer {
+    int code = 0;
+    std::string info;
+    std::string links;
+};
+void setPlaylist(const std::string& url, const PlaylistAnswer& answer);
+// The parse of this link blocks until openPlaylistGate or dlhpr_stopParsingPlaylist
+// (which makes it return 100010).
+void closePlaylistGate(const std::string& url);
+void openPlaylistGate(const std::string& url);
+std::vector<std::string> playlistCalls();     // links parsed, in order
+std::vector<std::string> enteredPlaylistGates();
 
 // Records.
 std::vector<uint64_t> infoCalls();          // job ids asked for media information, in order

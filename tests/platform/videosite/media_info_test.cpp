@@ -72,6 +72,32 @@ const char* kSiteAnswer = R"({
     {"format_id": "sb", "url": "https://s.example/sb.mhtml", "ext": "mhtml", "protocol": "mhtml"}
   ]})";
 
+TEST(MediaInfo, PictureOnlyHlsVariantsAreOfferedAsTheirMasterOnce)
+{
+    // Variants without sound of their own: downloading one would give a silent file; the
+    // master brings the separate sound along. A variant with its own sound stays as it is.
+    JsonPtr answer = parse(R"({"title": "t", "formats": [
+      {"format_id": "aud", "url": "https://h/a/index.m3u8", "manifest_url": "https://h/master.m3u8",
+       "protocol": "m3u8_native", "ext": "mp4", "vcodec": "none"},
+      {"format_id": "v240", "url": "https://h/v240/index.m3u8", "manifest_url": "https://h/master.m3u8",
+       "protocol": "m3u8_native", "ext": "mp4", "vcodec": "avc1", "acodec": "none", "height": 240},
+      {"format_id": "v720", "url": "https://h/v720/index.m3u8", "manifest_url": "https://h/master.m3u8",
+       "protocol": "m3u8_native", "ext": "mp4", "vcodec": "avc1", "acodec": "none", "height": 720},
+      {"format_id": "muxed", "url": "https://h/m/index.m3u8", "manifest_url": "https://h/other.m3u8",
+       "protocol": "m3u8_native", "ext": "mp4", "vcodec": "avc1", "acodec": "mp4a", "height": 360}]})");
+    const SMediaInfo info = convertMediaInfo(answer.get(), linktype::kSiteVideo);
+    ASSERT_EQ(info.result, 0);
+    JsonPtr doc;
+    const auto s = streamsOf(info, doc);
+    ASSERT_EQ(s.count(95), 1u);
+    EXPECT_EQ(s.at(95).url, "https://h/master.m3u8");
+    EXPECT_EQ(s.count(92) + s.count(132), 0u) << "the lower variant would fetch the same";
+    ASSERT_EQ(s.count(93), 1u);
+    EXPECT_EQ(s.at(93).url, "https://h/m/index.m3u8");
+    ASSERT_EQ(s.count(128), 1u);
+    EXPECT_EQ(s.at(128).url, "https://h/a/index.m3u8");
+}
+
 TEST(MediaInfo, SiteStreamsGetIdsThatThePreferencesUnderstand)
 {
     JsonPtr answer = parse(kSiteAnswer);

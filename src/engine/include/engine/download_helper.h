@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,9 +20,11 @@
 #include <QObject>
 
 #include "foundation/item.h"
+#include "media/transcoder.h"
 #include "tier0/object.h"
 #include "zorvat/preset.h"
 
+class CTranscoderRun;
 class ConfigFile;
 
 // One queued task: what to do with which item.
@@ -127,10 +130,37 @@ private:
     void makeItemOutFileName(SpSItem& item);
     void downloadVideo(SpSItem& item, const SpSTask& task);
     void waitDownload(SpSItem& item, const SpSTask& task, uint32_t downloadId);
+    void waitTransfer(SpSItem& item, const SpSTask& task, uint32_t downloadId);
     void emitProgress(const SpSTask& task, int durationMs, int stepMs, double start);
     // Stops transfers a previous download of the item left paused; they will never resume.
     void retireOldTransfers(SpSItem& item);
     void failTask(const SpSTask& task, int code);
+
+    // Picture and sound downloaded apart and joined (av_join.cpp). Both return 0 on
+    // success and whenever the outcome has already been reported; otherwise the code that
+    // was reported as the item's error.
+    int downloadAudio(SpSItem& item, const SpSTask& task);
+    int joinWithAudio(SpSItem& item, const SpSTask& task, const std::string& audioPath);
+    int uniteStreams(const SpSTask& task, const std::string& audioPath,
+                     const std::string& picturePath, const std::string& outputPath);
+    void onJoinStreamsFinished(CTranscoderRun& run);
+    void onJoinStreamsError(CTranscoderRun& run, int code);
+    // The sound file of a paused sound transfer, kept for the join after its resume.
+    void rememberAudioFile(uint32_t downloadId, const std::string& path);
+    std::string takeAudioFile(uint32_t downloadId);
+
+    // HLS streams (hls_download.cpp).
+    int downloadHlsVideo(SpSItem& item, const SpSTask& task);
+    void onHlsStarted();
+    void onHlsFinished(CTranscoderRun& run);
+    void onHlsError(CTranscoderRun& run, int code);
+    void onHlsProgress(const SpSTask& task, const CTranscoderRun& run, int percent);
+
+    // Starts a join or HLS job, makes it reachable for a stop through slot, waits for its
+    // end and closes it. The job's result code, or the start's.
+    using TranscoderPtr = Tier0::TSmartPtr<MMConv::ISimpleTranscoder>;
+    int runTranscoder(const SpSTask& task, TranscoderPtr& slot, TranscoderPtr job, CTranscoderRun& run);
+    void stopTranscoders();
     void emitError(const SpSTask& task, int code);
     void emitProgressValue(const SpSTask& task, double percent);
 
@@ -160,4 +190,15 @@ private:
     // The platform work in progress, so that a stop can abort it.
     std::atomic<uint64_t> m_detectJobId{0};
     std::atomic<uint32_t> m_activeDownloadId{0};
+
+    // The join and HLS jobs in work, so that a stop reaches them; guarded by the lock.
+    std::mutex m_transcoderLock;
+    TranscoderPtr m_joinTranscoder;
+    TranscoderPtr m_hlsDownloader;
+    // Set while the current item is being joined: there is no transfer left to pause.
+    std::atomic<bool> m_joining{false};
+
+    // Sound files of paused sound transfers by download id; guarded by the lock.
+    std::mutex m_audioFilesLock;
+    std::map<uint32_t, std::string> m_audioFiles;
 };

@@ -1,0 +1,318 @@
+// The separate picture and sound route (download, join with real FFmpeg) and the HLS
+// route's failures, through the download helper against the stand-in library.
+#include "engine/download_helper.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include "engine/engine_errors.h"
+#include "engine_test_support.h"
+#include "fake/fake_dlhpr.h"
+#include "foundation/config_file.h"
+#include "foundation/process.h"
+#include "testsite/test_site.h"
+#include "testsupport_items.h"
+
+namespace {
+
+using enginetest::Event;
+using enginetest::SignalRecorder;
+using enginetest::waitUntil;
+using testsite::TestMediaFiles;
+
+constexpr const char* kPictureUrl = "http://media/137";
+constexpr const char* kSoundUrl = "http://media/140";
+
+bool exists(const std::string& path)
+{
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
+// The files of the engine's own temporary kinds left in the temporary folder.
+std::vector<std::string> engineTempFiles()
+{
+    std::vector<std::string> found;
+    const std::string folder = QDir::tempPath().toStdString();
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string name = e->d_name;
+            for (const char* suffix : {".aud2", ".vid", ".m3u8", ".headers"}) {
+                const std::string s = suffix;
+                if (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0)
+                    found.push_back(name);
+            }
+        }
+        ::closedir(dir);
+    }
+    return found;
+}
+
+std::vector<std::string> filesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(dir)) {
+            if (e->d_name[0] != '.')
+                names.push_back(e->d_name);
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
+// Stream kinds and duration in seconds as ffprobe reads them.
+struct Probe {
+    bool video = false;
+    bool audio = false;
+    double duration = 0;
+};
+
+Probe probe(const std::string& path)
+{
+    Probe p;
+    const ProcessResult streams = runProgram({"ffprobe", "-v", "error", "-show_entries",
+                                              "stream=codec_type", "-of", "csv=p=0", path});
+    p.video = streams.exitCode == 0 && streams.output.find("video") != std::string::npos;
+    p.audio = streams.exitCode == 0 && streams.output.find("audio") != std::string::npos;
+    const ProcessResult format = runProgram({"ffprobe", "-v", "error", "-show_entries",
+                                             "format=duration", "-of", "csv=p=0", path});
+    if (format.exitCode == 0)
+        p.duration = std::atof(format.output.c_str());
+    return p;
+}
+
+class DownloadRoutes : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_media = testsite::makeTempFolder("routes_media");
+        std::string error;
+        ASSERT_TRUE(testsite::makeTestMedia(s_media, &error)) << error;
+    }
+    void SetUp() override
+    {
+        enginetest::ensureApp();
+        fakevs::reset();
+        m_out = makeFolder("routes_out");
+        m_settings.setString("OriginalTitleInOutFN", "1");
+    }
+
+    static std::string media(const char* name) { return s_media + "/" + name; }
+
+    static void script(const char* url, const std::string& file, int polls = 1)
+    {
+        fakevs::DownloadScript s;
+        s.pollsToComplete = polls;
+        s.contentFile = file;
+        fakevs::setDownloadScript(url, s);
+    }
+
+    // A detected item whose selected stream is picture only; withSound adds its sound.
+    SpSItem separateItem(uint32_t id, bool withSound = true)
+    {
+        auto item = makeDownloadItem(id, m_out, "Clip " + std::to_string(id), 137, 10);
+        item->streams[137] = streamOf(137, 10, kPictureUrl, 1000);
+        if (withSound)
+            item->streams[140] = streamOf(140, 11, kSoundUrl, 500);
+        return item;
+    }
+
+    // Downloads and waits for the run's end.
+    void run(CDownloadHelper& helper, SignalRecorder& rec, SpSItem& item)
+    {
+        const int before = rec.count(Event::Full);
+        helper.download(item);
+        ASSERT_TRUE(rec.waitFor(Event::Full, before + 1, 60000));
+    }
+
+    static std::string s_media;
+    std::string m_out;
+    ConfigFile m_settings;
+};
+
+std::string DownloadRoutes::s_media;
+
+TEST_F(DownloadRoutes, PictureAndSoundEndAsOneFile)
+{
+    script(kPictureUrl, media(TestMediaFiles::kVideoMp4));
+    script(kSoundUrl, media(TestMediaFiles::kAudioM4a));
+    CDownloadHelper helper(&m_settings, 1);
+    SignalRecorder rec(helper);
+    auto item = separateItem(1);
+    run(helper, rec, item);
+
+    ASSERT_EQ(rec.count(Event::Error), 0) << rec.of(Event::Error).front().code;
+    ASSERT_EQ(rec.count(Event::Downloaded), 1);
+    const std::string path = item->downloadedPath;
+    const Probe p = probe(path);
+    EXPECT_TRUE(p.video && p.audio) << path;
+    EXPECT_NEAR(p.duration, 3.0, 0.3);
+    EXPECT_EQ(filesIn(m_out), std::vector<std::string>{"Clip 1.mkv"});
+    EXPECT_TRUE(engineTempFiles().empty());
+    EXPECT_EQ(rec.of(Event::Progress).back().progress, 100.0);
+    // The sound was fetched into a temporary file of its own, after the picture.
+    const auto downloads = fakevs::downloads();
+    ASSERT_EQ(downloads.size(), 2u);
+    EXPECT_EQ(downloads[1].url, kSoundUrl);
+    EXPECT_EQ(downloads[1].path.substr(0, QDir::tempPath().size()), QDir::tempPath().toStdString());
+}
+
+TEST_F(DownloadRoutes, FailuresKeepThePictureAndLeaveNoTemporaryFiles)
+{
+    struct Case {
+        const char* what;
+        bool withSound;
+        std::string soundContent; // empty: a real sound file
+        int soundError;           // the sound transfer fails with this
+        bool completes;
+    };
+    const Case cases[] = {
+        {"a corrupt sound file fails the join", true, "not a sound file", 0, false},
+        {"a failed sound transfer", true, "", 100013, false},
+        {"a source without separate sound gives the picture alone", false, "", 0, true},
+    };
+    uint32_t id = 10;
+    for (const Case& c : cases) {
+        fakevs::reset();
+        script(kPictureUrl, media(TestMediaFiles::kVideoMp4));
+        fakevs::DownloadScript sound;
+        sound.pollsToComplete = 1;
+        if (c.soundContent.empty())
+            sound.contentFile = media(TestMediaFiles::kAudioM4a);
+        else
+            sound.content = c.soundContent;
+        if (c.soundError) {
+            sound.errorAtPoll = 1;
+            sound.errorCode = c.soundError;
+        }
+        fakevs::setDownloadScript(kSoundUrl, sound);
+
+        CDownloadHelper helper(&m_settings, 1);
+        SignalRecorder rec(helper);
+        auto item = separateItem(++id, c.withSound);
+        run(helper, rec, item);
+
+        EXPECT_EQ(rec.count(Event::Downloaded), c.completes ? 1 : 0) << c.what;
+        EXPECT_EQ(rec.count(Event::Error), c.completes ? 0 : 1) << c.what;
+        if (c.soundError) {
+            EXPECT_EQ(rec.of(Event::Error).front().code, c.soundError) << c.what;
+        } else if (!c.completes) {
+            EXPECT_NE(rec.of(Event::Error).front().code, 0) << c.what;
+        }
+        EXPECT_TRUE(testsite::sameFileContent(item->downloadedPath, media(TestMediaFiles::kVideoMp4)))
+            << c.what << ": the downloaded picture is kept as it was";
+        EXPECT_EQ(filesIn(m_out).size(), 1u) << c.what;
+        EXPECT_TRUE(engineTempFiles().empty()) << c.what;
+        ::unlink(item->downloadedPath.c_str());
+    }
+}
+
+TEST_F(DownloadRoutes, APausedSoundPhaseResumesIntoTheJoinOrGoesWithACancel)
+{
+    for (const bool resume : {true, false}) {
+        fakevs::reset();
+        script(kPictureUrl, media(TestMediaFiles::kVideoMp4));
+        fakevs::DownloadScript hang;
+        hang.hang = true;
+        fakevs::setDownloadScript(kSoundUrl, hang);
+        CDownloadHelper helper(&m_settings, 1);
+        SignalRecorder rec(helper);
+        auto item = separateItem(resume ? 20 : 21);
+        helper.download(item);
+        ASSERT_TRUE(fakevs::waitFor([] {
+            const auto d = fakevs::downloads();
+            return d.size() == 2 && d[1].polls > 0;
+        }));
+        item->state = kItemStopped;
+        helper.pause(item);
+        ASSERT_TRUE(rec.waitFor(Event::Full, 1));
+        ASSERT_EQ(engineTempFiles().size(), 1u) << "the paused sound keeps its file";
+
+        if (resume) {
+            script(kSoundUrl, media(TestMediaFiles::kAudioM4a));
+            item->state = kItemDownloading;
+            helper.resume(item);
+            ASSERT_TRUE(rec.waitFor(Event::Downloaded, 1));
+            const Probe p = probe(item->downloadedPath);
+            EXPECT_TRUE(p.video && p.audio);
+        } else {
+            helper.cancel(item);
+            EXPECT_TRUE(fakevs::downloads()[1].stopped);
+        }
+        EXPECT_EQ(rec.count(Event::Error), 0);
+        EXPECT_TRUE(engineTempFiles().empty()) << (resume ? "resumed" : "cancelled");
+        ::unlink(item->downloadedPath.c_str());
+    }
+}
+
+TEST_F(DownloadRoutes, ACancelDuringTheJoinKeepsThePictureAndReportsNothing)
+{
+    // Long inputs, so that the join runs long enough to be cancelled.
+    const std::string folder = makeFolder("routes_long");
+    const std::string picture = folder + "/picture.mp4";
+    const std::string sound = folder + "/sound.m4a";
+    for (const auto& [in, out] : {std::pair{media(TestMediaFiles::kVideoMp4), picture},
+                                  std::pair{media(TestMediaFiles::kAudioM4a), sound}}) {
+        ASSERT_EQ(runProgram({"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-stream_loop", "1500",
+                              "-i", in, "-c", "copy", out}).exitCode, 0);
+    }
+    script(kPictureUrl, picture);
+    script(kSoundUrl, sound);
+    CDownloadHelper helper(&m_settings, 1);
+    SignalRecorder rec(helper);
+    auto item = separateItem(30);
+    helper.download(item);
+    // The picture is set aside once the sound is in: the join is running.
+    ASSERT_TRUE(fakevs::waitFor([] { return fakevs::downloads().size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return !exists(item->downloadedPath); }, 30000));
+    const auto start = std::chrono::steady_clock::now();
+    helper.cancel(item);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); }, 5000));
+    waitUntil([] { return false; }, 100);
+
+    EXPECT_EQ(rec.count(Event::Error), 0);
+    EXPECT_EQ(rec.count(Event::Downloaded), 0);
+    EXPECT_TRUE(testsite::sameFileContent(item->downloadedPath, picture));
+    EXPECT_EQ(filesIn(m_out).size(), 1u) << "no partial joined file";
+    EXPECT_TRUE(engineTempFiles().empty());
+}
+
+TEST_F(DownloadRoutes, HlsWithoutAPlaylistIsAnError)
+{
+    struct Case {
+        const char* what;
+        int syncResult;
+        int code;
+    };
+    const Case cases[] = {
+        {"the playlist download fails", 100404, 100404},
+        {"the playlist arrives empty", 0, engine::err::kNoPlaylist},
+    };
+    uint32_t id = 40;
+    for (const Case& c : cases) {
+        fakevs::reset();
+        fakevs::setThumbnailResult(c.syncResult);
+        fakevs::setSyncContent("http://media/93", "");
+        CDownloadHelper helper(&m_settings, 1);
+        SignalRecorder rec(helper);
+        auto item = makeDownloadItem(++id, m_out, "Live", 93, 1);
+        run(helper, rec, item);
+        ASSERT_EQ(rec.count(Event::Error), 1) << c.what;
+        EXPECT_EQ(rec.of(Event::Error).front().code, c.code) << c.what;
+        EXPECT_EQ(rec.count(Event::Downloaded), 0) << c.what;
+        EXPECT_EQ(helper.state(), CDownloadHelper::kFailed) << c.what;
+        EXPECT_TRUE(filesIn(m_out).empty()) << c.what;
+        EXPECT_TRUE(engineTempFiles().empty()) << c.what;
+        EXPECT_TRUE(fakevs::downloads().empty()) << c.what << ": no file download for HLS";
+    }
+}
+
+} // namespace
