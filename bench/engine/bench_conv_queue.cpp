@@ -1,0 +1,152 @@
+// The conversion queue's parallelism: four 720p clips converted with the shipped H.264
+// MP4 preset, all four queued at once against the same four one after another.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+
+#include "engine/conv_helper.h"
+#include "foundation/folders.h"
+#include "foundation/process.h"
+#include "zorvat/zorvat.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kJobs = 4;
+
+// Counts the queue's ends as they happen, on the library's threads.
+class CEnds {
+public:
+    explicit CEnds(ConvHelper& queue)
+    {
+        QObject::connect(&queue, &ConvHelper::conversionCompleted, &queue, [this](unsigned long) { end(true); },
+                         Qt::DirectConnection);
+        QObject::connect(&queue, &ConvHelper::conversionError, &queue,
+                         [this](unsigned long id, int code) {
+                             std::fprintf(stderr, "job %lu failed: %d\n", id, code);
+                             end(false);
+                         },
+                         Qt::DirectConnection);
+    }
+    bool waitFor(int n)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_cv.wait_for(lock, std::chrono::minutes(10), [&] { return m_ended >= n; }) && m_failed == 0;
+    }
+
+private:
+    void end(bool ok)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_ended;
+        m_failed += ok ? 0 : 1;
+        m_cv.notify_all();
+    }
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    int m_ended = 0;
+    int m_failed = 0;
+};
+
+Tier0::TSmartPtr<Zorvat::IPreset> findPreset(Zorvat::IPresetCollection* collection, const char* category,
+                                              int32_t videoCodec)
+{
+    for (uint64_t i = 0; i < collection->count(); ++i) {
+        Tier0::TSmartPtr<Zorvat::IPreset> preset;
+        if (collection->get(static_cast<unsigned long>(i), &preset) != 0)
+            continue;
+        if (std::string(preset->getAttr()->category) != category)
+            continue;
+        Tier0::TSmartPtr<Tier0::IDictionary> video;
+        preset->getVDict(&video);
+        Tier0::IDictionaryValue* value = nullptr;
+        int32_t codec = 0;
+        size_t size = sizeof codec;
+        if (video && video->get("Codec", &value) == 0 && value) {
+            value->read(&codec, &size);
+            value->release();
+        }
+        if (codec == videoCodec)
+            return preset;
+    }
+    return {};
+}
+
+double seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const double clipSeconds = argc > 1 ? std::atof(argv[1]) : 30.0;
+    const fs::path dir = fs::temp_directory_path() / "saffrel_bench_conv_queue";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+
+    const std::string collectionFile = getAppFolder(kFolderResources, -1) + "/mac_Saffrel_preset.xml";
+    Tier0::TSmartPtr<Zorvat::IPresetCollection> collection;
+    if (loadPresetCollection(collectionFile.c_str(), &collection) != 0) {
+        std::fprintf(stderr, "cannot read %s\n", collectionFile.c_str());
+        return 1;
+    }
+    Tier0::TSmartPtr<Zorvat::IPreset> preset = findPreset(collection.get(), "MP4", Zorvat::kCodecH264);
+    if (!preset) {
+        std::fprintf(stderr, "no H.264 MP4 preset\n");
+        return 1;
+    }
+
+    std::vector<std::string> sources;
+    for (int i = 0; i < kJobs; ++i) {
+        const std::string d = std::to_string(clipSeconds);
+        const std::string source = (dir / ("source" + std::to_string(i) + ".mp4")).string();
+        const ProcessResult r = runProgram(
+            {"ffmpeg", "-hide_banner", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+             "testsrc2=size=1280x720:rate=30:duration=" + d, "-f", "lavfi", "-i",
+             "sine=frequency=" + std::to_string(300 + 100 * i) + ":sample_rate=44100:duration=" + d, "-c:v",
+             "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", source});
+        if (r.exitCode != 0) {
+            std::fprintf(stderr, "ffmpeg failed: %s\n", r.output.c_str());
+            return 1;
+        }
+        sources.push_back(source);
+    }
+
+    auto run = [&](bool together, const char* tag) -> double {
+        ConvHelper queue;
+        CEnds ends(queue);
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kJobs; ++i) {
+            const std::string out = (dir / (std::string(tag) + std::to_string(i) + ".mp4")).string();
+            queue.addItem(queue.createItem(static_cast<unsigned long>(i + 1), sources[static_cast<size_t>(i)], out,
+                                           preset.get()),
+                          false);
+            if (!together && !ends.waitFor(i + 1))
+                return -1;
+        }
+        if (together && !ends.waitFor(kJobs))
+            return -1;
+        return seconds(start);
+    };
+
+    const double serial = run(false, "serial");
+    const double parallel = run(true, "parallel");
+    std::printf("four %.0f s 720p clips, shipped H.264 MP4 preset\n", clipSeconds);
+    std::printf("  one after another: %.2f s\n", serial);
+    std::printf("  queued together:   %.2f s\n", parallel);
+    if (serial > 0 && parallel > 0)
+        std::printf("  together / one after another: %.2f\n", parallel / serial);
+    fs::remove_all(dir);
+    return serial > 0 && parallel > 0 ? 0 : 1;
+}
