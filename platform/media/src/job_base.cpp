@@ -140,7 +140,10 @@ void CJobBase::threadMain()
         m_jobThreadId = std::this_thread::get_id();
     }
     notify(&ISimpleTransDelegate::onStart);
-    const int r = stopRequested() ? kResultStopped : runGuarded();
+    int r = stopRequested() ? kResultStopped : runGuarded();
+    // A stop breaks off reads and writes, which then fail as such: report the stop.
+    if (r != kResultOk && stopRequested())
+        r = kResultStopped;
     m_result.store(r);
     if (r != kResultOk)
         SAFFREL_LOG(6, m_logTag) << "job ended | " << r << " " << resultText(r);
