@@ -16,30 +16,18 @@
 #include <QTimer>
 
 #include "engine/download_helper.h"
+#include "qt_core_env.h"
 
 namespace enginetest {
 
 inline void ensureApp()
 {
-    static int argc = 1;
-    static char name[] = "engine_test";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    qttest::ensureCoreApp();
 }
 
-// Runs the event loop until pred holds or the time is up.
 inline bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 15000)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!pred()) {
-        if (deadline.hasExpired())
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
+    return qttest::waitUntil(pred, timeoutMs);
 }
 
 struct Event {

@@ -88,12 +88,14 @@ CHlsDownloader::CHlsDownloader(std::string playlistFile, std::string output, int
 CHlsDownloader::~CHlsDownloader()
 {
     // A job that never ran still must not leave cookies behind.
-    ::unlink((m_playlistFile + kHlsHeadersSuffix).c_str());
+    if (!m_headersTaken)
+        ::unlink((m_playlistFile + kHlsHeadersSuffix).c_str());
 }
 
 std::string CHlsDownloader::takeHeaders()
 {
     const std::string path = m_playlistFile + kHlsHeadersSuffix;
+    m_headersTaken = true;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return {};

@@ -24,6 +24,9 @@ private:
     std::string m_playlistFile;
     std::string m_output;
     int m_itemType;
+    // Set once run() has taken the headers file: from then on it is gone, and a file of
+    // that name belongs to a later job on the same playlist.
+    bool m_headersTaken = false;
 };
 
 } // namespace MMConv

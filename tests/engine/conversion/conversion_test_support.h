@@ -27,6 +27,7 @@ extern "C" {
 #include "engine/conv_helper.h"
 #include "foundation/process.h"
 #include "media/media_input.h"
+#include "qt_core_env.h"
 
 namespace convtest {
 
@@ -34,25 +35,12 @@ namespace fs = std::filesystem;
 
 inline void ensureApp()
 {
-    static int argc = 1;
-    static char name[] = "conversion_test";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    qttest::ensureCoreApp();
 }
 
-// Runs the event loop until pred holds or the time is up.
 inline bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 60000)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!pred()) {
-        if (deadline.hasExpired())
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
+    return qttest::waitUntil(pred, timeoutMs);
 }
 
 // A fresh folder under the test's TMPDIR, removed at the end.

@@ -161,6 +161,9 @@ TEST_F(OptimizationWorker, AllAttemptsFailingWriteNoRecordButCountAsATest)
     probeAnswers(-2);
     auto opt = start({});
     ASSERT_TRUE(m_journal.waitFor([&] { return m_journal.probes.size() >= 3; }));
+    // The next wake-up comes only after the test of type S has been recorded.
+    const int testWakeup = m_journal.probes.front().first;
+    ASSERT_TRUE(m_journal.waitFor([&] { return m_journal.wakeups > testWakeup; }));
     opt.reset();
     std::lock_guard<std::mutex> lock(m_journal.mutex);
     // Every link of the list is tried, all in the one wake-up of type S.
