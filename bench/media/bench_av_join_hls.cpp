@@ -129,6 +129,7 @@ void compare(const char* what, const std::function<bool()>& ours, const std::fun
     std::printf("%-34s saffrel %.3f s   ffmpeg %.3f s   ratio %.2f\n", what, ma, mb, ma / mb);
 }
 
+#ifdef SAFFREL_HAVE_TESTSITE
 std::string absolutePlaylist(const std::string& text, const std::string& baseUrl)
 {
     std::istringstream in(text);
@@ -141,6 +142,7 @@ std::string absolutePlaylist(const std::string& text, const std::string& baseUrl
     }
     return out.str();
 }
+#endif
 
 } // namespace
 
