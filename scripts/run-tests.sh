@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${SAFFREL_SKIP_INSTALL:-0}" != "1" ]; then bash scripts/install-deps.sh; fi
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSAFFREL_BENCH=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSAFFREL_BENCH=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSAFFREL_SANITIZE=ON -DSAFFREL_GUI=OFF
