@@ -1,11 +1,13 @@
 #include "foundation/process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 extern char** environ;
@@ -21,55 +23,177 @@ int statusToExitCode(int status)
     return -1;
 }
 
+using Clock = std::chrono::steady_clock;
+
+struct Pipe {
+    int fd[2] = {-1, -1};
+    ~Pipe()
+    {
+        for (int f : fd)
+            if (f >= 0)
+                ::close(f);
+    }
+    bool open() { return ::pipe2(fd, O_CLOEXEC) == 0; }
+    void closeEnd(int i)
+    {
+        if (fd[i] >= 0)
+            ::close(fd[i]);
+        fd[i] = -1;
+    }
+};
+
+// Ends the group: a polite signal, a short grace for the programs to clean up, then a kill.
+void endGroup(pid_t pid, int& status)
+{
+    ::kill(-pid, SIGTERM);
+    const auto deadline = Clock::now() + std::chrono::seconds(2);
+    while (Clock::now() < deadline) {
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid) {
+            ::kill(-pid, SIGKILL); // children that outlived the leader
+            return;
+        }
+        ::poll(nullptr, 0, 20);
+    }
+    ::kill(-pid, SIGKILL);
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+void appendBounded(std::string& s, const char* data, size_t n, size_t limit, bool keepTail)
+{
+    s.append(data, n);
+    if (s.size() > limit && keepTail)
+        s.erase(0, s.size() - limit);
+}
+
 } // namespace
+
+SRunResult runProcess(const std::vector<std::string>& argv, const SRunLimits& limits,
+                      const std::atomic<bool>* stop)
+{
+    SRunResult result;
+    if (argv.empty())
+        return result;
+    Pipe outPipe, errPipe;
+    int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (!outPipe.open() || !errPipe.open() || devNull < 0) {
+        if (devNull >= 0)
+            ::close(devNull);
+        return result;
+    }
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, devNull, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, outPipe.fd[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errPipe.fd[1], STDERR_FILENO);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setpgroup(&attr, 0);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGTERM);
+    sigaddset(&defaults, SIGINT);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    std::vector<char*> args;
+    args.reserve(argv.size() + 1);
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+
+    pid_t pid = -1;
+    const int rc = ::posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    ::close(devNull);
+    if (rc != 0)
+        return result;
+    result.started = true;
+    outPipe.closeEnd(1);
+    errPipe.closeEnd(1);
+
+    const auto deadline = Clock::now() + limits.timeLimit;
+    int status = 0;
+    bool ended = false;
+    char chunk[65536];
+    while (outPipe.fd[0] >= 0 || errPipe.fd[0] >= 0) {
+        if (stop && stop->load()) {
+            result.stopped = true;
+            break;
+        }
+        const auto now = Clock::now();
+        if (now >= deadline) {
+            result.timedOut = true;
+            break;
+        }
+        pollfd fds[2];
+        nfds_t n = 0;
+        if (outPipe.fd[0] >= 0)
+            fds[n++] = {outPipe.fd[0], POLLIN, 0};
+        if (errPipe.fd[0] >= 0)
+            fds[n++] = {errPipe.fd[0], POLLIN, 0};
+        // Short waits, so that a stop is seen within a tenth of a second.
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+        const int r = ::poll(fds, n, static_cast<int>(std::min<long long>(left, 100)));
+        if (r < 0 && errno != EINTR)
+            break;
+        for (nfds_t i = 0; r > 0 && i < n; ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            const bool isOut = fds[i].fd == outPipe.fd[0];
+            const ssize_t got = ::read(fds[i].fd, chunk, sizeof chunk);
+            if (got > 0) {
+                if (isOut) {
+                    appendBounded(result.out, chunk, static_cast<size_t>(got), limits.maxOutputBytes, false);
+                    if (result.out.size() > limits.maxOutputBytes)
+                        result.outputTooLarge = true;
+                } else {
+                    appendBounded(result.err, chunk, static_cast<size_t>(got), limits.maxErrorBytes, true);
+                }
+            } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+                (isOut ? outPipe : errPipe).closeEnd(0);
+            }
+        }
+        if (result.outputTooLarge)
+            break;
+    }
+    if (result.stopped || result.timedOut || result.outputTooLarge) {
+        endGroup(pid, status);
+        ended = true;
+    }
+    if (!ended) {
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    result.exitCode = statusToExitCode(status);
+    // posix_spawnp reports a missing program through the child's exit status 127.
+    if (result.exitCode == 127 && result.out.empty() && result.err.empty())
+        result.started = false;
+    return result;
+}
 
 ProcessResult runProgram(const std::vector<std::string>& argv)
 {
     ProcessResult result;
     if (argv.empty())
         return result;
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        return result;
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-
-    std::vector<char*> args;
-    for (const std::string& arg : argv)
-        args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-
-    pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (rc != 0) {
-        close(fds[0]);
+    SRunLimits limits;
+    limits.timeLimit = std::chrono::hours(24);
+    limits.maxErrorBytes = limits.maxOutputBytes;
+    SRunResult run = runProcess(argv, limits);
+    if (!run.started) {
         result.output = "cannot start " + argv[0];
         return result;
     }
-
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = read(fds[0], buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        result.output.append(buf, static_cast<size_t>(n));
-    }
-    close(fds[0]);
-
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR)
-            return result;
-    }
-    result.exitCode = statusToExitCode(status);
+    result.exitCode = run.exitCode;
+    result.output = std::move(run.out) + run.err;
     return result;
 }
 

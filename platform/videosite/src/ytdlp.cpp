@@ -8,7 +8,7 @@
 #include "error_map.h"
 #include "foundation/folders.h"
 #include "foundation/log.h"
-#include "process_runner.h"
+#include "foundation/process.h"
 #include "videosite/error_codes.h"
 
 namespace videosite {

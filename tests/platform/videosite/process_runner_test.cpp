@@ -1,7 +1,7 @@
 // yt-dlp as a subprocess: the link reaches it as one argument, a stop or the time limit ends
 // it and everything it started, and its failures become the library's numbers. A small
 // stand-in program plays yt-dlp here.
-#include "process_runner.h"
+#include "foundation/process.h"
 
 #include <cerrno>
 #include <chrono>
