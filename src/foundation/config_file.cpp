@@ -192,10 +192,20 @@ bool isCfgTextChanged(const ConfigFile& cfg)
     return cfg.serialise() != cfg.text();
 }
 
-int writeStringToFile(const std::string& path, const char* text)
+int writeStringToFile(const std::string& linkOrPath, const char* text)
 {
-    if (path.empty() || !text)
+    if (linkOrPath.empty() || !text)
         return kCfgWriteFailed;
+    // A settings file kept elsewhere behind a symbolic link is replaced where it lies;
+    // the link stays a link.
+    std::string path = linkOrPath;
+    struct stat linkStat {};
+    if (lstat(linkOrPath.c_str(), &linkStat) == 0 && S_ISLNK(linkStat.st_mode)) {
+        if (char* target = realpath(linkOrPath.c_str(), nullptr)) {
+            path = target;
+            free(target);
+        }
+    }
     const size_t slash = path.rfind('/');
     const std::string folder =
         slash == std::string::npos ? "." : (slash == 0 ? "" : path.substr(0, slash));

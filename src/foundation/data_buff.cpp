@@ -33,8 +33,28 @@ void DataBuff::clear()
     m_size = 0;
 }
 
+// Where bytes lie inside our own block, their offset; resizing may move the block.
+bool DataBuff::offsetInBlock(const void* bytes, size_t& offset) const
+{
+    const auto* p = static_cast<const char*>(bytes);
+    const auto* begin = static_cast<const char*>(m_data);
+    if (!p || !begin || p < begin || p >= begin + m_size)
+        return false;
+    offset = static_cast<size_t>(p - begin);
+    return true;
+}
+
 void DataBuff::assign(const void* bytes, size_t n)
 {
+    size_t offset = 0;
+    if (offsetInBlock(bytes, offset)) {
+        // A part of our own content: move it to the front before the block shrinks.
+        if (n > m_size - offset)
+            return;
+        memmove(m_data, bytes, n);
+        resize(n);
+        return;
+    }
     if (!resize(n))
         return;
     if (bytes && n)
@@ -109,8 +129,14 @@ bool DataBuff::append(const void* bytes, size_t n)
     if (n == 0)
         return true;
     const size_t old = m_size;
+    size_t offset = 0;
+    const bool own = offsetInBlock(bytes, offset);
+    if (own && n > old - offset)
+        return false;
     if (old + n < old || !resize(old + n))
         return false;
+    if (own)
+        bytes = static_cast<const char*>(m_data) + offset;
     if (bytes)
         memcpy(static_cast<char*>(m_data) + old, bytes, n);
     return true;

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <utility>
+#include <algorithm>
 
 extern char** environ;
 
@@ -164,14 +166,24 @@ SRunResult runProcess(const std::vector<std::string>& argv, const SRunLimits& li
         if (result.outputTooLarge)
             break;
     }
-    if (result.stopped || result.timedOut || result.outputTooLarge) {
-        endGroup(pid, status);
-        ended = true;
-    }
-    if (!ended) {
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    // A program may close its outputs and still run: the stop flag and the time limit
+    // keep holding until it has really ended.
+    int pause = 1;
+    while (!result.stopped && !result.timedOut && !result.outputTooLarge) {
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid || (r < 0 && errno != EINTR)) {
+            ended = true;
+            break;
         }
+        if (stop && stop->load())
+            result.stopped = true;
+        else if (Clock::now() >= deadline)
+            result.timedOut = true;
+        else
+            ::poll(nullptr, 0, std::exchange(pause, std::min(pause * 2, 20)));
     }
+    if (!ended)
+        endGroup(pid, status);
     result.exitCode = statusToExitCode(status);
     // posix_spawnp reports a missing program through the child's exit status 127.
     if (result.exitCode == 127 && result.out.empty() && result.err.empty())

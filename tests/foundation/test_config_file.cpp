@@ -123,6 +123,24 @@ TEST_F(ConfigFileTest, SaveReportsAnUnwritableFileAndKeepsTheOldOne)
     EXPECT_EQ(kCfgWriteFailed, writeStringToFile("/proc/version", "x"));
 }
 
+// A settings file that is a symbolic link to a file kept elsewhere: saving updates that
+// file and leaves the link in place (it used to be replaced by a plain file).
+TEST_F(ConfigFileTest, SaveThroughASymbolicLinkUpdatesItsTarget)
+{
+    const std::string target = m_path + ".real";
+    writeFile(target, "a=old\n");
+    ASSERT_EQ(0, symlink(target.c_str(), m_path.c_str()));
+    ASSERT_EQ(kCfgOk, m_cfg.load());
+    m_cfg.setString("a", "new");
+    ASSERT_EQ(kCfgOk, m_cfg.save());
+    struct stat st {};
+    ASSERT_EQ(0, lstat(m_path.c_str(), &st));
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ("a=new\n", readFile(target));
+    unlink(m_path.c_str());
+    unlink(target.c_str());
+}
+
 TEST_F(ConfigFileTest, SharedBetweenThreads)
 {
     std::thread worker([this] {

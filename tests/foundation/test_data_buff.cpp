@@ -85,3 +85,24 @@ TEST(Mutex, TryLock)
     EXPECT_TRUE(m.tryLock());
     m.unlock();
 }
+
+// Content taken from the buffer itself: growing may move the block, so the source must
+// be found again in the new block (it was read after being freed).
+TEST(DataBuff, AppendAndAssignOfItsOwnContent)
+{
+    sys::DataBuff buf;
+    buf.assign(std::string("abcdefgh"));
+    std::string expected = "abcdefgh";
+    for (int i = 0; i < 16; ++i) {
+        ASSERT_TRUE(buf.append(buf.data(), buf.size()));
+        expected += expected;
+    }
+    EXPECT_EQ(expected, buf.toString());
+
+    buf.append(static_cast<char*>(buf.data()) + 2, 3);
+    expected += expected.substr(2, 3);
+    EXPECT_EQ(expected, buf.toString());
+
+    buf.assign(static_cast<char*>(buf.data()) + 3, 4);
+    EXPECT_EQ("defg", buf.toString());
+}

@@ -6,11 +6,9 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
 #include <mutex>
 #include <string>
 
@@ -48,17 +46,31 @@ int levelFromEnvironment()
     return kDefaultLevel;
 }
 
+// Wide texts are UTF-32 here; the log file is UTF-8 whatever the process locale is, so
+// titles and paths logged as wide text stay readable (wcrtomb would give up on them in
+// the "C" locale).
 std::string fromWide(const wchar_t* text)
 {
     std::string out;
-    std::mbstate_t state{};
-    char buf[MB_LEN_MAX];
     for (; *text; ++text) {
-        const size_t n = wcrtomb(buf, *text, &state);
-        if (n == static_cast<size_t>(-1))
-            out += '?';
-        else
-            out.append(buf, n);
+        uint32_t c = static_cast<uint32_t>(*text);
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            c = 0xFFFD;
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
     }
     return out;
 }

@@ -240,5 +240,8 @@ extern "C" int loadPresetCollection(const char* path, Zorvat::IPresetCollection*
     } catch (const std::exception& e) {
         Zorvat::logReadFailure(path, e.what(), 0);
         return Zorvat::kErrCollectionFile;
+    } catch (...) {
+        Zorvat::logReadFailure(path, "Unknown error", 0);
+        return Zorvat::kErrCollectionFile;
     }
 }

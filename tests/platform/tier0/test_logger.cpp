@@ -71,9 +71,11 @@ TEST_F(LoggerTest, LevelFilterSkipsFormatting)
 
 TEST_F(LoggerTest, WideMessagesAndEmptyTag)
 {
-    SAFFREL_LOGW(3, nullptr) << L"wide \u00e9t\u00e9";
+    // Wide text reaches the file as UTF-8 whatever the locale (tests run in "C").
+    SAFFREL_LOGW(3, nullptr) << L"wide \u00e9t\u00e9 \u2603 \U0001F3B5";
     const std::string log = readLog();
     EXPECT_NE(std::string::npos, log.find("L3 - test_logger.cpp")) << log;
+    EXPECT_NE(std::string::npos, log.find("wide \xc3\xa9t\xc3\xa9 \xe2\x98\x83 \xf0\x9f\x8e\xb5\n")) << log;
 }
 
 TEST_F(LoggerTest, RotatesPastTheSizeCap)

@@ -52,6 +52,8 @@ public:
     bool append(const void* bytes, size_t n) override;
 
 private:
+    bool offsetInBlock(const void* bytes, size_t& offset) const;
+
     void* m_data = nullptr;
     size_t m_size = 0;
 };
