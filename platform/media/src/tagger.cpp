@@ -181,6 +181,11 @@ int CTagger::write(const AVOutputFormat* format, AVFormatContext* input, const S
             SAFFREL_LOG(3, kTag) << "run | read | " << ff::errText(r);
             return kResultInputOpen;
         }
+        // A stream that appears only while reading has no place in the output.
+        if (pkt->stream_index < 0 || static_cast<size_t>(pkt->stream_index) >= copies.size()) {
+            av_packet_unref(pkt.get());
+            continue;
+        }
         const SCopiedStream& copy = copies[static_cast<size_t>(pkt->stream_index)];
         if (!copy.out) {
             av_packet_unref(pkt.get());

@@ -37,7 +37,8 @@ ConvItem::ConvItem()
 
 ConvItem::ConvItem(ConvHelper* owner, uint32_t id, std::string inputPath, std::string outputPath,
                    Zorvat::IPreset* preset)
-    : m_inputPath(std::move(inputPath)), m_outputPath(std::move(outputPath)), m_preset(preset), m_id(id),
+    : m_inputPath(std::move(inputPath)), m_outputPath(std::move(outputPath)),
+      m_preset(Tier0::TSmartPtr<Zorvat::IPreset>::share(preset)), m_id(id),
       m_owner(owner)
 {
     createDictionary(&m_tags);
@@ -120,7 +121,7 @@ bool ConvItem::start()
 
     const MMConv::TFilter* filter = m_filter != MMConv::TFilter{} ? &m_filter : nullptr;
     TranscoderPtr transcoder;
-    int rc = MMConv::createSimpleTranscoder(m_inputPath.c_str(), temp.c_str(), filter, m_preset, this, &transcoder,
+    int rc = MMConv::createSimpleTranscoder(m_inputPath.c_str(), temp.c_str(), filter, m_preset.get(), this, &transcoder,
                                             false);
     if (rc != 0) {
         SAFFREL_LOG(3, kTag) << "createSimpleTranscoder error: " << rc;

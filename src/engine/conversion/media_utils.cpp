@@ -211,3 +211,26 @@ void setPresetBitrate(int bitrate, Zorvat::IPreset* preset)
         return;
     writeInt(audio.get(), "Bitrate", bitrate);
 }
+
+bool getMediaFormat(const std::string& path, int& mediaFormat, int& audioCodec, int& videoCodec, bool& audioOnly)
+{
+    uint32_t video = 0;
+    uint32_t audio = 0;
+    uint32_t format = 0;
+    const bool opened = getMediaFormat(path, video, audio, format, audioOnly);
+    mediaFormat = static_cast<int>(format);
+    audioCodec = static_cast<int>(audio);
+    videoCodec = static_cast<int>(video);
+    return opened;
+}
+
+bool checkFormatCodecs(int mediaFormat, int audioCodec, int videoCodec)
+{
+    return isMediaCompatible(static_cast<uint32_t>(videoCodec), static_cast<uint32_t>(audioCodec),
+                             static_cast<uint32_t>(mediaFormat));
+}
+
+bool createDefaultPreset(Zorvat::IPreset** out, bool audioOnly)
+{
+    return createMacPreset(out, audioOnly);
+}

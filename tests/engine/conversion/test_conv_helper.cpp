@@ -468,3 +468,28 @@ TEST_F(ConvQueue, DestroyedWhileJobsRun)
     }
     EXPECT_EQ(dir.names(), std::vector<std::string>{});
 }
+
+TEST_F(ConvQueue, AWaitingJobKeepsAPresetItsCallerDropped)
+{
+    // The caller builds a preset for one download, queues the job and lets its own
+    // reference go; the job waits behind four others and reads the preset only then.
+    TempDir dir;
+    ConvHelper queue;
+    QueueRecorder rec(queue);
+    for (unsigned long id = 1; id <= 4; ++id)
+        add(queue, id, s_long, dir.file("out" + std::to_string(id) + ".mov"), m_videoPreset.get(), false);
+    {
+        PresetPtr mp3;
+        ASSERT_TRUE(createMp3Preset(&mp3));
+        ConvHelper::ItemPtr item = add(queue, 5, s_short, dir.file("sound.mp3"), mp3.get(), false);
+        EXPECT_TRUE(item->temporaryPath().empty()) << "the job waits";
+    }
+    for (unsigned long id = 1; id <= 4; ++id)
+        queue.cancelItem(id);
+    ASSERT_TRUE(waitUntil([&] { return rec.ended(5) && queue.isIdle(); }, 120000));
+    EXPECT_EQ(rec.count(Event::Completed, 5), 1) << "error " << rec.errorCode(5);
+    const SProbe p = probe(dir.file("sound.mp3"));
+    EXPECT_EQ(p.format, Zorvat::kFormatMp3);
+    EXPECT_EQ(p.audioCodec, Zorvat::kCodecMp3);
+    EXPECT_EQ(p.videoCodec, -1);
+}

@@ -163,6 +163,14 @@ TEST(MediaUtils, ProbeIdsOfRealFiles)
         EXPECT_EQ(video, c.video);
         EXPECT_EQ(audio, c.audio);
         EXPECT_EQ(audioOnly, c.audioOnly);
+        // The main window's form: format, sound, picture.
+        int iFormat = 99, iAudio = 99, iVideo = 99;
+        bool iAudioOnly = !c.audioOnly;
+        EXPECT_TRUE(getMediaFormat(path, iFormat, iAudio, iVideo, iAudioOnly));
+        EXPECT_EQ(iFormat, static_cast<int>(c.format));
+        EXPECT_EQ(iAudio, static_cast<int>(c.audio));
+        EXPECT_EQ(iVideo, static_cast<int>(c.video));
+        EXPECT_EQ(iAudioOnly, c.audioOnly);
     }
 }
 
@@ -237,9 +245,13 @@ TEST(MediaUtils, CompatibilityTable)
         {Zorvat::kFormatMp4, 0, 0, true},
         {0, 0, 0, true},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(isMediaCompatible(c.video, c.audio, c.format), c.compatible)
             << c.format << " " << c.video << " " << c.audio;
+        EXPECT_EQ(checkFormatCodecs(static_cast<int>(c.format), static_cast<int>(c.audio), static_cast<int>(c.video)),
+                  c.compatible)
+            << "main window's order: " << c.format << " " << c.audio << " " << c.video;
+    }
     // These containers are always converted, whatever they hold.
     for (uint32_t format : {Zorvat::kFormatAvi, Zorvat::kFormatFlv, Zorvat::kFormatWmv, Zorvat::kFormatWebm,
                             Zorvat::kFormatMatroska, Zorvat::kFormatM4a, Zorvat::kFormatOgg, Zorvat::kFormatAsf}) {
@@ -257,15 +269,20 @@ TEST(MediaUtils, PresetsBuiltInCode)
         uint32_t flags;
         const char* extension;
         int32_t format;
+        bool viaDefault = false;
     } cases[] = {
         {"video", false, false, 3, "mov", Zorvat::kFormatMov},
         {"sound", true, false, 1, "mp3", Zorvat::kFormatMp3},
         {"createMp3Preset", true, true, 1, "mp3", Zorvat::kFormatMp3},
+        {"default video", false, false, 3, "mov", Zorvat::kFormatMov, true},
+        {"default sound", true, false, 1, "mp3", Zorvat::kFormatMp3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PresetPtr preset;
-        ASSERT_TRUE(c.viaMp3 ? createMp3Preset(&preset) : createMacPreset(&preset, c.audioOnly));
+        ASSERT_TRUE(c.viaMp3        ? createMp3Preset(&preset)
+                    : c.viaDefault  ? createDefaultPreset(&preset, c.audioOnly)
+                                    : createMacPreset(&preset, c.audioOnly));
         ASSERT_TRUE(preset);
         const Zorvat::TPresetAttr* attr = preset->getAttr();
         EXPECT_EQ(attr->flags, c.flags);

@@ -10,10 +10,7 @@
 #include "media/transcoder.h"
 #include "tier0/dictionary.h"
 #include "tier0/object.h"
-
-namespace Zorvat {
-struct IPreset;
-}
+#include "zorvat/preset.h"
 
 class ConvHelper;
 
@@ -21,7 +18,8 @@ class ConvItem final : public MMConv::ISimpleTransDelegate, public Tier0::CObjec
 public:
     // A job without owner or paths; it refuses to start.
     ConvItem();
-    // The preset is borrowed: the caller keeps it alive until the job has ended.
+    // The job holds a reference on the preset, so a preset built for this one job may be
+    // dropped by the caller once the job is queued: a waiting job reads it only when it starts.
     ConvItem(ConvHelper* owner, uint32_t id, std::string inputPath, std::string outputPath,
              Zorvat::IPreset* preset);
 
@@ -68,7 +66,7 @@ private:
     std::string m_outputPath;
     std::string m_tempPath;
     std::string m_taggedPath;
-    Zorvat::IPreset* m_preset = nullptr;
+    Tier0::TSmartPtr<Zorvat::IPreset> m_preset;
     MMConv::TFilter m_filter;
     uint32_t m_id = 0;
     Tier0::TSmartPtr<Tier0::IDictionary> m_tags;

@@ -36,3 +36,11 @@ bool createMp3Preset(Zorvat::IPreset** out);
 bool clonePreset(Zorvat::IPreset* source, Zorvat::IPreset** out);
 // Sets the sound bit rate of preset (bits per second); a null preset is left alone.
 void setPresetBitrate(int bitrate, Zorvat::IPreset* preset);
+
+// The same calls in the form the main window uses: the probe's results as int in the
+// order format, sound, picture; the compatibility test in that order too; and the preset
+// it converts with when the file is not compatible (MP3, or H.264 in MOV). The argument
+// types keep the two probe forms apart, so no call can mix up their orders.
+bool getMediaFormat(const std::string& path, int& mediaFormat, int& audioCodec, int& videoCodec, bool& audioOnly);
+bool checkFormatCodecs(int mediaFormat, int audioCodec, int videoCodec);
+bool createDefaultPreset(Zorvat::IPreset** out, bool audioOnly);
