@@ -216,8 +216,14 @@ void CDownloadHelper::downloadVideo(SpSItem& item, const SpSTask& task)
     uint32_t itemId;
     {
         const auto guard = item->lock();
-        if (fileExists(item->downloadedPath))
+        if (fileExists(item->downloadedPath)) {
+            // Without a conversion the downloaded file is the one the user keeps: the final
+            // path must name the new file, not the one that was already there.
+            const bool keptAsIs = item->finalPath == item->downloadedPath;
             item->downloadedPath = makeUniqueFileName(item->downloadedPath);
+            if (keptAsIs)
+                item->finalPath = item->downloadedPath;
+        }
         path = item->downloadedPath;
         cookies = item->cookies;
         itemId = item->id;

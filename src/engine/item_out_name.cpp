@@ -80,9 +80,12 @@ std::string makeName(ConfigFile& settings, const ItemNameParts& item, int number
                                        : std::string();
 
     size_t budget = kMaxFileNameBytes - kReservedBytes;
+    // The user's limit is for the whole file name, ".mp4" included; a limit that leaves no
+    // room for a name is no limit.
     const int limit = settings.getInt("OutFileNameLengthLimit", 0);
-    if (limit > 0 && static_cast<size_t>(limit) < budget)
-        budget = static_cast<size_t>(limit);
+    constexpr int kExtensionBytes = 4;
+    if (limit > kExtensionBytes && static_cast<size_t>(limit - kExtensionBytes) < budget)
+        budget = static_cast<size_t>(limit - kExtensionBytes);
     // The whole path must stay within PATH_MAX as well.
     const size_t pathRoom = folderBytes + 1 + kReservedBytes < PATH_MAX - 1
                                 ? PATH_MAX - 1 - folderBytes - 1 - kReservedBytes

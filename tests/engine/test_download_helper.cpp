@@ -403,4 +403,53 @@ TEST_F(HelperTest, ProgressIsClampedAndErrorsKeepTheirCode)
     EXPECT_EQ(helper.state(), CDownloadHelper::kPollFailed);
 }
 
+TEST_F(HelperTest, APausedItemWaitsWithoutAskingTheLibrary)
+{
+    CDownloadHelper helper(&settings, 1);
+    SignalRecorder rec(helper);
+    fakevs::DownloadScript slow;
+    slow.pollsToComplete = 4;
+    fakevs::setDownloadScript("http://media/18", slow);
+    auto item = makeDownloadItem(1, folder, "held");
+    helper.download(item);
+    ASSERT_TRUE(rec.waitFor(Event::Progress));
+
+    item->state = kItemStopped; // paused by the user, with no pause of the transfer
+    waitUntil([] { return false; }, 400); // a poll already under way ends
+    const int polled = fakevs::getProgressCalls();
+    waitUntil([] { return false; }, 600);
+    EXPECT_EQ(fakevs::getProgressCalls(), polled) << "a paused item is not polled";
+    EXPECT_EQ(rec.count(Event::Downloaded), 0);
+
+    item->state = kItemDownloading;
+    ASSERT_TRUE(rec.waitFor(Event::Downloaded));
+    EXPECT_EQ(rec.count(Event::Error), 0);
+}
+
+TEST_F(HelperTest, ADivisorSlowsTheShownProgressAndARampCatchesUp)
+{
+    CDownloadHelper helper(&settings, 2);
+    SignalRecorder rec(helper);
+    fakevs::DownloadScript quarters;
+    quarters.pollsToComplete = 4; // 25, 50 and 75 percent, then done
+    fakevs::setDownloadScript("http://media/18", quarters);
+    auto item = makeDownloadItem(1, folder, "slowed");
+    helper.download(item);
+    ASSERT_TRUE(rec.waitFor(Event::Downloaded));
+
+    std::vector<double> shown;
+    for (const Event& e : rec.of(Event::Progress))
+        shown.push_back(e.progress);
+    ASSERT_GE(shown.size(), 5u);
+    EXPECT_EQ(std::vector<double>(shown.begin(), shown.begin() + 3), (std::vector<double>{12.5, 25.0, 37.5}))
+        << "the transfer's progress divided by two";
+    EXPECT_EQ(shown.back(), 100.0);
+    int ramp = 0;
+    for (size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_GE(shown[i], shown[i - 1]) << "the shown progress never goes back";
+        ramp += shown[i] > 37.5 && shown[i] < 100.0;
+    }
+    EXPECT_GE(ramp, 2) << "the rest comes in steps after the transfer ended";
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -18,6 +19,7 @@
 #include "engine_test_support.h"
 #include "fake/fake_dlhpr.h"
 #include "foundation/config_file.h"
+#include "foundation/constants.h"
 #include "testsupport_items.h"
 
 namespace {
@@ -174,7 +176,9 @@ TEST_F(DownloadItemTest, LongUtf8TitlesGiveValidNames)
     for (int i = 0; i < 200; ++i)
         title += "\xc3\xa9"; // two bytes each
     title += " end";
-    for (int limit : {0, 41}) {
+    // The length limit is the user's, for the whole name with its ".mp4"; 100 is the
+    // options' default.
+    for (int limit : {0, 41, 100}) {
         ConfigFile settings;
         settings.setString("SeparatorForOutFN", "_");
         settings.setString("NamePrefix", "P");
@@ -190,7 +194,8 @@ TEST_F(DownloadItemTest, LongUtf8TitlesGiveValidNames)
         EXPECT_EQ(name.substr(name.size() - 4), ".mp4");
         EXPECT_LE(name.size() + 5 /* ".part" */ + 5 /* "(999)" */, 255u);
         if (limit > 0) {
-            EXPECT_LE(stem.size(), static_cast<size_t>(limit));
+            EXPECT_LE(name.size(), static_cast<size_t>(limit)) << name;
+            EXPECT_GE(name.size(), static_cast<size_t>(limit - 1)) << "cut no more than a character";
         }
         EXPECT_EQ(QString::fromUtf8(stem.c_str()).toUtf8().toStdString(), stem)
             << "cut at a character boundary";
@@ -241,6 +246,7 @@ TEST_F(DownloadItemTest, AnExistingFileIsNeverOverwritten)
     auto item = makeDownloadItem(1, folder, "Clip", 43, 4);
     ASSERT_TRUE(run(helper, rec, item));
     EXPECT_EQ(item->downloadedPath, folder + "/Clip(1).webm");
+    EXPECT_EQ(item->finalPath, item->downloadedPath) << "the file the user keeps is the new one";
     EXPECT_EQ(readAll(folder + "/Clip.webm"), "precious");
 }
 
@@ -329,6 +335,47 @@ TEST_F(DownloadItemTest, ConnectionCountsFollowTheOptions)
     EXPECT_EQ(lastThreadCount(), "6");
     CDownloadHelper::setOption("OptionOptNumOfConS", "");
     CDownloadHelper::setOption("OptionOptNumOfConNS", "");
+}
+
+TEST_F(DownloadItemTest, ALargeDownloadMeasuresTheConnectionSpeedNowAndThen)
+{
+    ConfigFile settings;
+    CDownloadHelper helper(&settings, 1);
+    SignalRecorder rec(helper);
+    auto lastValue = [](const std::string& property) {
+        std::string value = "<unset>";
+        for (const std::string& entry : fakevs::setPropertyLog()) {
+            if (entry.rfind(property + "=", 0) == 0)
+                value = entry.substr(property.size() + 1);
+        }
+        return value;
+    };
+    const int64_t hoursNow = std::chrono::duration_cast<std::chrono::hours>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    struct MeasureCase {
+        const char* what;
+        int64_t size;
+        int64_t lastMeasured; // hours since the epoch
+        bool measures;
+    };
+    const MeasureCase cases[] = {
+        {"large and never measured", 200 * 1024 * 1024, 0, true},
+        {"large, measured three days and more ago", 200 * 1024 * 1024, hoursNow - 73, true},
+        {"large, measured lately", 200 * 1024 * 1024, hoursNow - 1, false},
+        {"small", 1024 * 1024, 0, false},
+    };
+    uint32_t id = 0;
+    for (const MeasureCase& c : cases) {
+        settings.setInt64("OptionOptNumOfConTimeM", c.lastMeasured);
+        ++id;
+        auto item = makeDownloadItem(id, folder, "m" + std::to_string(id));
+        item->streams[18]->size = c.size;
+        ASSERT_TRUE(run(helper, rec, item)) << c.what;
+        EXPECT_EQ(lastValue("options.writeToFileMaxDownloadSpeed"), c.measures ? kOptimizationDbPath : "")
+            << c.what;
+        EXPECT_EQ(lastValue("options.downloadThreadCount"), c.measures ? "20" : "10") << c.what;
+    }
 }
 
 } // namespace

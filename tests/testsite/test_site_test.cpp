@@ -175,13 +175,11 @@ TEST(TestMediaTest, YtDlpReadsEveryKindOfPage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const ProcessResult r = runProgram({"yt-dlp", "-J", "--flat-playlist", "--", site.url(c.path)});
-        ASSERT_EQ(r.exitCode, 0) << r.output;
-        // Warnings come first on the shared output; the JSON document is the last line.
-        const size_t start = r.output.rfind("\n{");
-        const std::string text = r.output.substr(start == std::string::npos ? 0 : start + 1);
+        // Warnings go to standard error; the JSON document alone is on standard output.
+        const SRunResult r = runProcess({"yt-dlp", "-J", "--flat-playlist", "--", site.url(c.path)}, SRunLimits());
+        ASSERT_EQ(r.exitCode, 0) << r.err;
         json_error_t jsonError;
-        json_t* doc = json_loads(text.c_str(), 0, &jsonError);
+        json_t* doc = json_loads(r.out.c_str(), 0, &jsonError);
         ASSERT_TRUE(doc) << jsonError.text;
         EXPECT_STREQ(json_string_value(json_object_get(doc, "_type")), c.type);
         const char* list = std::string(c.type) == "playlist" ? "entries" : "formats";
