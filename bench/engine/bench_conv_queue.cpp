@@ -1,5 +1,6 @@
-// The conversion queue's parallelism: four 720p clips converted with the shipped H.264
-// MP4 preset, all four queued at once against the same four one after another.
+// The conversion queue's parallelism: four 720p clips (30 s each unless told) converted
+// with the shipped H.264 MP4 preset, all four queued at once against the same four one
+// after another through the same queue.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -11,10 +12,9 @@
 
 #include <QCoreApplication>
 
+#include "../bench_presets.h"
 #include "engine/conv_helper.h"
-#include "foundation/folders.h"
 #include "foundation/process.h"
-#include "zorvat/zorvat.h"
 
 namespace fs = std::filesystem;
 
@@ -56,30 +56,6 @@ private:
     int m_failed = 0;
 };
 
-Tier0::TSmartPtr<Zorvat::IPreset> findPreset(Zorvat::IPresetCollection* collection, const char* category,
-                                              int32_t videoCodec)
-{
-    for (uint64_t i = 0; i < collection->count(); ++i) {
-        Tier0::TSmartPtr<Zorvat::IPreset> preset;
-        if (collection->get(static_cast<unsigned long>(i), &preset) != 0)
-            continue;
-        if (std::string(preset->getAttr()->category) != category)
-            continue;
-        Tier0::TSmartPtr<Tier0::IDictionary> video;
-        preset->getVDict(&video);
-        Tier0::IDictionaryValue* value = nullptr;
-        int32_t codec = 0;
-        size_t size = sizeof codec;
-        if (video && video->get("Codec", &value) == 0 && value) {
-            value->read(&codec, &size);
-            value->release();
-        }
-        if (codec == videoCodec)
-            return preset;
-    }
-    return {};
-}
-
 double seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -95,17 +71,10 @@ int main(int argc, char** argv)
     fs::remove_all(dir);
     fs::create_directories(dir);
 
-    const std::string collectionFile = getAppFolder(kFolderResources, -1) + "/mac_Saffrel_preset.xml";
-    Tier0::TSmartPtr<Zorvat::IPresetCollection> collection;
-    if (loadPresetCollection(collectionFile.c_str(), &collection) != 0) {
-        std::fprintf(stderr, "cannot read %s\n", collectionFile.c_str());
+    bench::CollectionPtr collection = bench::loadShippedPresets();
+    bench::PresetPtr preset = bench::findPreset(collection.get(), "MP4", Zorvat::kCodecH264);
+    if (!preset)
         return 1;
-    }
-    Tier0::TSmartPtr<Zorvat::IPreset> preset = findPreset(collection.get(), "MP4", Zorvat::kCodecH264);
-    if (!preset) {
-        std::fprintf(stderr, "no H.264 MP4 preset\n");
-        return 1;
-    }
 
     std::vector<std::string> sources;
     for (int i = 0; i < kJobs; ++i) {

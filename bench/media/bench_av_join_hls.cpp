@@ -1,6 +1,10 @@
 // Side by side in one run: the join of a 200 MB picture file and its sound against
 // "ffmpeg -i v -i a -c copy", and a 100-segment HLS playlist from the local test site
 // against "ffmpeg -i playlist -c copy". Prints the median times and their ratio.
+//
+// Usage: media_bench_av_join_hls [--quick] [folder]. The inputs are made once in the
+// folder and reused. --quick uses a 2-second picture and 10 segments, to check that the
+// benchmark works; its figures mean nothing.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -126,7 +130,7 @@ void compare(const char* what, const std::function<bool()>& ours, const std::fun
         b.push_back(seconds(theirs));
     }
     const double ma = median(a), mb = median(b);
-    std::printf("%-34s saffrel %.3f s   ffmpeg %.3f s   ratio %.2f\n", what, ma, mb, ma / mb);
+    std::printf("%-36s saffrel %.3f s   ffmpeg %.3f s   ratio %.2f\n", what, ma, mb, ma / mb);
 }
 
 #ifdef SAFFREL_HAVE_TESTSITE
@@ -148,22 +152,37 @@ std::string absolutePlaylist(const std::string& text, const std::string& baseUrl
 
 int main(int argc, char** argv)
 {
-    std::string folder = argc > 1 ? argv[1] : "/tmp/saffrel-bench-media";
+    bool quick = false;
+    std::string folder;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--quick")
+            quick = true;
+        else
+            folder = argv[i];
+    }
+    if (folder.empty())
+        folder = quick ? "/tmp/saffrel-bench-media-quick" : "/tmp/saffrel-bench-media";
+    // 40 s at 40 Mbit/s is 200 MB; one HLS segment per second.
+    const std::string pictureSeconds = quick ? "2" : "40";
+    const int64_t pictureMinBytes = quick ? 5'000'000 : 190'000'000;
+    const std::string segments = quick ? "10" : "100";
     ::mkdir(folder.c_str(), 0755);
     const std::string picture = folder + "/picture.mp4", sound = folder + "/sound.m4a";
-    if (fileSize(picture) < 190'000'000) {
-        std::printf("making a 200 MB picture file...\n");
-        if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=40", "-c:v", "libx264",
-                     "-preset", "ultrafast", "-b:v", "40M", "-minrate", "40M", "-maxrate", "40M", "-bufsize",
-                     "20M", "-x264-params", "nal-hrd=cbr", picture}) ||
-            !ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=40", "-ac", "2", "-c:a",
-                     "aac", "-b:a", "128k", sound}))
+    if (fileSize(picture) < pictureMinBytes || fileSize(sound) <= 0) {
+        std::printf("making the picture file...\n");
+        if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30:duration=" + pictureSeconds, "-c:v",
+                     "libx264", "-preset", "ultrafast", "-b:v", "40M", "-minrate", "40M", "-maxrate", "40M",
+                     "-bufsize", "20M", "-x264-params", "nal-hrd=cbr", picture}) ||
+            !ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=" + pictureSeconds, "-ac",
+                     "2", "-c:a", "aac", "-b:a", "128k", sound}))
             return 1;
     }
     std::printf("picture file %.1f MB\n", fileSize(picture) / 1e6);
     const std::string ours = folder + "/joined-ours.mp4", theirs = folder + "/joined-ffmpeg.mp4";
+    const std::string joinTitle = "join " + std::to_string((fileSize(picture) + 500'000) / 1'000'000) +
+                                  " MB picture + sound";
     compare(
-        "join 200 MB picture + sound",
+        joinTitle.c_str(),
         [&] {
             return runJob([&](MMConv::ISimpleTransDelegate* d, MMConv::ISimpleTranscoder** job) {
                 return MMConv::createAVJoinTranscoder(sound.c_str(), picture.c_str(), ours.c_str(),
@@ -176,11 +195,11 @@ int main(int argc, char** argv)
     const std::string hls = folder + "/hls";
     ::mkdir(hls.c_str(), 0755);
     if (fileSize(hls + "/index.m3u8") <= 0) {
-        std::printf("making a 100-segment HLS stream...\n");
-        if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=100", "-f", "lavfi", "-i",
-                     "sine=frequency=440:sample_rate=48000:duration=100", "-c:v", "libx264", "-preset",
-                     "ultrafast", "-g", "25", "-b:v", "3M", "-c:a", "aac", "-b:a", "128k", "-f", "hls", "-hls_time",
-                     "1", "-hls_playlist_type", "vod", "-hls_segment_filename", hls + "/seg%03d.ts",
+        std::printf("making a %s-segment HLS stream...\n", segments.c_str());
+        if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=" + segments, "-f", "lavfi",
+                     "-i", "sine=frequency=440:sample_rate=48000:duration=" + segments, "-c:v", "libx264",
+                     "-preset", "ultrafast", "-g", "25", "-b:v", "3M", "-c:a", "aac", "-b:a", "128k", "-f", "hls",
+                     "-hls_time", "1", "-hls_playlist_type", "vod", "-hls_segment_filename", hls + "/seg%03d.ts",
                      hls + "/index.m3u8"}))
             return 1;
     }
@@ -193,8 +212,9 @@ int main(int argc, char** argv)
     const std::string saved = folder + "/saved.m3u8";
     std::ofstream(saved) << absolutePlaylist(text.str(), site.url("hls"));
     const std::string hlsOurs = folder + "/hls-ours.mp4", hlsTheirs = folder + "/hls-ffmpeg.mp4";
+    const std::string hlsTitle = "HLS " + segments + " segments from the test site";
     compare(
-        "HLS 100 segments from the test site",
+        hlsTitle.c_str(),
         [&] {
             return runJob([&](MMConv::ISimpleTransDelegate* d, MMConv::ISimpleTranscoder** job) {
                 return MMConv::createHlsDownloader(saved.c_str(), hlsOurs.c_str(), d, job, 0);

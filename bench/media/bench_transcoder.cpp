@@ -1,61 +1,28 @@
-// Conversion speed against the ffmpeg program, side by side in one run: a 30-second 720p
-// clip converted with the H.264 MP4 preset, and an MP3 320 kb/s extraction.
+// Conversion speed against the ffmpeg program, side by side in one run: a 720p clip (30 s
+// unless told) converted with the shipped H.264 MP4 preset, and the shipped MP3 320 kb/s
+// extraction. The ffmpeg command lines are built from the same presets (same encoders, bit
+// rates and sample rates; both sides choose their threads the same way, FFmpeg's automatic
+// count), and the two sides take turns, each timed several times; the medians are compared.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "../bench_presets.h"
 #include "foundation/process.h"
+#include "media/media_input.h"
 #include "media/transcoder.h"
-#include "tier0/dictionary.h"
-#include "tier0/object.h"
-#include "zorvat/preset.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A preset built here, with the parameters of the shipped ones.
-class CBenchPreset final : public Zorvat::IPreset {
-public:
-    CBenchPreset()
-    {
-        createDictionary(&m_cont);
-        createDictionary(&m_audio);
-        createDictionary(&m_video);
-        std::memset(&m_attr, 0, sizeof m_attr);
-    }
-    int64_t addRef() override { return ++m_refs; }
-    int32_t release() override { return static_cast<int32_t>(--m_refs); } // lives on the stack
-    const Zorvat::TPresetAttr* getAttr() override { return &m_attr; }
-    void setAttr(Zorvat::TPresetAttr* attr) override { m_attr = *attr; }
-    int getContDict(Tier0::IDictionary** out) override { return hand(m_cont, out); }
-    int getADict(Tier0::IDictionary** out) override { return hand(m_audio, out); }
-    int getVDict(Tier0::IDictionary** out) override { return hand(m_video, out); }
-
-    Tier0::TSmartPtr<Tier0::IDictionary> m_cont, m_audio, m_video;
-    Zorvat::TPresetAttr m_attr;
-
-private:
-    static int hand(const Tier0::TSmartPtr<Tier0::IDictionary>& d, Tier0::IDictionary** out)
-    {
-        if (d)
-            d->addRef();
-        *out = d.get();
-        return 0;
-    }
-    std::atomic<int64_t> m_refs{1};
-};
-
-void setInts(Tier0::IDictionary* d, const char* key, std::vector<int32_t> values)
-{
-    Tier0::dictSetInts(d, key, values.data(), values.size());
-}
 
 class CWaiter final : public MMConv::ISimpleTransDelegate {
 public:
@@ -119,53 +86,132 @@ double runFfmpeg(std::vector<std::string> argv)
     return seconds(t0);
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1 : v[v.size() / 2];
+}
+
+// The bit rate of a result's first stream of a kind (kb/s), to show both sides wrote alike.
+long kbps(const std::string& path, MMCore::EStreamKind kind)
+{
+    Tier0::TSmartPtr<MMCore::IMediaInput> input;
+    if (MMCore::createMediaInput(0, path.c_str(), &input) != 0)
+        return -1;
+    for (int i = 0; i < input->streamCount(); ++i) {
+        Tier0::TSmartPtr<MMCore::IMediaStream> s;
+        MMCore::TMediaValue v;
+        if (input->getStream(i, &s) != 0 || s->getValue(MMCore::kValueMediaType, &v) != 0 || v.nValue != kind)
+            continue;
+        return s->getValue(MMCore::kValueBitrate, &v) == 0 ? static_cast<long>(v.nValue64 / 1000) : -1;
+    }
+    return -1;
+}
+
+struct SCase {
+    const char* label;
+    Zorvat::IPreset* preset;
+    std::string ours, theirs;
+    std::vector<std::string> ffmpegArgs;
+    MMCore::EStreamKind shown;
+    std::vector<double> oursTimes, theirTimes;
+};
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const double clipSeconds = argc > 1 ? std::atof(argv[1]) : 30.0;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    if (clipSeconds <= 0) {
+        std::fprintf(stderr, "usage: %s [clip seconds, default 30] [rounds, default 3]\n", argv[0]);
+        return 2;
+    }
+    bench::CollectionPtr collection = bench::loadShippedPresets();
+    bench::PresetPtr mp4 = bench::findPreset(collection.get(), "MP4", Zorvat::kCodecH264);
+    bench::PresetPtr mp3 = bench::findPreset(collection.get(), "MP3", 0, 320000);
+    if (!mp4 || !mp3)
+        return 1;
+
     const fs::path dir = fs::temp_directory_path() / "saffrel_bench_transcoder";
+    fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string src = (dir / "clip720.mp4").string();
-    std::printf("making a 30-second 720p clip...\n");
-    if (runFfmpeg({"ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                   "testsrc2=size=1280x720:rate=30:duration=30", "-f", "lavfi", "-i",
-                   "anoisesrc=color=pink:amplitude=0.3:sample_rate=48000:duration=30", "-ac", "2", "-c:v", "libx264",
-                   "-preset", "veryfast", "-b:v", "3M", "-c:a", "aac", "-b:a", "160k", src}) < 0)
+    const std::string d = std::to_string(clipSeconds);
+    std::printf("making a %.0f-second 720p clip...\n", clipSeconds);
+    if (runFfmpeg({"ffmpeg", "-hide_banner", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                   "testsrc2=size=1280x720:rate=30:duration=" + d, "-f", "lavfi", "-i",
+                   "anoisesrc=color=pink:amplitude=0.3:sample_rate=48000:duration=" + d, "-ac", "2", "-c:v",
+                   "libx264", "-preset", "veryfast", "-b:v", "3M", "-c:a", "aac", "-b:a", "160k", "-shortest",
+                   src}) < 0)
         return 1;
 
-    // The shipped "MP4 / High quality" and "MP3 / Lame Insane quality 320 Kbps".
-    CBenchPreset mp4;
-    mp4.m_attr.flags = Zorvat::kPresetHasAudio | Zorvat::kPresetHasVideo;
-    setInts(mp4.m_cont.get(), "MediaFormat", {1});
-    setInts(mp4.m_video.get(), "Codec", {2});
-    setInts(mp4.m_video.get(), "Bitrate", {5000000});
-    setInts(mp4.m_audio.get(), "Codec", {0x10003});
-    setInts(mp4.m_audio.get(), "SampleRate", {44100, 48000});
-    setInts(mp4.m_audio.get(), "Bitrate", {192000});
-    CBenchPreset mp3;
-    mp3.m_attr.flags = Zorvat::kPresetHasAudio;
-    setInts(mp3.m_cont.get(), "MediaFormat", {10});
-    setInts(mp3.m_audio.get(), "Codec", {0x10001});
-    setInts(mp3.m_audio.get(), "SampleRate", {44100});
-    setInts(mp3.m_audio.get(), "Bitrate", {320000});
-
-    const std::vector<std::string> ff = {"ffmpeg", "-hide_banner", "-nostdin", "-loglevel", "error", "-y", "-i", src};
-    auto with = [&ff](std::vector<std::string> rest) {
-        std::vector<std::string> a = ff;
-        a.insert(a.end(), rest.begin(), rest.end());
-        return a;
+    // The ffmpeg side with the presets' own numbers. The MP4 preset lists 44100|48000 Hz,
+    // which keeps the clip's 48000; the MP3 preset resamples to its 44100. "-threads 0"
+    // is FFmpeg's automatic count, the one the library's codecs use.
+    auto rate = [](int32_t bps) { return std::to_string(bps); };
+    std::vector<SCase> cases = {
+        {"720p to H.264 MP4", mp4.get(), (dir / "ours.mp4").string(), (dir / "ffmpeg.mp4").string(),
+         {"-c:v", "libx264", "-b:v", rate(bench::videoInt(mp4.get(), "Bitrate")), "-c:a", "aac", "-b:a",
+          rate(bench::audioInt(mp4.get(), "Bitrate"))},
+         MMCore::kStreamVideo, {}, {}},
+        {"MP3 320 kb/s extraction", mp3.get(), (dir / "ours.mp3").string(), (dir / "ffmpeg.mp3").string(),
+         {"-vn", "-c:a", "libmp3lame", "-b:a", rate(bench::audioInt(mp3.get(), "Bitrate")), "-ar",
+          std::to_string(bench::audioInt(mp3.get(), "SampleRate"))},
+         MMCore::kStreamAudio, {}, {}},
     };
-    const double oursMp4 = runOurs(src, (dir / "ours.mp4").string(), &mp4);
-    const double ffMp4 = runFfmpeg(with({"-c:v", "libx264", "-b:v", "5M", "-c:a", "aac", "-b:a", "192k",
-                                         (dir / "ffmpeg.mp4").string()}));
-    const double oursMp3 = runOurs(src, (dir / "ours.mp3").string(), &mp3);
-    const double ffMp3 = runFfmpeg(with({"-vn", "-c:a", "libmp3lame", "-b:a", "320k", "-ar", "44100",
-                                         (dir / "ffmpeg.mp3").string()}));
-    if (oursMp4 < 0 || ffMp4 < 0 || oursMp3 < 0 || ffMp3 < 0)
-        return 1;
-    std::printf("%-34s %9s %9s %7s\n", "case", "saffrel", "ffmpeg", "ratio");
-    std::printf("%-34s %8.2fs %8.2fs %7.3f\n", "720p 30 s to H.264 MP4 (5 Mb/s)", oursMp4, ffMp4, oursMp4 / ffMp4);
-    std::printf("%-34s %8.2fs %8.2fs %7.3f\n", "MP3 320 kb/s extraction", oursMp3, ffMp3, oursMp3 / ffMp3);
+    for (int round = 0; round < rounds; ++round) {
+        for (SCase& c : cases) {
+            std::vector<std::string> argv = {"ffmpeg", "-hide_banner", "-nostdin", "-loglevel", "error",
+                                             "-y", "-threads", "0", "-i", src, "-threads", "0"};
+            argv.insert(argv.end(), c.ffmpegArgs.begin(), c.ffmpegArgs.end());
+            argv.push_back(c.theirs);
+            fs::remove(c.theirs);
+            // Alternate who goes first, so neither side always meets a cold or warm cache.
+            const bool oursFirst = round % 2 == 0;
+            double ours = -1, theirs = -1;
+            if (oursFirst)
+                ours = runOurs(src, c.ours, c.preset);
+            theirs = runFfmpeg(argv);
+            if (!oursFirst)
+                ours = runOurs(src, c.ours, c.preset);
+            if (ours < 0 || theirs < 0)
+                return 1;
+            c.oursTimes.push_back(ours);
+            c.theirTimes.push_back(theirs);
+        }
+    }
+
+    // What the ffmpeg side spends before any work: starting the program, reading the clip's
+    // header and one sound frame. The library reads the header too, so leaving all of it
+    // out of ffmpeg's times (ratio*) favours ffmpeg a little.
+    std::vector<double> startTimes;
+    for (int round = 0; round < rounds; ++round) {
+        const double t = runFfmpeg({"ffmpeg", "-hide_banner", "-nostdin", "-loglevel", "error", "-i", src,
+                                    "-vn", "-frames:a", "1", "-f", "null", "-"});
+        if (t < 0)
+            return 1;
+        startTimes.push_back(t);
+    }
+
+    const double start = median(startTimes);
+    std::printf("%u hardware threads; median of %d rounds\n", std::thread::hardware_concurrency(), rounds);
+    std::printf("%-26s %9s %9s %7s %9s   %s\n", "case", "saffrel", "ffmpeg", "ratio", "ratio*", "kb/s saffrel / ffmpeg");
+    for (const SCase& c : cases) {
+        const double ours = median(c.oursTimes);
+        const double theirs = median(c.theirTimes);
+        const double work = theirs - start;
+        std::printf("%-26s %8.2fs %8.2fs %7.3f %9.3f   %ld / %ld\n", c.label, ours, theirs, ours / theirs,
+                    work > 0 ? ours / work : 0.0, kbps(c.ours, c.shown), kbps(c.theirs, c.shown));
+    }
+    std::printf("ratio* leaves out ffmpeg's start (the program starting and reading the clip's header,\n"
+                "one sound frame decoded): %.2fs\n", start);
+    for (const SCase& c : cases) {
+        std::printf("ffmpeg side of \"%s\": ffmpeg -threads 0 -i <clip> -threads 0", c.label);
+        for (const std::string& a : c.ffmpegArgs)
+            std::printf(" %s", a.c_str());
+        std::printf(" <out>\n");
+    }
     fs::remove_all(dir);
     return 0;
 }

@@ -1,7 +1,8 @@
-// Download benchmark on the local test site: the transfer core (as the video download
-// library's download call runs it) side by side with curl (one connection) and aria2c
-// (-x 8), unthrottled and with each connection throttled; throughput, ratios and peak
-// memory. Every program runs as its own process so that its peak memory is its own.
+// Download benchmark on the local test site: dlhpr_download side by side with curl (one
+// connection) and aria2c (-x 8), unthrottled and with each connection throttled;
+// throughput, ratios and peak memory. Every program runs as its own process so that its
+// peak memory is its own. Last, the detection latency (bench_videosite_detection, which
+// sits beside this program): dlhpr_getMediaUrlInfo against a bare "yt-dlp -J".
 //
 //   net_bench [size in MiB (default 1024)] [throttle in MB/s per connection (default 20)]
 #include <fcntl.h>
@@ -22,8 +23,8 @@
 #include <vector>
 
 #include "net/download_manager.h"
-#include "net/download_properties.h"
 #include "testsite/test_site.h"
+#include "videosite/dlhpr.h"
 
 extern char** environ;
 
@@ -120,23 +121,24 @@ long highWaterKb()
     return statusKb("VmHWM:");
 }
 
-// The child side: one download through the core, as the engine starts and polls it.
+// The child side: one download as the engine starts and polls it.
 int childDownload(const std::string& url, const std::string& path, const std::string& connections)
 {
-    net::CDownloadManager& manager = net::CDownloadManager::instance();
-    net::CDownloadProperties& props = net::CDownloadProperties::instance();
-    props.set("options.downloadThreadCount", connections);
-    props.set("options.maxDownloadSpeed", "0");
+    dlhpr_setProperty("options.downloadThreadCount", connections.c_str());
+    dlhpr_setProperty("options.maxDownloadSpeed", "0");
     std::printf("idle %ld\n", residentKb());
-    const uint32_t id = manager.start(url, path, props.snapshot());
-    net::DownloadStatus status;
-    while (!manager.wait(id, std::chrono::milliseconds(100))) {
-        manager.status(id, status);
-    }
-    manager.status(id, status);
-    std::printf("error %d\n", status.error);
+    const uint64_t id = dlhpr_download(0, url.c_str(), path.c_str(), "");
+    double percent = 0;
+    int error = 0;
+    bool completed = false;
+    // The manager's wait ends the timing the moment the file is complete; the poll between
+    // is the engine's.
+    while (!net::CDownloadManager::instance().wait(static_cast<uint32_t>(id), std::chrono::milliseconds(100)))
+        dlhpr_getProgress(id, &percent, &error, &completed, 0);
+    dlhpr_getProgress(id, &percent, &error, &completed, 0);
+    std::printf("error %d\n", error);
     std::printf("peak %ld\n", highWaterKb());
-    return status.completed ? 0 : 1;
+    return completed ? 0 : 1;
 }
 
 long idleFrom(const std::string& output)
@@ -240,27 +242,34 @@ int main(int argc, char** argv)
     report("aria2c -x 8", ta, bytes, throttleMB);
     site.setThrottle(0);
 
-    std::printf("\nmemory of the core (8 connections): idle %.1f MB; peak %.1f MB for %ld MiB, "
+    const long idle = idleFrom(o8.output);
+    const double aboveIdleMB = (o8.peakKb - idle) / 1024.0;
+    const double growthMB = (o8.peakKb - q8.peakKb) / 1024.0;
+    std::printf("\nmemory of dlhpr_download (8 connections): idle %.1f MB; peak %.1f MB for %ld MiB, "
                 "%.1f MB for %ld MiB\n",
-                idleFrom(o8.output) / 1024.0, o8.peakKb / 1024.0, mib, q8.peakKb / 1024.0, mib / 4);
-    std::printf("above idle: %.1f MB (1 connection %.1f MB)\n",
-                (o8.peakKb - idleFrom(o8.output)) / 1024.0, (o1.peakKb - idleFrom(o1.output)) / 1024.0);
-
-    // Detection baseline: a bare yt-dlp -J of the test site's video page.
-    std::string error;
-    if (testsite::makeTestMedia(root + "/site", &error)) {
-        testsite::CTestSite pages;
-        if (pages.start(root + "/site")) {
-            const RunResult y = runMeasured({"yt-dlp", "-J", "--no-playlist", "--",
-                                             pages.url(testsite::TestMediaFiles::kVideoPage)});
-            std::printf("\nyt-dlp -J of the video page: %.2f s (exit %d)\n", y.seconds, y.exitCode);
-        }
-    }
+                idle / 1024.0, o8.peakKb / 1024.0, mib, q8.peakKb / 1024.0, mib / 4);
+    std::printf("above idle: %.1f MB (1 connection %.1f MB); from 1/4 to the whole size: %+.1f MB\n",
+                aboveIdleMB, (o1.peakKb - idleFrom(o1.output)) / 1024.0, growthMB);
+    std::printf("curl peak %.1f MB, aria2c -x 8 peak %.1f MB\n", c1.peakKb / 1024.0, a8.peakKb / 1024.0);
     std::remove((root + "/big.bin").c_str());
     std::remove((root + "/quarter.bin").c_str());
-    const bool pass = rate(o1, bytes) >= 0.95 * curlRate && rate(t8, bytes) >= 7.5 * throttleMB;
-    std::printf("\n%s: core 1-connection %.2f x curl (want >= 0.95), throttled 8 connections "
-                "%.2f x per-connection rate (want >= 7.5)\n",
-                pass ? "PASS" : "FAIL", rate(o1, bytes) / curlRate, rate(t8, bytes) / throttleMB);
+
+    // Detection latency, by the program beside this one.
+    const std::string detector = std::string(exe).substr(0, std::string(exe).rfind('/') + 1) + "bench_videosite_detection";
+    std::printf("\ndetection latency (median of several runs):\n");
+    const RunResult d = runMeasured({detector});
+    std::printf("%s", d.output.c_str());
+    if (d.exitCode != 0)
+        std::printf("  FAILED (%d): %s\n", d.exitCode, detector.c_str());
+
+    const double oneConn = rate(o1, bytes) / curlRate;
+    const double throttled = rate(t8, bytes) / throttleMB;
+    const bool pass = oneConn >= 0.95 && throttled >= 7.5 && aboveIdleMB <= 32.0 && growthMB <= 4.0;
+    std::printf("\n%s: 1 connection %.2f x curl (want >= 0.95); 8 connections %.2f x curl, aria2c -x 8 "
+                "%.2f x curl; throttled 8 connections %.2f x the per-connection rate (want >= 7.5, "
+                "aria2c %.2f); memory %.1f MB above idle (want <= 32), %+.1f MB from 1/4 to the whole "
+                "size (want <= 4)\n",
+                pass ? "PASS" : "FAIL", oneConn, rate(o8, bytes) / curlRate, rate(a8, bytes) / curlRate,
+                throttled, rate(ta, bytes) / throttleMB, aboveIdleMB, growthMB);
     return pass ? 0 : 1;
 }

@@ -4,10 +4,6 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Simple tools for your video and music</source>
         <translation>Enkla verktyg för din video och musik</translation>
     </message>
@@ -30,28 +26,6 @@
     <message>
         <source>Version</source>
         <translation>Version</translation>
-    </message>
-</context>
-<context>
-    <name>CDummyFrameDecorator</name>
-    <message>
-        <source>CDummyFrameDecorator</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CFrameDecorator</name>
-    <message>
-        <source>CFrameDecorator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>App_TITLE</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -96,10 +70,6 @@
 <context>
     <name>HintDialog</name>
     <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -124,10 +94,6 @@
 </context>
 <context>
     <name>ShutdownDialog</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>

@@ -103,6 +103,9 @@ bool CDownloadHelper::detectItem(SpSItem& item, const SpSTask& task)
         const auto guard = item->lock();
         item->selectedItag = selectStreamItag(item->streams, m_qualityKey);
     }
+    // The picture fetch cannot be aborted; a stopped detection does not start it.
+    if (isCancelled(task))
+        return false;
     if (downloadThumbnail(item) != 0)
         SAFFREL_LOG(3, kTag) << "Failed to utils::downloadThumbnail()";
 

@@ -63,8 +63,12 @@ bool CPlaylistParser::stop()
         std::lock_guard<std::mutex> guard(m_lock);
         // Kept until the next addTask, so a stop before the worker runs is not lost.
         m_stop = true;
-        if (m_current)
+        if (m_current) {
+            // The mark stays with the link: a task added before the stopped call returns
+            // clears the stop flag, but must not bring back this link's result.
+            m_current->stopped = true;
             url = m_current->url;
+        }
     }
     if (!url.empty())
         dlhpr_stopParsingPlaylist(url.c_str());
@@ -99,7 +103,7 @@ void CPlaylistParser::workThread()
         bool stopped;
         {
             std::lock_guard<std::mutex> guard(m_lock);
-            stopped = m_stop;
+            stopped = m_stop || task->stopped;
         }
         if (stopped) {
             SAFFREL_LOG(7, kTag) << "parsing of '" << task->url << "' stopped";

@@ -166,7 +166,11 @@ std::string getAppFolder(int kind, int productId)
 
 QString makeTempFilePath(const std::string& suffix)
 {
-    const std::string folder = QDir::tempPath().toStdString();
+    // A $TMPDIR that names no folder falls back to the system's own, never to "/".
+    std::string folder = QDir::tempPath().toStdString();
+    struct stat st;
+    if (folder.empty() || stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        folder = "/tmp";
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = makeTimeBasedName();
         if (attempt > 0)

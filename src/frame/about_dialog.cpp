@@ -1,6 +1,7 @@
 #include "frame/about_dialog.h"
 
 #include <QDesktopServices>
+#include <QLayout>
 #include <QUrl>
 
 #include "frame_resources.h"
@@ -49,6 +50,16 @@ void AboutDialog::setLanguage(const std::string& language)
     ui->lblVersion->setText(tr("Version") + QLatin1Char(' ')
                             + QString::fromStdString(m_version));
     ui->retranslateUi(this);
+    fitHeightToTexts();
+}
+
+void AboutDialog::fitHeightToTexts()
+{
+    // The dialog is designed 459 pixels high, but line heights differ by font and script
+    // (CJK and Thai lines are taller); squeezed, the layout would cut into the picture and
+    // the button row, so the dialog grows by what its texts need beyond the design.
+    const int needed = layout()->minimumSize().height();
+    setFixedHeight(qMax(kDesignHeight, needed));
 }
 
 void AboutDialog::moveToCenter()

@@ -1,10 +1,8 @@
 #include "frame/frame_decorator.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
-#include <QMouseEvent>
-#include <QWindow>
 
 #include "frame_resources.h"
 #include "frame/event_filters.h"
@@ -56,6 +54,9 @@ CFrameDecorator::CFrameDecorator(QWidget* parent) : QDialog(parent), ui(new Ui::
     connect(titleFilter, SIGNAL(evtEvent(QEvent*)), this, SLOT(on_wgtTitleFilterEvent(QEvent*)));
     ui->lblTitle->setStyleSheet(QStringLiteral("padding:0px;padding-bottom:1px;")
                                 + makeFontStyleSheet(10));
+    // The label may be narrower than its text; it then shows the text shortened.
+    ui->lblTitle->setMinimumWidth(1);
+    ui->lblTitle->installEventFilter(this);
 }
 
 CFrameDecorator::~CFrameDecorator()
@@ -162,8 +163,30 @@ bool CFrameDecorator::closeForm()
 bool CFrameDecorator::setTitle(const QString& text)
 {
     setWindowTitle(text);
-    ui->lblTitle->setText(text);
+    showTitleText();
     return true;
+}
+
+void CFrameDecorator::showTitleText()
+{
+    const QString title = windowTitle();
+    QLabel* label = ui->lblTitle;
+    // Before the frame is laid out the label's width means nothing; it is measured again
+    // when it is shown or resized.
+    if (!label->isVisible()) {
+        label->setText(title);
+        return;
+    }
+    label->setText(label->fontMetrics().elidedText(title, Qt::ElideRight,
+                                                   label->contentsRect().width()));
+}
+
+bool CFrameDecorator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->lblTitle
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        showTitleText();
+    return QDialog::eventFilter(watched, event);
 }
 
 QString CFrameDecorator::title() const
@@ -235,218 +258,4 @@ void CFrameDecorator::keyPressEvent(QKeyEvent* event)
 {
     if (event && event->key() == Qt::Key_Escape)
         closeForm();
-}
-
-CFrameDecorator::Phase CFrameDecorator::phaseOf(QEvent* event, QPoint* globalPos)
-{
-    if (!event)
-        return Phase::Other;
-    Phase phase;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        phase = Phase::Press;
-        break;
-    case QEvent::MouseButtonRelease:
-        phase = Phase::Release;
-        break;
-    case QEvent::MouseMove:
-        phase = Phase::Move;
-        break;
-    default:
-        return Phase::Other;
-    }
-    *globalPos = static_cast<QMouseEvent*>(event)->globalPos();
-    return phase;
-}
-
-bool CFrameDecorator::startSystemGesture(Qt::Edges edges)
-{
-    // Under Wayland a client cannot place its own window; the compositor moves or resizes
-    // it for us instead, starting from the press that is being handled.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return false;
-    QWindow* window = windowHandle();
-    if (!window)
-        return false;
-    return edges ? window->startSystemResize(edges) : window->startSystemMove();
-}
-
-void CFrameDecorator::on_wgtTitleFilterEvent(QEvent* event)
-{
-    QPoint global;
-    switch (phaseOf(event, &global)) {
-    case Phase::Press:
-        if (startSystemGesture({}))
-            return;
-        m_dragging = true;
-        m_pressPos = global;
-        m_posAtPress = pos();
-        break;
-    case Phase::Move:
-        if (m_dragging)
-            move(m_posAtPress + (global - m_pressPos));
-        break;
-    case Phase::Release:
-        m_dragging = false;
-        break;
-    case Phase::Other:
-        break;
-    }
-}
-
-void CFrameDecorator::rightEdge(Phase phase, QPoint global)
-{
-    if (phase == Phase::Release) {
-        m_dragging = false;
-    } else if (phase == Phase::Press) {
-        m_dragging = true;
-        m_pressPos.setX(global.x());
-    } else if (phase == Phase::Move && m_dragging) {
-        const int w = width();
-        const int minW = minimumWidth();
-        const int newW = w + (global.x() - m_pressPos.x());
-        if (newW >= minW) {
-            setFixedWidth(newW);
-            m_pressPos.setX(global.x());
-        } else if (w > minW) {
-            setFixedWidth(minW);
-            m_pressPos.setX(global.x() + (minW - newW));
-        }
-        setMinimumWidth(minW);
-    }
-}
-
-void CFrameDecorator::leftEdge(Phase phase, QPoint global)
-{
-    if (phase == Phase::Release) {
-        m_dragging = false;
-    } else if (phase == Phase::Press) {
-        m_dragging = true;
-        m_pressPos.setX(global.x());
-        m_posAtPress = pos();
-    } else if (phase == Phase::Move && m_dragging) {
-        const int w = width();
-        const int minW = minimumWidth();
-        const int d = global.x() - m_pressPos.x();
-        const int newW = w - d;
-        if (newW >= minW) {
-            setFixedWidth(newW);
-            move(m_posAtPress.x() + d, m_posAtPress.y());
-            m_pressPos.setX(global.x());
-            m_posAtPress = pos();
-        } else if (w > minW) {
-            setFixedWidth(minW);
-            move(m_posAtPress.x() + w - minW, m_posAtPress.y());
-            m_pressPos.rx() += w - minW;
-            m_posAtPress = pos();
-        }
-        setMinimumWidth(minW);
-    }
-}
-
-void CFrameDecorator::bottomEdge(Phase phase, QPoint global)
-{
-    if (phase == Phase::Release) {
-        m_dragging = false;
-    } else if (phase == Phase::Press) {
-        m_dragging = true;
-        m_pressPos.setY(global.y());
-    } else if (phase == Phase::Move && m_dragging) {
-        const int h = height();
-        const int minH = minimumHeight();
-        const int newH = h + (global.y() - m_pressPos.y());
-        if (newH >= minH) {
-            setFixedHeight(newH);
-            m_pressPos.setY(global.y());
-        } else if (h > minH) {
-            setFixedHeight(minH);
-            m_pressPos.setY(global.y() + (minH - newH));
-        }
-        setMinimumHeight(minH);
-    }
-}
-
-void CFrameDecorator::topEdge(Phase phase, QPoint global)
-{
-    if (phase == Phase::Release) {
-        m_dragging = false;
-    } else if (phase == Phase::Press) {
-        m_dragging = true;
-        m_pressPos.setY(global.y());
-        m_posAtPress = pos();
-    } else if (phase == Phase::Move && m_dragging) {
-        const int h = height();
-        const int minH = minimumHeight();
-        const int d = global.y() - m_pressPos.y();
-        const int newH = h - d;
-        if (newH >= minH) {
-            setFixedHeight(newH);
-            move(m_posAtPress.x(), m_posAtPress.y() + d);
-            m_pressPos.setY(global.y());
-            m_posAtPress = pos();
-        } else if (h > minH) {
-            setFixedHeight(minH);
-            move(m_posAtPress.x(), m_posAtPress.y() + h - minH);
-            m_pressPos.ry() += h - minH;
-            m_posAtPress = pos();
-        }
-        setMinimumHeight(minH);
-    }
-}
-
-void CFrameDecorator::runEdgeRules(QEvent* event, Qt::Edges edges,
-                                   std::initializer_list<EdgeRule> rules)
-{
-    QPoint global;
-    const Phase phase = phaseOf(event, &global);
-    if (phase == Phase::Other)
-        return;
-    if (phase == Phase::Press && startSystemGesture(edges))
-        return;
-    for (EdgeRule rule : rules)
-        (this->*rule)(phase, global);
-}
-
-void CFrameDecorator::on_wgtRightBorderFilterEvent(QEvent* event)
-{
-    runEdgeRules(event, Qt::RightEdge, {&CFrameDecorator::rightEdge});
-}
-
-void CFrameDecorator::on_wgtLeftBorderFilterEvent(QEvent* event)
-{
-    runEdgeRules(event, Qt::LeftEdge, {&CFrameDecorator::leftEdge});
-}
-
-void CFrameDecorator::on_wgtBottomBorderFilterEvent(QEvent* event)
-{
-    runEdgeRules(event, Qt::BottomEdge, {&CFrameDecorator::bottomEdge});
-}
-
-void CFrameDecorator::on_wgtTopBorderFilterEvent(QEvent* event)
-{
-    runEdgeRules(event, Qt::TopEdge, {&CFrameDecorator::topEdge});
-}
-
-void CFrameDecorator::on_wgtTopLeftCorner(QEvent* event)
-{
-    runEdgeRules(event, Qt::TopEdge | Qt::LeftEdge,
-                 {&CFrameDecorator::topEdge, &CFrameDecorator::leftEdge});
-}
-
-void CFrameDecorator::on_wgtTopRightCorner(QEvent* event)
-{
-    runEdgeRules(event, Qt::TopEdge | Qt::RightEdge,
-                 {&CFrameDecorator::topEdge, &CFrameDecorator::rightEdge});
-}
-
-void CFrameDecorator::on_wgtBottomLeftCorner(QEvent* event)
-{
-    runEdgeRules(event, Qt::BottomEdge | Qt::LeftEdge,
-                 {&CFrameDecorator::bottomEdge, &CFrameDecorator::leftEdge});
-}
-
-void CFrameDecorator::on_wgtBottomRightCorner(QEvent* event)
-{
-    runEdgeRules(event, Qt::BottomEdge | Qt::RightEdge,
-                 {&CFrameDecorator::bottomEdge, &CFrameDecorator::rightEdge});
 }

@@ -259,6 +259,40 @@ TEST_F(HelperTest, PlaylistDownloadSkipsUncheckedAndFailedEntries)
     EXPECT_EQ(errors[0].code, 1007);
 }
 
+TEST_F(HelperTest, PausingAPlaylistEntryEndsTheWholeRunAndTheQueueGoesOn)
+{
+    CDownloadHelper helper(&settings, 1);
+    SignalRecorder rec(helper);
+    fakevs::setMediaInfo(11, infoJson("one", {{18, 1}}));
+    fakevs::setMediaInfo(12, infoJson("two", {{22, 1}}));
+    fakevs::DownloadScript hang;
+    hang.hang = true;
+    fakevs::setDownloadScript("http://media/18", hang);
+    auto list = makePlaylist(90, {11, 12});
+    for (auto& child : list->children)
+        child->outputFolder = folder;
+    auto next = makeItem(3);
+    fakevs::setMediaInfo(3, infoJson("after", {{18, 1}}));
+    helper.download(list);
+    helper.detect(next);
+    ASSERT_TRUE(rec.waitFor(Event::Progress));
+
+    SpSItem entry = list->children[0];
+    entry->state = kItemStopped;
+    helper.pause(entry);
+    ASSERT_TRUE(rec.waitFor(Event::Detected, 2)) << "the next queued task runs";
+    ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); }));
+    std::vector<uint64_t> detected;
+    for (const Event& e : rec.of(Event::Detected))
+        detected.push_back(e.childId);
+    EXPECT_EQ(detected, (std::vector<uint64_t>{11, 3})) << "the second entry is not even detected";
+    EXPECT_EQ(fakevs::downloads().size(), 1u) << "the second entry is not downloaded";
+    EXPECT_TRUE(fakevs::downloads()[0].paused);
+    EXPECT_EQ(rec.count(Event::PlaylistDownloaded), 0);
+    EXPECT_EQ(rec.count(Event::Downloaded), 0);
+    EXPECT_EQ(rec.count(Event::Error), 0);
+}
+
 TEST_F(HelperTest, PauseEndsTheTaskAndARestartStopsTheOldTransfer)
 {
     CDownloadHelper helper(&settings, 1);

@@ -1,5 +1,6 @@
 // The separate picture and sound route (download, join with real FFmpeg) and the HLS
-// route's failures, through the download helper against the stand-in library.
+// route (segments from the local test site), through the download helper against the
+// stand-in library.
 #include "engine/download_helper.h"
 
 #include <dirent.h>
@@ -7,6 +8,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <sstream>
 
 #include <QDir>
 
@@ -17,6 +19,7 @@
 #include "fake/fake_dlhpr.h"
 #include "foundation/config_file.h"
 #include "foundation/process.h"
+#include "media/transcoder.h"
 #include "testsite/test_site.h"
 #include "testsupport_items.h"
 
@@ -112,6 +115,15 @@ protected:
         s.pollsToComplete = polls;
         s.contentFile = file;
         fakevs::setDownloadScript(url, s);
+    }
+
+    // The picture arrives at once; its sound keeps coming until it is stopped.
+    void scriptPictureWithEndlessSound()
+    {
+        script(kPictureUrl, media(TestMediaFiles::kVideoMp4));
+        fakevs::DownloadScript hang;
+        hang.hang = true;
+        fakevs::setDownloadScript(kSoundUrl, hang);
     }
 
     // A detected item whose selected stream is picture only; withSound adds its sound.
@@ -214,40 +226,55 @@ TEST_F(DownloadRoutes, FailuresKeepThePictureAndLeaveNoTemporaryFiles)
     }
 }
 
-TEST_F(DownloadRoutes, APausedSoundPhaseResumesIntoTheJoinOrGoesWithACancel)
+TEST_F(DownloadRoutes, TheSoundPhaseCanBePausedResumedAndCancelled)
 {
-    for (const bool resume : {true, false}) {
+    enum class Then { PauseAndResume, PauseAndCancel, CancelWhileRunning };
+    uint32_t id = 20;
+    for (const Then then : {Then::PauseAndResume, Then::PauseAndCancel, Then::CancelWhileRunning}) {
+        const char* what = then == Then::PauseAndResume   ? "paused, then resumed"
+                           : then == Then::PauseAndCancel ? "paused, then cancelled"
+                                                          : "cancelled while the sound arrives";
         fakevs::reset();
-        script(kPictureUrl, media(TestMediaFiles::kVideoMp4));
-        fakevs::DownloadScript hang;
-        hang.hang = true;
-        fakevs::setDownloadScript(kSoundUrl, hang);
+        scriptPictureWithEndlessSound();
         CDownloadHelper helper(&m_settings, 1);
         SignalRecorder rec(helper);
-        auto item = separateItem(resume ? 20 : 21);
+        auto item = separateItem(++id);
         helper.download(item);
         ASSERT_TRUE(fakevs::waitFor([] {
             const auto d = fakevs::downloads();
             return d.size() == 2 && d[1].polls > 0;
-        }));
-        item->state = kItemStopped;
-        helper.pause(item);
-        ASSERT_TRUE(rec.waitFor(Event::Full, 1));
-        ASSERT_EQ(engineTempFiles().size(), 1u) << "the paused sound keeps its file";
+        })) << what;
 
-        if (resume) {
-            script(kSoundUrl, media(TestMediaFiles::kAudioM4a));
-            item->state = kItemDownloading;
-            helper.resume(item);
-            ASSERT_TRUE(rec.waitFor(Event::Downloaded, 1));
-            const Probe p = probe(item->downloadedPath);
-            EXPECT_TRUE(p.video && p.audio);
-        } else {
+        if (then == Then::CancelWhileRunning) {
+            const auto start = std::chrono::steady_clock::now();
             helper.cancel(item);
-            EXPECT_TRUE(fakevs::downloads()[1].stopped);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << what;
+            EXPECT_TRUE(fakevs::downloads()[1].stopped) << what << ": the sound transfer is stopped";
+            ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); })) << what;
+            waitUntil([] { return false; }, 100);
+            EXPECT_EQ(rec.count(Event::Downloaded), 0) << what;
+            EXPECT_TRUE(testsite::sameFileContent(item->downloadedPath, media(TestMediaFiles::kVideoMp4)))
+                << what << ": the picture is kept";
+        } else {
+            item->state = kItemStopped;
+            helper.pause(item);
+            ASSERT_TRUE(rec.waitFor(Event::Full, 1)) << what;
+            ASSERT_EQ(engineTempFiles().size(), 1u) << what << ": the paused sound keeps its file";
+            if (then == Then::PauseAndResume) {
+                script(kSoundUrl, media(TestMediaFiles::kAudioM4a));
+                item->state = kItemDownloading;
+                helper.resume(item);
+                ASSERT_TRUE(rec.waitFor(Event::Downloaded, 1)) << what;
+                const Probe p = probe(item->downloadedPath);
+                EXPECT_TRUE(p.video && p.audio) << what;
+            } else {
+                helper.cancel(item);
+                EXPECT_TRUE(fakevs::downloads()[1].stopped) << what;
+            }
         }
-        EXPECT_EQ(rec.count(Event::Error), 0);
-        EXPECT_TRUE(engineTempFiles().empty()) << (resume ? "resumed" : "cancelled");
+        EXPECT_FALSE(fakevs::downloads()[0].stopped) << what << ": the finished picture is left alone";
+        EXPECT_EQ(rec.count(Event::Error), 0) << what;
+        EXPECT_TRUE(engineTempFiles().empty()) << what;
         ::unlink(item->downloadedPath.c_str());
     }
 }
@@ -283,6 +310,96 @@ TEST_F(DownloadRoutes, ACancelDuringTheJoinKeepsThePictureAndReportsNothing)
     EXPECT_TRUE(testsite::sameFileContent(item->downloadedPath, picture));
     EXPECT_EQ(filesIn(m_out).size(), 1u) << "no partial joined file";
     EXPECT_TRUE(engineTempFiles().empty());
+
+    // The stopped join's end belongs to that join alone: the next one on the same helper
+    // runs to its own end.
+    script(kPictureUrl, media(TestMediaFiles::kVideoMp4));
+    script(kSoundUrl, media(TestMediaFiles::kAudioM4a));
+    auto next = separateItem(31);
+    run(helper, rec, next);
+    ASSERT_EQ(rec.count(Event::Error), 0);
+    ASSERT_EQ(rec.count(Event::Downloaded), 1);
+    const Probe p = probe(next->downloadedPath);
+    EXPECT_TRUE(p.video && p.audio);
+    EXPECT_NEAR(p.duration, 3.0, 0.3);
+    EXPECT_TRUE(engineTempFiles().empty());
+}
+
+TEST_F(DownloadRoutes, APictureThatCannotBeSetAsideIsAnError)
+{
+    scriptPictureWithEndlessSound();
+    CDownloadHelper helper(&m_settings, 1);
+    SignalRecorder rec(helper);
+    auto item = separateItem(36);
+    helper.download(item);
+    // The sound is on its way, so the picture is complete: take it away, so that every
+    // attempt to move it fails, then let the sound complete.
+    ASSERT_TRUE(fakevs::waitFor([] {
+        const auto d = fakevs::downloads();
+        return d.size() == 2 && d[1].polls > 0;
+    }));
+    ASSERT_EQ(::unlink(item->downloadedPath.c_str()), 0);
+    script(kSoundUrl, media(TestMediaFiles::kAudioM4a));
+    ASSERT_TRUE(rec.waitFor(Event::Full, 1, 30000));
+
+    EXPECT_EQ(rec.count(Event::Downloaded), 0) << "no file is no success";
+    ASSERT_EQ(rec.count(Event::Error), 1);
+    EXPECT_EQ(rec.of(Event::Error).front().code, engine::err::kCannotJoinFiles);
+    EXPECT_TRUE(filesIn(m_out).empty());
+    EXPECT_TRUE(engineTempFiles().empty());
+}
+
+// The HLS route with the segments on the local test site: the playlist as the library
+// saves it (absolute links), and the file named for what the downloader writes.
+TEST_F(DownloadRoutes, HlsStreamsEndAsOneFileNamedForWhatTheyHold)
+{
+    testsite::CTestSite site;
+    ASSERT_TRUE(site.start(s_media));
+    std::ifstream in(media(TestMediaFiles::kHlsPlaylist));
+    std::stringstream text;
+    text << in.rdbuf();
+    std::istringstream lines(text.str());
+    std::string saved;
+    for (std::string line; std::getline(lines, line);)
+        saved += (line.empty() || line[0] == '#' ? line : site.url("hls/" + line)) + "\n";
+
+    struct Case {
+        const char* what;
+        int itag;
+        uint32_t format;
+        int itemType;
+        const char* ext;
+        bool video;
+    };
+    const Case cases[] = {
+        {"an HLS picture stream", 93, 1, 0, ".mp4", true},
+        {"a sound track of the audio site", 300, 13, MMConv::kHlsItemTypeAudioOnly, ".mp3", false},
+    };
+    uint32_t id = 50;
+    for (const Case& c : cases) {
+        fakevs::reset();
+        const std::string url = "http://media/" + std::to_string(c.itag);
+        fakevs::setSyncContent(url, saved);
+        CDownloadHelper helper(&m_settings, 1);
+        SignalRecorder rec(helper);
+        ++id;
+        auto item = makeDownloadItem(id, m_out, "Live " + std::to_string(id), c.itag, c.format);
+        item->itemType = c.itemType;
+        run(helper, rec, item);
+
+        ASSERT_EQ(rec.count(Event::Error), 0) << c.what << " " << rec.of(Event::Error).front().code;
+        ASSERT_EQ(rec.count(Event::Downloaded), 1) << c.what;
+        const std::string path = item->downloadedPath;
+        EXPECT_EQ(path.substr(path.size() - 4), c.ext) << c.what;
+        const Probe p = probe(path);
+        EXPECT_EQ(p.video, c.video) << c.what << ": " << path;
+        EXPECT_TRUE(p.audio) << c.what << ": " << path;
+        EXPECT_NEAR(p.duration, 3.0, 0.5) << c.what;
+        EXPECT_EQ(rec.of(Event::Progress).back().progress, 100.0) << c.what;
+        EXPECT_TRUE(engineTempFiles().empty()) << c.what;
+        EXPECT_TRUE(fakevs::downloads().empty()) << c.what << ": no file download for HLS";
+        ::unlink(path.c_str());
+    }
 }
 
 TEST_F(DownloadRoutes, HlsWithoutAPlaylistIsAnError)

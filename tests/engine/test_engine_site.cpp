@@ -17,6 +17,7 @@
 #include "engine_test_support.h"
 #include "foundation/config_file.h"
 #include "foundation/data_buff.h"
+#include "foundation/file_names.h"
 #include "foundation/process.h"
 #include "testsite/test_site.h"
 #include "videosite/dlhpr.h"
@@ -172,8 +173,10 @@ TEST_F(EngineSite, EachSingleFileKindOfPageBecomesANamedMediaFile)
         const std::string path = item->downloadedPath;
         const std::string name = path.substr(path.rfind('/') + 1);
         EXPECT_EQ(path.substr(0, m_out.size() + 1), m_out + "/") << page;
-        EXPECT_EQ(name.rfind("site_", 0), 0u) << name;
-        EXPECT_NE(name.find(title.substr(0, 3)), std::string::npos) << name << " / " << title;
+        // Prefix, separator and title, in that order and nothing else, then the stream's
+        // own extension.
+        EXPECT_EQ(name.substr(0, name.rfind('.')), "site_" + sanitizeFileName(title)) << name;
+        EXPECT_EQ(name.substr(name.rfind('.')), ".mp4") << name;
         EXPECT_NE(probe(path).find("video"), std::string::npos) << "not a media file: " << path;
         EXPECT_EQ(downloaded.of(Event::Progress).back().progress, 100.0);
     }

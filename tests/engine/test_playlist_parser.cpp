@@ -89,6 +89,24 @@ TEST_F(ParserTest, AStoppedParseGivesNoResultAndTheNextAddGoesOnWithTheQueue)
     EXPECT_EQ(results[1].taskId, 3u);
 }
 
+TEST_F(ParserTest, ALinkAddedBeforeTheStoppedParseReturnsDoesNotBringBackItsResult)
+{
+    fakevs::setPlaylist("http://slow", {0, "info", "links"});
+    fakevs::setPlaylist("http://next", {0, "", "n"});
+    fakevs::setSlowPlaylistStops(true);
+    fakevs::closePlaylistGate("http://slow");
+    parser.addTask(1, "http://slow", 7602, 0);
+    ASSERT_TRUE(inGate("http://slow"));
+    parser.stop();
+    parser.addTask(2, "http://next", 7602, 0);
+    fakevs::openPlaylistGate("http://slow"); // the stopped call ends only now
+    ASSERT_TRUE(waitUntil([&] { return !results.empty() && parser.isIdle(); }));
+    waitUntil([] { return false; }, 100); // delivers anything still queued
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].taskId, 2u);
+    EXPECT_EQ(fakevs::playlistCalls(), (std::vector<std::string>{"http://slow", "http://next"}));
+}
+
 TEST_F(ParserTest, AStopBeforeTheWorkerRunsIsNotForgotten)
 {
     // Whether the worker has started yet or not when the stop comes, the link's result

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -84,6 +85,22 @@ TEST(Folders, TempFilesAreCreatedExclusively)
     EXPECT_TRUE(a.endsWith(".jpg"));
     EXPECT_TRUE(exists(a.toStdString()));
     EXPECT_EQ(0600u, modeOf(a.toStdString()));
+}
+
+TEST(Folders, AMissingTempFolderFallsBackToTheSystemOne)
+{
+    const char* saved = getenv("TMPDIR");
+    const std::string before = saved ? saved : "";
+    setenv("TMPDIR", "/nonexistent/saffrel-temp", 1);
+    const QString path = makeTempFilePath(".jpg");
+    if (saved)
+        setenv("TMPDIR", before.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(path.startsWith("/tmp/")) << path.toStdString();
+    EXPECT_TRUE(exists(path.toStdString()));
+    std::remove(path.toLocal8Bit().constData());
 }
 
 TEST(Folders, FileNameFromPath)

@@ -1,8 +1,15 @@
 // Shows one of the frame layer's dialogs in a real window, for looking at it under X:
-//   frame_showcase about|hint|shutdown|wait|frame [seconds]
-// The program quits by itself after the given seconds (10 by default).
+//   frame_showcase about|hint|shutdown|wait|frame|plain [seconds] [screenshot.png]
+// The program quits by itself after the given seconds (10 by default); with a file name it
+// first saves a picture of the whole screen there.
+#include <cstdio>
+
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -21,7 +28,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("about");
     const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10;
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    const QString shot = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    QTimer::singleShot(seconds * 1000, &app, [&app, shot] {
+        if (!shot.isEmpty() && !QGuiApplication::primaryScreen()->grabWindow(0).save(shot))
+            std::fprintf(stderr, "could not save %s\n", qPrintable(shot));
+        app.quit();
+    });
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Saffrel"));
@@ -55,13 +67,20 @@ int main(int argc, char** argv)
         auto* wait = new OptimizationWait(&window);
         wait->setProgress(0);
         wait->show();
-    } else if (what == QLatin1String("frame")) {
-        auto* frame = new CFrameDecorator(&window);
+    } else if (what == QLatin1String("frame") || what == QLatin1String("plain")) {
+        const bool plain = what == QLatin1String("plain");
+        CBaseFrameDecorator* frame = plain ? createDummyFrameDecorator(&window)
+                                           : new CFrameDecorator(&window);
         auto* form = new QWidget;
-        form->setWindowTitle(QStringLiteral("Framed form"));
+        form->setWindowTitle(plain ? QStringLiteral("Form in the plain frame")
+                                   : QStringLiteral("Form in the frameless frame"));
+        form->setWindowIcon(QIcon(QStringLiteral(":/shutdown_system_dialog/shutdown_system_dialog/warning.png")));
         form->setMinimumSize(420, 220);
         auto* layout = new QVBoxLayout(form);
-        layout->addWidget(new QLabel(QStringLiteral("A form inside the frameless frame.")));
+        layout->addWidget(new QLabel(QStringLiteral("A form hosted by the frame.")));
+        layout->addWidget(new QLineEdit(QStringLiteral("Some text")));
+        layout->addStretch();
+        layout->addWidget(new QPushButton(QStringLiteral("A button")));
         frame->attachForm(form, 0, true, true, false, true, Qt::WindowActive, 0, true, false);
         frame->showForm(false);
     }

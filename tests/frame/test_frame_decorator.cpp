@@ -232,6 +232,25 @@ TEST(FrameDecorator, IconTitleAlignmentAndColours)
         "#btnMinimize:hover{background-color: #1A86DB;}"));
 }
 
+// The frame is as wide as its form; a title longer than the bar is shortened, not cut.
+TEST(FrameDecorator, LongTitleIsShortenedToTheBar)
+{
+    CFrameDecorator frame(nullptr);
+    const QString title = QStringLiteral("A title far too long for a frame that is only as wide "
+                                         "as its small form");
+    attach(frame, makeForm(title, QSize(200, 80)));
+    frame.show();
+    ASSERT_TRUE(waitFor([&] { return frame.isVisible(); }));
+    auto* label = child<QLabel>(frame, "lblTitle");
+    EXPECT_EQ(frame.title(), title);
+    ASSERT_TRUE(waitFor([&] { return label->text().endsWith(QChar(0x2026)); }))
+        << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+
+    frame.resize(2000, frame.height());
+    EXPECT_TRUE(waitFor([&] { return label->text() == title; })) << label->text().toStdString();
+}
+
 class FrameDragTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -307,6 +326,56 @@ TEST_F(FrameDragTest, LeftBorderMovesTheLeftEdgeAndKeepsTheRightOne)
     sendMouse(border, QEvent::MouseMove, press + QPoint(520, 0));
     EXPECT_EQ(frame.pos(), stopped);
     sendMouse(border, QEvent::MouseButtonRelease, press + QPoint(520, 0));
+}
+
+// Every border: it follows the mouse, stops at the minimum, follows again only once the
+// mouse is back where the edge sits at the minimum, and the opposite edge never moves.
+TEST_F(FrameDragTest, EveryBorderClampsAtTheMinimumAndKeepsTheOppositeEdge)
+{
+    const struct {
+        const char* border;
+        QPoint outward;
+    } cases[] = {
+        {"wgtRightBorder", {1, 0}}, {"wgtLeftBorder", {-1, 0}},
+        {"wgtBottomBorder", {0, 1}}, {"wgtTopBorder", {0, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.border);
+        frame.setMinimumSize(min);
+        frame.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        frame.setGeometry(200, 150, 400, 250);
+        const bool horizontal = c.outward.x() != 0;
+        const auto extent = [&] { return horizontal ? frame.width() : frame.height(); };
+        const int minExtent = horizontal ? min.width() : min.height();
+        // The edge across from the dragged one.
+        const auto opposite = [&] {
+            const QRect g = frame.geometry();
+            if (c.outward.x() > 0)
+                return g.left();
+            if (c.outward.x() < 0)
+                return g.right();
+            return c.outward.y() > 0 ? g.top() : g.bottom();
+        };
+        const int fixedEdge = opposite();
+        const int start = extent();
+        QWidget* border = child(frame, c.border);
+        const QPoint press = globalCentre(border);
+
+        sendMouse(border, QEvent::MouseButtonPress, press);
+        sendMouse(border, QEvent::MouseMove, press + c.outward * 25);
+        EXPECT_EQ(extent(), start + 25);
+        EXPECT_EQ(opposite(), fixedEdge);
+        sendMouse(border, QEvent::MouseMove, press - c.outward * 1000);
+        EXPECT_EQ(extent(), minExtent);
+        EXPECT_EQ(opposite(), fixedEdge);
+        const QPoint threshold = press + c.outward * (minExtent - start);
+        sendMouse(border, QEvent::MouseMove, threshold - c.outward * 5);
+        EXPECT_EQ(extent(), minExtent);
+        sendMouse(border, QEvent::MouseMove, threshold + c.outward * 12);
+        EXPECT_EQ(extent(), minExtent + 12);
+        EXPECT_EQ(opposite(), fixedEdge);
+        sendMouse(border, QEvent::MouseButtonRelease, threshold + c.outward * 12);
+    }
 }
 
 TEST_F(FrameDragTest, CornersResizeBothWays)

@@ -102,6 +102,29 @@ TEST(ShutdownDialog, CancelStopsTheCountdown)
     EXPECT_EQ(ended, 0);
 }
 
+// The owner makes the plain frame once and hands it to every later countdown.
+TEST(ShutdownDialog, ALaterCountdownReusesTheFrame)
+{
+    CDummyFrameDecorator frame(nullptr);
+    QPointer<CShutdownDialog> first = new CShutdownDialog(&frame, nullptr);
+    first->setAction(CShutdownDialog::Standby, 0);
+    first->startCountdown();
+    ASSERT_TRUE(waitFor([&] { return first.isNull(); }, 1000));
+    EXPECT_FALSE(frame.isVisible());
+
+    QPointer<CShutdownDialog> second = new CShutdownDialog(&frame, nullptr);
+    second->setAction(CShutdownDialog::Shutdown, 60);
+    second->startCountdown();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(frame.form(), second.data());
+    EXPECT_EQ(frame.title(), "Shutdown");
+    EXPECT_EQ(message(second), "The system will shut down in 59 seconds.");
+    EXPECT_EQ(frame.findChildren<CShutdownDialog*>().size(), 1);
+    second->findChild<QPushButton*>("btnCancel")->click();
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_TRUE(waitFor([&] { return second.isNull(); }, 1000));
+}
+
 TEST(ShutdownDialog, EndingWhileTheReceiverDeletesTheDialogIsSafe)
 {
     CDummyFrameDecorator frame(nullptr);

@@ -1,10 +1,15 @@
 // Shows the about box and the shutdown countdown in several scripts side by side, each in
-// its own window, for a screenshot under X. Quits after the seconds given (default 30).
+// its own window, for a screenshot under X:
+//   language_showcase [seconds] [screenshot.png]
+// Quits after the seconds given (default 30); with a file name it first saves a picture of
+// the whole screen there.
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include <QApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include "frame/about_dialog.h"
@@ -44,6 +49,11 @@ int main(int argc, char** argv)
         ++column;
     }
     QTimer::singleShot(500, [] { std::puts("ready"); std::fflush(stdout); });
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    const QString shot = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QTimer::singleShot(seconds * 1000, &app, [&app, shot] {
+        if (!shot.isEmpty() && !QGuiApplication::primaryScreen()->grabWindow(0).save(shot))
+            std::fprintf(stderr, "could not save %s\n", qPrintable(shot));
+        app.quit();
+    });
     return app.exec();
 }

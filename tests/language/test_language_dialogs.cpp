@@ -156,6 +156,18 @@ TEST(LanguageDialogs, NoTextIsCutOff)
         about.setProduct(0, "4.1.50");
         about.setLanguage(code);
         EXPECT_EQ(clippedLabels(about), "") << code;
+        // Taller lines make the dialog taller; the texts never slide over the picture or
+        // under the button row.
+        about.show();
+        const QRect top = about.findChild<QWidget*>("wgtTop")->geometry();
+        const QRect central = about.findChild<QWidget*>("wgtCentral")->geometry();
+        const QRect bottom = about.findChild<QWidget*>("wgtBottom")->geometry();
+        EXPECT_EQ(top.height(), 221) << code;
+        EXPECT_EQ(central.top(), top.bottom() + 1) << code;
+        EXPECT_EQ(bottom.top(), central.bottom() + 1) << code;
+        EXPECT_EQ(bottom.bottom(), about.height() - 1) << code;
+        EXPECT_GE(about.height(), 459) << code;
+        about.hide();
         for (int action : {2, 3, 4, 5, 0}) {
             std::unique_ptr<CBaseFrameDecorator> frame(createDummyFrameDecorator(nullptr));
             auto* shutdown = new CShutdownDialog(frame.get(), nullptr);

@@ -15,14 +15,13 @@ using langtest::STsFile;
 using langtest::STsMessage;
 using langtest::translationLanguages;
 
-// Design-time texts that the forms replace before anyone sees them.
-bool isDesignTimeText(const STsMessage& message)
+// Words that many languages use as they are; any other text left in English is a copy that
+// was never translated.
+bool mayStayEnglish(const QString& source)
 {
-    static const QSet<QString> kTexts = {QStringLiteral("Form"), QStringLiteral("App_TITLE"),
-                                         QStringLiteral("CFrameDecorator"),
-                                         QStringLiteral("CDummyFrameDecorator"),
-                                         QStringLiteral("1")};
-    return kTexts.contains(message.source);
+    static const QSet<QString> kBorrowed = {QStringLiteral("OK"), QStringLiteral("Version"),
+                                            QStringLiteral("Standby")};
+    return kBorrowed.contains(source);
 }
 
 bool isCurrent(const STsMessage& message)
@@ -73,10 +72,11 @@ TEST(TranslationFiles, EveryTextIsTranslated)
                 hasOwnName = true;
                 EXPECT_EQ(message.translation, QString::fromUtf8(language.nativeName));
             }
-            if (isDesignTimeText(message))
-                continue;
             EXPECT_TRUE(message.type.isEmpty()) << where << " is unfinished";
             EXPECT_FALSE(message.translation.trimmed().isEmpty()) << where;
+            if (!mayStayEnglish(message.source)) {
+                EXPECT_NE(message.translation, message.source) << where << " is not translated";
+            }
             EXPECT_EQ(placeholders(message.translation), placeholders(message.source)) << where;
             EXPECT_EQ(accelerators(message.translation), accelerators(message.source)) << where;
         }

@@ -429,6 +429,21 @@ TEST(LoadRefCounts, CallerAndCollectionHoldCountsAsDocumented)
     EXPECT_STREQ(preset->getAttr()->name, "b");
 }
 
+// Without an out-parameter the file is still read and its answer given; the collection
+// keeps the count it was made with, as every object of the library does (the leak checker
+// is told about exactly these retained objects).
+TEST(LoadRefCounts, NullOutReadsTheFileAndHandsNothingOut)
+{
+    const std::string good = presetFile("nullout.xml",
+        "<Preset name=\"a\"><Stream type=\"audio\"><Bitrate>1</Bitrate></Stream></Preset>");
+    const std::string bad = ztest::writeFile("nullout-bad.xml", "<PresetCollection>");
+    ztest::CLogTail log;
+    EXPECT_EQ(loadPresetCollection(good.c_str(), nullptr), 0);
+    EXPECT_EQ(log.text().find("Zorvat"), std::string::npos) << log.text();
+    EXPECT_EQ(loadPresetCollection(bad.c_str(), nullptr), 1);
+    EXPECT_NE(log.text().find("Failed to parse XML [" + bad + "]"), std::string::npos) << log.text();
+}
+
 TEST(LoadRefCounts, IndexOutOfRangeLeavesOutAlone)
 {
     CLoaded loaded(presetFile("range.xml", "<Preset name=\"only\"/>"));

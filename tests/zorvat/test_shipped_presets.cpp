@@ -1,11 +1,14 @@
 // The preset collection the application ships: it loads cleanly, holds what the main
 // window relies on, and every preset is one the transcoder can carry out.
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <strings.h>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +38,7 @@ struct SExpected {
 // The collection as written, in order.
 const SExpected kShipped[] = {
     {"ORIGINAL", "Download", "", 0, 0, 0, 0, 0},
-    {"MP3", "Original Quality", "mp3", Zorvat::kFormatMp3, Zorvat::kCodecMp3, 192000, 0, 0},
+    {"MP3", "Original quality", "mp3", Zorvat::kFormatMp3, Zorvat::kCodecMp3, 192000, 0, 0},
     {"MP3", "Lame Insane quality 320 Kbps", "mp3", Zorvat::kFormatMp3, Zorvat::kCodecMp3, 320000, 0, 0},
     {"MP3", "Lame Extreme quality (~240 kb/s)", "mp3", Zorvat::kFormatMp3, Zorvat::kCodecMp3, 256000, 0, 0},
     {"MP3", "Standard quality", "mp3", Zorvat::kFormatMp3, Zorvat::kCodecMp3, 192000, 0, 0},
@@ -121,12 +124,14 @@ TEST_F(ShippedPresets, HoldsThePresetsTheMainWindowTests)
     EXPECT_STREQ(first->getAttr()->category, "ORIGINAL");
     EXPECT_STREQ(first->getAttr()->name, "Download");
 
-    // "Original Quality" is copied and given another bit rate; a copy keeps only single
-    // numbers, so the preset may hold nothing else.
+    // The main window finds "MP3" / "Original Quality" ignoring case, copies it and gives
+    // the copy another bit rate; a copy keeps only single numbers, so the preset may hold
+    // nothing else.
     bool found = false;
     for (unsigned long i = 0; i < m_loaded->count(); ++i) {
         auto preset = m_loaded.preset(i);
-        if (std::string(preset->getAttr()->category) != "MP3" || std::string(preset->getAttr()->name) != "Original Quality")
+        if (strcasecmp(preset->getAttr()->category, "MP3") != 0 ||
+            strcasecmp(preset->getAttr()->name, "Original Quality") != 0)
             continue;
         found = true;
         for (EDict which : {EDict::Container, EDict::Audio, EDict::Video}) {
@@ -145,9 +150,10 @@ TEST_F(ShippedPresets, HoldsThePresetsTheMainWindowTests)
 TEST_F(ShippedPresets, NamesAreTranslatableAndUniqueWithinTheirCategory)
 {
     ASSERT_EQ(m_loaded.rc(), 0);
-    // The names the main window's translation catalogue carries, and the two it tests.
+    // "Download" and the names the main window's translation catalogue carries for the
+    // preset box, spelt exactly as the catalogue spells them.
     const std::set<std::string> known = {
-        "Download", "Original Quality", "Lame Insane quality 320 Kbps",
+        "Download", "Original quality", "Lame Insane quality 320 Kbps",
         "Lame Extreme quality (~240 kb/s)", "Standard quality", "Economy (smaller file)", "Lossless",
         "High quality", "Highest quality (500 kb/s)", "128 kb/s for legacy devices", "Audio book",
         "Audio book (small file)"};

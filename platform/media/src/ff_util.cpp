@@ -1,10 +1,43 @@
 #include "ff_util.h"
 
+#include <cstdarg>
+#include <mutex>
+
 extern "C" {
 #include <libavutil/error.h>
+#include <libavutil/log.h>
 }
 
+#include "foundation/log.h"
+
 namespace MMConv::ff {
+
+namespace {
+
+// FFmpeg's errors and warnings become ours; its progress chatter is a detail.
+void logFromFFmpeg(void* avcl, int level, const char* fmt, va_list vl)
+{
+    if (level > AV_LOG_VERBOSE)
+        return;
+    thread_local int printPrefix = 1;
+    char line[1024];
+    av_log_format_line2(avcl, level, fmt, vl, line, sizeof(line), &printPrefix);
+    std::string text(line);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    if (text.empty())
+        return;
+    const int ours = level <= AV_LOG_ERROR ? 3 : level <= AV_LOG_WARNING ? 4 : 7;
+    SAFFREL_LOG(ours, "FFmpeg") << text;
+}
+
+} // namespace
+
+void useOurLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_callback(logFromFFmpeg); });
+}
 
 std::string errText(int err)
 {
@@ -20,6 +53,7 @@ std::string fileUrl(const std::string& path)
 
 int openLocalInput(const std::string& path, const AVIOInterruptCB* interrupt, InputPtr& out)
 {
+    useOurLog();
     AVFormatContext* ctx = avformat_alloc_context();
     if (!ctx)
         return AVERROR(ENOMEM);

@@ -41,6 +41,10 @@ using PacketPtr = std::unique_ptr<AVPacket, PacketFreer>;
 using FramePtr = std::unique_ptr<AVFrame, FrameFreer>;
 using GraphPtr = std::unique_ptr<AVFilterGraph, GraphFreer>;
 
+// Sends FFmpeg's messages to our log instead of standard error; every job calls it
+// before it opens anything.
+void useOurLog();
+
 // av_err2str as a std::string, usable in C++.
 std::string errText(int err);
 

@@ -117,6 +117,7 @@ int CHlsDownloader::run()
         return kResultInputOpen;
     }
 
+    ff::useOurLog();
     AVFormatContext* raw = avformat_alloc_context();
     if (!raw)
         return kResultCodec;

@@ -9,6 +9,7 @@
 
 #include "ff_util.h"
 #include "foundation/log.h"
+#include "foundation/text_split.h"
 #include "media/transcoder.h"
 
 namespace MMConv {
@@ -19,17 +20,6 @@ namespace {
 // within NAME_MAX.
 constexpr size_t kMaxTempStem = 200;
 
-// Cuts a UTF-8 text to at most `max` bytes without splitting a character.
-std::string cutUtf8(const std::string& text, size_t max)
-{
-    if (text.size() <= max)
-        return text;
-    size_t end = max;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.substr(0, end);
-}
-
 } // namespace
 
 std::string COutputFile::reserveTempFile(const std::string& finalPath)
@@ -37,7 +27,7 @@ std::string COutputFile::reserveTempFile(const std::string& finalPath)
     const size_t slash = finalPath.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : finalPath.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? finalPath : finalPath.substr(slash + 1);
-    const std::string stem = cutUtf8(name.empty() ? std::string("output") : name, kMaxTempStem);
+    const std::string stem = truncateUtf8(name.empty() ? std::string("output") : name, kMaxTempStem);
 
     thread_local std::mt19937 rng{std::random_device{}()};
     static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";

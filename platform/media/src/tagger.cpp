@@ -1,8 +1,7 @@
 // The tagger: copies every stream of a file into a new one with a title, a comment and a
-// cover picture. The cover goes where the container can hold one (MP4, M4A and 3GP as an
-// attached picture, MP3 as an ID3 picture frame, FLAC as a picture block); other
-// containers, MOV among them (FFmpeg's QuickTime writer drops covers), keep title and
-// comment only.
+// cover picture. The cover goes where the container can hold one (MP4, MOV, M4A and 3GP as
+// an attached picture, MP3 as an ID3 picture frame, FLAC as a picture block); other
+// containers keep title and comment only.
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -53,6 +52,21 @@ bool holdsCover(const char* muxer)
     return false;
 }
 
+// Whether a writer takes every stream of the input that the tagger copies.
+bool takesEveryStream(const AVOutputFormat* format, const AVFormatContext* input)
+{
+    for (unsigned i = 0; i < input->nb_streams; ++i) {
+        const AVStream* in = input->streams[i];
+        const AVMediaType type = in->codecpar->codec_type;
+        if ((in->disposition & AV_DISPOSITION_ATTACHED_PIC) ||
+            (type != AVMEDIA_TYPE_VIDEO && type != AVMEDIA_TYPE_AUDIO && type != AVMEDIA_TYPE_SUBTITLE))
+            continue;
+        if (avformat_query_codec(format, in->codecpar->codec_id, FF_COMPLIANCE_NORMAL) != 1)
+            return false;
+    }
+    return true;
+}
+
 // Reads a JPEG or PNG picture; anything else gives no cover.
 bool readCover(const std::string& path, SCover& cover)
 {
@@ -95,14 +109,14 @@ protected:
     int run() override;
 
 private:
-    int write(const AVOutputFormat* format, AVFormatContext* input, const SCover* cover);
+    int write(const AVOutputFormat* format, AVFormatContext* input, const SCover* cover, const char* brand);
 
     std::string m_inputPath;
     std::string m_outputPath;
     STags m_tags;
 };
 
-int CTagger::write(const AVOutputFormat* format, AVFormatContext* input, const SCover* cover)
+int CTagger::write(const AVOutputFormat* format, AVFormatContext* input, const SCover* cover, const char* brand)
 {
     const AVIOInterruptCB interrupt = interruptCallback();
     COutputFile out(kTag);
@@ -149,6 +163,8 @@ int CTagger::write(const AVOutputFormat* format, AVFormatContext* input, const S
     AVDictionary* options = nullptr;
     if (std::strcmp(format->name, "mp3") == 0)
         av_dict_set(&options, "id3v2_version", "3", 0); // the version most players read
+    if (brand)
+        av_dict_set(&options, "brand", brand, 0);
     const int header = out.writeHeader(&options);
     av_dict_free(&options);
     if (header != kResultOk)
@@ -224,8 +240,24 @@ int CTagger::run()
     }
 
     SCover cover;
-    const bool withCover = !m_tags.artwork.empty() && holdsCover(format->name) && readCover(m_tags.artwork, cover);
-    int r = write(format, input.get(), withCover ? &cover : nullptr);
+    const AVOutputFormat* coverFormat = format;
+    const char* brand = nullptr;
+    if (std::strcmp(format->name, "mov") == 0 && !m_tags.artwork.empty()) {
+        // FFmpeg's QuickTime writer drops covers; its MP4 writer keeps one, and with the
+        // QuickTime brand readers still take the file for a MOV. Only when it takes every
+        // stream: a MOV without a cover beats one that lost its sound.
+        coverFormat = av_guess_format("mp4", nullptr, nullptr);
+        brand = "qt  ";
+        if (!coverFormat || !takesEveryStream(coverFormat, input.get()))
+            coverFormat = nullptr;
+    }
+    const bool withCover = coverFormat && !m_tags.artwork.empty() && holdsCover(coverFormat->name) &&
+                           readCover(m_tags.artwork, cover);
+    if (!withCover) {
+        coverFormat = format;
+        brand = nullptr;
+    }
+    int r = write(coverFormat, input.get(), withCover ? &cover : nullptr, brand);
     if (r == kResultUnsupported && withCover && !stopRequested()) {
         // The container refused the picture: title and comment still go in.
         SAFFREL_LOG(4, kTag) << "run | '" << m_outputPath << "' written without its cover";
@@ -234,7 +266,7 @@ int CTagger::run()
             if (ff::openLocalInput(m_inputPath, &interrupt, input) < 0)
                 return kResultInputOpen;
         }
-        r = write(format, input.get(), nullptr);
+        r = write(format, input.get(), nullptr, nullptr);
     }
     return r;
 }

@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "foundation/constants.h"
 #include "foundation/file_names.h"
 
 namespace {
@@ -52,11 +53,11 @@ std::string optimizationFileName(int type)
 {
     switch (type) {
     case kOptTypeS:
-        return "optimizationdts.db";
+        return kOptimizationDbS;
     case kOptTypeNS:
-        return "optimizationdtns.db";
+        return kOptimizationDbNS;
     case kOptTypeA:
-        return "optimizationdta.db";
+        return kOptimizationDbA;
     default:
         return std::string();
     }

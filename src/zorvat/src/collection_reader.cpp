@@ -11,8 +11,8 @@
 #include <pugixml.hpp>
 
 #include "dict_values.h"
-#include "foundation/file_names.h"
 #include "foundation/log.h"
+#include "foundation/text_split.h"
 #include "preset.h"
 #include "preset_collection.h"
 #include "zorvat/zorvat.h"
@@ -133,7 +133,7 @@ void writeStream(Tier0::IDictionary* dict, const pugi::xml_node& stream, const S
 
 void readPreset(const pugi::xml_node& node, CPresetCollection& collection)
 {
-    Tier0::TSmartPtr<CPreset> preset = Tier0::TSmartPtr<CPreset>::share(new CPreset);
+    Tier0::TSmartPtr<CPreset> preset = Tier0::TSmartPtr<CPreset>::share(CPreset::create());
 
     TPresetAttr attr{};
     copyText(attr.category, node.attribute("category").value());
@@ -207,7 +207,7 @@ int readCollection(const char* path, IPresetCollection** out)
         return kErrCollectionFile;
 
     Tier0::TSmartPtr<CPresetCollection> collection =
-        Tier0::TSmartPtr<CPresetCollection>::share(new CPresetCollection);
+        Tier0::TSmartPtr<CPresetCollection>::share(CPresetCollection::create());
 
     const pugi::xml_node root = firstElement(doc, "PresetCollection");
     TPresetCollectionAttr attr{};

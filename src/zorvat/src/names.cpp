@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/file_names.h"
 #include "foundation/log.h"
+#include "foundation/text_split.h"
 #include "zorvat/zorvat.h"
 
 namespace Zorvat {
@@ -61,14 +61,13 @@ int parseFormat(std::string text) { return findName(text, kFormats, "format"); }
 
 std::vector<int> fn_tokenize(const std::string& text)
 {
-    std::vector<int> numbers;
-    if (text.empty())
-        return numbers;
     std::vector<std::string> pieces;
     splitString(text, "|", pieces);
-    numbers.reserve(pieces.size());
-    for (const std::string& piece : pieces)
-        numbers.push_back(std::stoi(piece, nullptr, 10));
+    // Sized once and filled in place: growing it would instantiate, and export, the
+    // standard library's reallocation code.
+    std::vector<int> numbers(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i)
+        numbers[i] = std::stoi(pieces[i], nullptr, 10);
     return numbers;
 }
 

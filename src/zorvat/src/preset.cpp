@@ -16,6 +16,9 @@ int handOut(const Tier0::TSmartPtr<Tier0::IDictionary>& dict, Tier0::IDictionary
 
 } // namespace
 
+// Kept out of line, so that the function is always on the stack of the allocation.
+__attribute__((noinline)) CPreset* CPreset::create() { return new CPreset; }
+
 CPreset::CPreset()
 {
     // A dictionary that cannot be made stays empty; the getters then hand out null.

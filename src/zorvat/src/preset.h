@@ -9,7 +9,9 @@ namespace Zorvat {
 
 class CPreset final : public IPreset, public Tier0::CObject {
 public:
-    CPreset();
+    // Every preset is made here, with the count of 1 that is never given back; a leak
+    // checker knows these retained objects by this function.
+    static CPreset* create();
 
     int64_t addRef() override { return Tier0::CObject::addRef(); }
     int32_t release() override { return Tier0::CObject::release(); }
@@ -21,6 +23,7 @@ public:
     int getVDict(Tier0::IDictionary** out) override;
 
 private:
+    CPreset();
     ~CPreset() override = default;
 
     // Declared so that destruction releases video, audio, then container.

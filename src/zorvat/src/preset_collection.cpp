@@ -5,6 +5,9 @@
 
 namespace Zorvat {
 
+// Kept out of line, so that the function is always on the stack of the allocation.
+__attribute__((noinline)) CPresetCollection* CPresetCollection::create() { return new CPresetCollection; }
+
 void CPresetCollection::setAttr(TPresetCollectionAttr* attr)
 {
     SAFFREL_ASSERT(attr && "pAttr");

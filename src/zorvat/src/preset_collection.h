@@ -10,7 +10,9 @@ namespace Zorvat {
 
 class CPresetCollection final : public IPresetCollection, public Tier0::CObject {
 public:
-    CPresetCollection() = default;
+    // Every collection is made here, with the count of 1 that is never given back; a
+    // leak checker knows these retained objects by this function.
+    static CPresetCollection* create();
 
     int64_t addRef() override { return Tier0::CObject::addRef(); }
     int32_t release() override { return Tier0::CObject::release(); }
@@ -24,6 +26,7 @@ public:
     int add(IPreset* preset);
 
 private:
+    CPresetCollection() = default;
     ~CPresetCollection() override = default;
 
     std::vector<Tier0::TSmartPtr<IPreset>> m_presets;

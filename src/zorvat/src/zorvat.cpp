@@ -7,7 +7,7 @@ extern "C" int createPreset(Zorvat::IPreset** out)
     if (!out)
         return Zorvat::kErrNullOut;
     // Construction gives the first count; the caller gets a reference of its own.
-    auto* preset = new Zorvat::CPreset;
+    Zorvat::CPreset* preset = Zorvat::CPreset::create();
     preset->addRef();
     *out = preset;
     return Zorvat::kOk;

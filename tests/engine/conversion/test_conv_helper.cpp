@@ -229,10 +229,10 @@ TEST_F(ConvQueue, EveryShippedPresetConvertsAndTags)
         EXPECT_EQ(tags.title, kTitle);
         EXPECT_EQ(tags.comment, kComment);
         const int32_t format = dictInt(cont.get(), "MediaFormat");
-        if (format == Zorvat::kFormatMp4 || format == Zorvat::kFormatM4a || format == Zorvat::kFormatMp3 ||
-            format == Zorvat::kFormatFlac) {
-            EXPECT_EQ(tags.covers, 1) << "cover";
-        }
+        const bool holdsCover = format == Zorvat::kFormatMp4 || format == Zorvat::kFormatMov ||
+                                format == Zorvat::kFormatM4a || format == Zorvat::kFormatMp3 ||
+                                format == Zorvat::kFormatFlac;
+        EXPECT_EQ(tags.covers, holdsCover ? 1 : 0) << "cover";
     }
     EXPECT_TRUE(noTemporaryFiles(dir));
     EXPECT_TRUE(queue.isIdle());
@@ -333,7 +333,8 @@ TEST_F(ConvQueue, FailuresReportTheCodeKeepTheInputAndStartTheNext)
          false},
         {"no preset", s_short, dir.file("b.mov"), nullptr, MMConv::kResultBadArgument, false},
         {"input that is no media", notMedia, dir.file("c.mov"), m_videoPreset.get(), MMConv::kResultInputOpen, true},
-        {"output folder missing", s_short, dir.file("none/d.mov"), m_videoPreset.get(), 0, true},
+        {"output folder missing", s_short, dir.file("none/d.mov"), m_videoPreset.get(), MMConv::kResultOutputOpen,
+         true},
         // The result cannot be put in place: the name is longer than a file system takes.
         {"final name too long", s_short, dir.file(std::string(260, 'n') + ".mov"), m_videoPreset.get(),
          MMConv::kResultRename, true},
@@ -360,9 +361,7 @@ TEST_F(ConvQueue, FailuresReportTheCodeKeepTheInputAndStartTheNext)
         ++id;
         EXPECT_EQ(rec.count(Event::Error, id), 1);
         EXPECT_EQ(rec.count(Event::Completed, id), 0);
-        if (c.code) {
-            EXPECT_EQ(rec.errorCode(id), c.code);
-        }
+        EXPECT_EQ(rec.errorCode(id), c.code);
         if (!c.started) {
             EXPECT_EQ(rec.count(Event::Start, id), 0);
         }
@@ -492,4 +491,43 @@ TEST_F(ConvQueue, AWaitingJobKeepsAPresetItsCallerDropped)
     EXPECT_EQ(p.format, Zorvat::kFormatMp3);
     EXPECT_EQ(p.audioCodec, Zorvat::kCodecMp3);
     EXPECT_EQ(p.videoCodec, -1);
+}
+
+TEST_F(ConvQueue, ReportsOfOtherObjectsAreIgnored)
+{
+    // Neither the job's transcoder nor its tagger: a stray report must not start, end or
+    // place anything.
+    class CStranger final : public MMConv::ISimpleTranscoder {
+    public:
+        int64_t addRef() override { return 1; }
+        int32_t release() override { return 1; }
+        void reserved() override {}
+        int start() override { return 0; }
+        void stop() override {}
+        void close() override {}
+        float progress() override { return 0.5f; }
+        int result() override { return MMConv::kResultCodec; }
+    } stranger;
+
+    TempDir dir;
+    ConvHelper queue;
+    QueueRecorder rec(queue);
+    ConvHelper::ItemPtr running = add(queue, 1, s_long, dir.file("running.mov"), m_videoPreset.get(), false);
+    ConvHelper::ItemPtr idle = queue.createItem(2, s_short, dir.file("idle.mov"), m_videoPreset.get());
+    for (ConvItem* item : {running.get(), idle.get()}) {
+        item->onStart(&stranger);
+        item->onProgress(&stranger);
+        item->onError(&stranger);
+        item->onFinish(&stranger);
+        item->onStart(nullptr);
+        item->onFinish(nullptr);
+    }
+    queue.cancelItem(1);
+    ASSERT_TRUE(waitUntil([&] { return rec.ended(1) && queue.isIdle(); }, 60000));
+    EXPECT_EQ(rec.count(Event::Error, 1), 1);
+    EXPECT_EQ(rec.errorCode(1), MMConv::kResultStopped) << "the job's own end, not the stranger's";
+    EXPECT_EQ(rec.count(Event::Completed, 1), 0);
+    for (Event::Kind kind : {Event::Start, Event::Progress, Event::Completed, Event::Error})
+        EXPECT_EQ(rec.count(kind, 2), 0) << "a job that never started reports nothing";
+    EXPECT_EQ(dir.names(), std::vector<std::string>{});
 }

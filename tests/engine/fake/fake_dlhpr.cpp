@@ -38,6 +38,7 @@ struct State {
     std::set<std::string> playlistGates;
     std::set<std::string> inPlaylistGate;
     std::set<std::string> stoppedPlaylists;
+    bool slowPlaylistStops = false;
     std::vector<std::string> playlistCalls;
 };
 
@@ -83,6 +84,7 @@ void reset()
     s.playlistGates.clear();
     s.inPlaylistGate.clear();
     s.stoppedPlaylists.clear();
+    s.slowPlaylistStops = false;
     s.playlistCalls.clear();
     s.changed.notify_all();
 }
@@ -114,6 +116,7 @@ void setSyncContent(const std::string& url, const std::string& content)
 void setPlaylist(const std::string& url, const PlaylistAnswer& answer) { FAKE_SET(s.playlists[url] = answer); }
 void closePlaylistGate(const std::string& url) { FAKE_SET(s.playlistGates.insert(url)); }
 void openPlaylistGate(const std::string& url) { FAKE_SET(s.playlistGates.erase(url)); }
+void setSlowPlaylistStops(bool slow) { FAKE_SET(s.slowPlaylistStops = slow); }
 
 #define FAKE_GET(expr)                         \
     State& s = state();                        \
@@ -355,7 +358,7 @@ int dlhpr_parsePlaylist(const char* url, uint32_t, uint32_t, sys::IDataBuff* out
 
 int dlhpr_stopParsingPlaylist(const char* url)
 {
-    FAKE_SET(if (s.inPlaylistGate.count(url)) s.stoppedPlaylists.insert(url));
+    FAKE_SET(if (s.inPlaylistGate.count(url) && !s.slowPlaylistStops) s.stoppedPlaylists.insert(url));
     return 0;
 }
 

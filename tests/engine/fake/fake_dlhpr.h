@@ -61,6 +61,8 @@ void setPlaylist(const std::string& url, const PlaylistAnswer& answer);
 // (which makes it return 100010).
 void closePlaylistGate(const std::string& url);
 void openPlaylistGate(const std::string& url);
+// A library slow to honour a stop: dlhpr_stopParsingPlaylist no longer opens the gate.
+void setSlowPlaylistStops(bool slow);
 std::vector<std::string> playlistCalls();     // links parsed, in order
 std::vector<std::string> enteredPlaylistGates();
 

@@ -93,7 +93,13 @@ protected:
                          });
         return opt;
     }
-    std::string file(int type) const { return m_dir + "/" + optimizationFileName(type); }
+    // The measurement files by their names on disk, which earlier runs have written.
+    std::string file(int type) const
+    {
+        static const char* const kNames[kOptTypeCount] = {"optimizationdts.db", "optimizationdtns.db",
+                                                          "optimizationdta.db"};
+        return m_dir + "/" + kNames[type];
+    }
     static std::string read(const std::string& path)
     {
         std::ifstream in(path, std::ios::binary);

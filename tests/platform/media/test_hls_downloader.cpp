@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "hls_io.h"
 #include "media_test_util.h"
@@ -167,6 +168,40 @@ TEST_F(CHlsFixture, SavedHeadersGoWithEverySegmentAndTheirFileIsRemoved)
         sawAgent = sawAgent || (agent != request.headers.end() && agent->second == "SaffrelTest");
     }
     EXPECT_TRUE(sawAgent);
+}
+
+// An AES-128 stream: the key comes from the site with the saved headers, like the
+// segments, which are read through the crypto protocol; a wrong key is an error.
+TEST_F(CHlsFixture, EncryptedSegmentsAreReadWithTheirKey)
+{
+    const std::string dir = *s_media + "/hlskey";
+    ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
+    ASSERT_TRUE(mediatest::writeFile(dir + "/key.bin", "0123456789abcdef"));
+    ASSERT_TRUE(mediatest::writeFile(dir + "/key.info", "key.bin\n" + dir + "/key.bin\n"));
+    ASSERT_TRUE(mediatest::ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=3", "-f", "lavfi",
+                                   "-i", "sine=frequency=440:duration=3", "-c:v", "libx264", "-preset", "ultrafast",
+                                   "-g", "25", "-c:a", "aac", "-f", "hls", "-hls_time", "1", "-hls_playlist_type",
+                                   "vod", "-hls_key_info_file", dir + "/key.info", "-hls_segment_filename",
+                                   dir + "/seg%03d.ts", dir + "/index.m3u8"}));
+    testsite::Fault needsCookie;
+    needsCookie.requireHeader = "Cookie: session=abc";
+    m_site.setFault("hlskey/key.bin", needsCookie);
+
+    const std::string playlist = savePlaylist("hlskey/index.m3u8");
+    ASSERT_TRUE(mediatest::writeFile(playlist + MMConv::kHlsHeadersSuffix, "Cookie: session=abc\n"));
+    ASSERT_EQ(download(playlist, m_out + "/clear.mp4"), 0);
+    const mediatest::SProbe p = mediatest::probe(m_out + "/clear.mp4");
+    EXPECT_EQ(p.videoStreams, 1);
+    EXPECT_EQ(p.audioStreams, 1);
+    EXPECT_NEAR(p.seconds, 3.0, 0.5);
+    EXPECT_GT(m_site.requestCount("hlskey/key.bin"), 0);
+
+    m_delegate = mediatest::newDelegate();
+    m_site.clearFaults();
+    m_site.addText("hlskey/key.bin", "fedcba9876543210", "application/octet-stream");
+    const std::string again = savePlaylist("hlskey/index.m3u8", "again.m3u8");
+    EXPECT_NE(download(again, m_out + "/wrongkey.mp4"), 0);
+    EXPECT_FALSE(mediatest::fileExists(m_out + "/wrongkey.mp4"));
 }
 
 TEST(HlsHeaders, OnlyPlainHeaderLinesAreKept)

@@ -9,6 +9,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "ff_util.h"
 #include "media/transcoder.h"
 #include "media_test_util.h"
 #include "tier0/dictionary.h"
@@ -29,6 +30,7 @@ const std::string kComment = "saffrel.example";
 struct STagsRead {
     std::string title;
     std::string comment;
+    std::string brand; // the MP4 family's major brand
     int covers = 0;
     int streams = 0;
 };
@@ -42,12 +44,13 @@ std::string metaValue(AVDictionary* meta, const char* key)
 STagsRead readTags(const std::string& path)
 {
     STagsRead t;
-    AVFormatContext* ctx = nullptr;
-    if (avformat_open_input(&ctx, path.c_str(), nullptr, nullptr) < 0)
+    MMConv::ff::InputPtr input;
+    if (MMConv::ff::openLocalInput(path, nullptr, input) < 0)
         return t;
-    avformat_find_stream_info(ctx, nullptr);
+    AVFormatContext* ctx = input.get();
     t.title = metaValue(ctx->metadata, "title");
     t.comment = metaValue(ctx->metadata, "comment");
+    t.brand = metaValue(ctx->metadata, "major_brand");
     for (unsigned i = 0; i < ctx->nb_streams; ++i) {
         if (ctx->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC)
             ++t.covers;
@@ -58,7 +61,6 @@ STagsRead readTags(const std::string& path)
             t.comment = metaValue(ctx->streams[i]->metadata, "comment");
     }
     t.streams = static_cast<int>(ctx->nb_streams);
-    avformat_close_input(&ctx);
     return t;
 }
 
@@ -135,7 +137,8 @@ TEST_P(TaggerContainers, TitleCommentAndCoverReadBack)
     EXPECT_EQ(got.title, kTitle);
     EXPECT_EQ(got.comment, kComment);
     EXPECT_EQ(got.covers, c.covers);
-    // Same streams, same container and length as before.
+    // Same streams, same container (and brand) and length as before.
+    EXPECT_EQ(got.brand, readTags(input).brand);
     const Probe in = probe(input);
     const Probe out = probe(output);
     EXPECT_EQ(out.format, in.format);
@@ -157,8 +160,9 @@ std::vector<std::string> with(std::vector<std::string> a, const std::vector<std:
 INSTANTIATE_TEST_SUITE_P(
     Containers, TaggerContainers,
     ::testing::Values(TagCase{"mp4", "clip.mp4", with(kH264, {"-c:a", "aac"}), true, 1},
-                      // FFmpeg's QuickTime writer keeps covers for MP4 and M4A only.
-                      TagCase{"mov", "clip.mov", with(kH264, {"-c:a", "aac"}), true, 0},
+                      TagCase{"mov", "clip.mov", with(kH264, {"-c:a", "aac"}), true, 1},
+                      // A stream the MP4 writer refuses: MOV without a cover, nothing lost.
+                      TagCase{"movPcm", "pcm.mov", with(kH264, {"-c:a", "pcm_s16le"}), true, 0},
                       TagCase{"m4a", "clip.m4a", {"-c:a", "aac"}, false, 1},
                       TagCase{"mp3", "clip.mp3", {"-c:a", "libmp3lame"}, false, 1},
                       TagCase{"flac", "clip.flac", {}, false, 1},

@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include "ff_util.h"
 #include "media/transcoder.h"
 #include "media_test_util.h"
 #include "tier0/dictionary.h"
@@ -30,11 +36,16 @@ std::string presetFile()
     return std::string(share ? share : ".") + "/mac_Saffrel_preset.xml";
 }
 
-// A 2-second H.264/AAC source with real sound, so that encoders spend their bit rate.
-std::string makeSource(const TempDir& dir, const std::string& name = "source.mp4", double seconds = 2.0)
+// A 2-second H.264/AAC source with real sound, so that encoders spend their bit rate; a
+// grainy picture makes the picture encoders spend theirs too.
+std::string makeSource(const TempDir& dir, const std::string& name = "source.mp4", double seconds = 2.0,
+                       bool grainy = false)
 {
     const std::string path = dir.file(name);
-    EXPECT_TRUE(ffmpeg(join({picture(seconds, "320x240"),
+    std::vector<std::string> video = picture(seconds, "320x240");
+    if (grainy)
+        video[3] += ",noise=alls=8:allf=t";
+    EXPECT_TRUE(ffmpeg(join({video,
                              {"-f", "lavfi", "-i",
                               "anoisesrc=color=pink:amplitude=0.3:sample_rate=48000:duration=" + std::to_string(seconds),
                               "-ac", "2", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a",
@@ -124,7 +135,7 @@ TEST(Transcoder, EveryShippedPresetConverts)
     Tier0::TSmartPtr<Zorvat::IPresetCollection> collection;
     ASSERT_EQ(loadPresetCollection(presetFile().c_str(), &collection), 0) << presetFile();
     TempDir dir;
-    const std::string source = makeSource(dir);
+    const std::string source = makeSource(dir, "source.mp4", 2.0, true);
     const Probe src = probe(source);
     ASSERT_TRUE(src.opened);
 
@@ -169,10 +180,20 @@ TEST(Transcoder, EveryShippedPresetConverts)
         // Sound-only files: the container's rate is the sound's. Lossy codecs spend about
         // what the preset asks; FFmpeg's AAC encoder stops near 300 kb/s whatever it is asked.
         const int32_t bitrate = dictInt(audio.get(), "Bitrate");
-        if (bitrate && !(attr.flags & Zorvat::kPresetHasVideo)) {
+        const double soundRate = std::min(bitrate, 300000);
+        if (bitrate && (p.audioBitrate > 0 || !(attr.flags & Zorvat::kPresetHasVideo))) {
             const double got = static_cast<double>(p.audioBitrate > 0 ? p.audioBitrate : p.bitrate);
-            const double expected = std::min(bitrate, 300000);
-            EXPECT_NEAR(got, expected, expected * 0.2) << "bit rate";
+            EXPECT_NEAR(got, soundRate, soundRate * 0.2) << "sound bit rate";
+        }
+        // x264's average rate overshoots on a clip this short (as the ffmpeg program's
+        // does), hence the wide margin; a rate left unapplied lands far outside it. A
+        // container that tells no stream rate is measured as a whole.
+        const int32_t videoRate = dictInt(video.get(), "Bitrate");
+        if (videoRate && (attr.flags & Zorvat::kPresetHasVideo)) {
+            const bool whole = p.videoBitrate <= 0;
+            const double got = static_cast<double>(whole ? p.bitrate : p.videoBitrate);
+            const double expected = videoRate + (whole ? soundRate : 0.0);
+            EXPECT_NEAR(got, expected, expected * 0.4) << "picture bit rate";
         }
         ++converted;
     }
@@ -275,24 +296,83 @@ TEST(Transcoder, PresetWithoutCodecsKeepsTheSourceCodecs)
     }
 }
 
-TEST(Transcoder, FrameRateAndAspectFromThePreset)
+// What an encoder made of the first picture and sound streams, read with libavformat.
+struct SEncoded {
+    AVRational frameRate{0, 1};
+    AVRational displayAspect{0, 1};
+    int pixelFormat = -1;
+    int profile = -1;
+    int64_t bitrate = 0;
+};
+
+SEncoded readEncoded(const std::string& path)
+{
+    SEncoded e;
+    MMConv::ff::InputPtr input;
+    if (MMConv::ff::openLocalInput(path, nullptr, input) < 0)
+        return e;
+    e.bitrate = input->bit_rate;
+    for (unsigned i = 0; i < input->nb_streams; ++i) {
+        AVStream* st = input->streams[i];
+        const AVCodecParameters* par = st->codecpar;
+        if (par->codec_type != AVMEDIA_TYPE_VIDEO || e.pixelFormat >= 0)
+            continue;
+        e.frameRate = st->avg_frame_rate;
+        const AVRational sar = av_guess_sample_aspect_ratio(input.get(), st, nullptr);
+        av_reduce(&e.displayAspect.num, &e.displayAspect.den, int64_t(par->width) * std::max(sar.num, 1),
+                  int64_t(par->height) * std::max(sar.den, 1), 1000);
+        e.pixelFormat = par->format;
+        e.profile = par->profile;
+    }
+    return e;
+}
+
+// Frame rate, display aspect, pixel format, quality scale and encoder options of a preset
+// reach the encoders.
+TEST(Transcoder, PresetParametersReachTheEncoders)
 {
     TempDir dir;
     const std::string source = makeSource(dir);
-    PresetPtr preset = makePreset(Zorvat::kPresetHasVideo, Zorvat::kFormatMp4);
-    setInt(preset.get(), true, "Codec", Zorvat::kCodecH264);
+
+    PresetPtr picture = makePreset(Zorvat::kPresetHasVideo, Zorvat::kFormatMp4);
+    setInt(picture.get(), true, "Codec", Zorvat::kCodecH264);
+    setInt(picture.get(), true, "FrameFmt", AV_PIX_FMT_YUV444P);
     DictPtr v;
-    preset->getVDict(&v);
+    picture->getVDict(&v);
     Tier0::dictSetPair(v.get(), "FrameRate", 10, 1);
-    const std::string out = dir.file("ten.mp4");
-    const SRun run = convert(source, out, preset.get());
-    ASSERT_TRUE(run.finished) << run.result;
-    const Probe p = probe(out);
-    EXPECT_EQ(p.audioCodec, -1);
+    Tier0::dictSetPair(v.get(), "DAR", 16, 9);
+    const std::string shaped = dir.file("shaped.mp4");
+    ASSERT_TRUE(convert(source, shaped, picture.get()).finished);
+    const Probe p = probe(shaped);
+    EXPECT_EQ(p.audioCodec, -1) << "a picture-only preset drops the sound";
     EXPECT_NEAR(static_cast<double>(p.durationMs), 2000.0, 150.0);
-    mediatest::SProbe frames = mediatest::probe(out);
-    EXPECT_EQ(frames.videoStreams, 1);
-    EXPECT_TRUE(mediatest::decodesCleanly(out));
+    EXPECT_TRUE(mediatest::decodesCleanly(shaped));
+    const SEncoded e = readEncoded(shaped);
+    EXPECT_EQ(av_cmp_q(e.frameRate, AVRational{10, 1}), 0) << e.frameRate.num << "/" << e.frameRate.den;
+    EXPECT_EQ(av_cmp_q(e.displayAspect, AVRational{16, 9}), 0) << e.displayAspect.num << ":" << e.displayAspect.den;
+    EXPECT_EQ(e.pixelFormat, AV_PIX_FMT_YUV444P);
+
+    // Encoder options as the preset's text.
+    PresetPtr baseline = makePreset(Zorvat::kPresetHasVideo, Zorvat::kFormatMp4);
+    setInt(baseline.get(), true, "Codec", Zorvat::kCodecH264);
+    baseline->getVDict(&v);
+    const std::string options = "profile=baseline preset=ultrafast";
+    Tier0::dictSetString(v.get(), "AdditionalCodecParam", options.data(), options.size());
+    ASSERT_TRUE(convert(source, dir.file("baseline.mp4"), baseline.get()).finished);
+    EXPECT_EQ(readEncoded(dir.file("baseline.mp4")).profile & ~FF_PROFILE_H264_CONSTRAINED, FF_PROFILE_H264_BASELINE);
+
+    // A quality scale instead of a bit rate: LAME's best and its smallest VBR settings.
+    int64_t rates[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        PresetPtr mp3 = makePreset(Zorvat::kPresetHasAudio, Zorvat::kFormatMp3);
+        setInt(mp3.get(), false, "Codec", Zorvat::kCodecMp3);
+        setInt(mp3.get(), false, "QScale", k == 0 ? 1 : 9);
+        const std::string out = dir.file("q" + std::to_string(k) + ".mp3");
+        ASSERT_TRUE(convert(source, out, mp3.get()).finished);
+        rates[k] = readEncoded(out).bitrate;
+    }
+    EXPECT_GT(rates[0], 2 * rates[1]) << rates[0] << " " << rates[1];
+    EXPECT_LT(rates[1], 100000);
 }
 
 TEST(Transcoder, FailuresKeepTheUsersFiles)

@@ -85,7 +85,7 @@ struct Probe {
     int64_t durationMs = -1;
     int64_t bitrate = -1;
     int64_t videoCodec = -1, audioCodec = -1;
-    int64_t width = -1, height = -1, sampleRate = -1, channels = -1, audioBitrate = -1;
+    int64_t width = -1, height = -1, sampleRate = -1, channels = -1, audioBitrate = -1, videoBitrate = -1;
     int covers = 0;
     int streams = 0;
 };
@@ -122,6 +122,7 @@ inline Probe probe(const std::string& path)
             p.videoCodec = valueOf(s.get(), MMCore::kValueCodec);
             p.width = valueOf(s.get(), MMCore::kValueWidth);
             p.height = valueOf(s.get(), MMCore::kValueHeight);
+            p.videoBitrate = valueOf(s.get(), MMCore::kValueBitrate);
         } else if (kind == MMCore::kStreamAudio && p.audioCodec < 0) {
             p.audioCodec = valueOf(s.get(), MMCore::kValueCodec);
             p.sampleRate = valueOf(s.get(), MMCore::kValueSampleRate);

@@ -33,7 +33,10 @@ TEST_F(FileDownloadTest, ConnectionsGiveIdenticalFiles)
                                       [&](const net::DownloadProgress& p) {
                                           monotonic = monotonic && p.received >= lastSeen;
                                           lastSeen = p.received;
-                                          EXPECT_EQ(p.total, size);
+                                          // Before the first answer the size is not known yet.
+                                          if (p.received > 0) {
+                                              EXPECT_EQ(p.total, size);
+                                          }
                                       }),
                   0);
         EXPECT_TRUE(testsite::sameFileContent(target, source("movie.bin")));

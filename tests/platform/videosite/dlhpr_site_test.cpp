@@ -2,6 +2,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -65,6 +66,32 @@ protected:
         return out;
     }
 
+    // Polls a download (bounded) until it has completed or failed; its last error.
+    static int finish(uint64_t id, std::chrono::seconds bound = std::chrono::seconds(60))
+    {
+        bool completed = false;
+        int error = 0;
+        const auto end = std::chrono::steady_clock::now() + bound;
+        while (!completed && error == 0 && std::chrono::steady_clock::now() < end) {
+            double percent = 0;
+            EXPECT_EQ(dlhpr_getProgress(id, &percent, &error, &completed, 0), 0);
+            EXPECT_GE(percent, 0.0);
+            EXPECT_LE(percent, 100.0);
+            std::this_thread::yield();
+        }
+        EXPECT_TRUE(completed || error != 0) << "still running after the bound";
+        return error;
+    }
+    static double percentOf(uint64_t id)
+    {
+        double percent = -1;
+        int error = 0;
+        bool completed = false;
+        dlhpr_getProgress(id, &percent, &error, &completed, 0);
+        return percent;
+    }
+    static bool exists(const std::string& path) { return std::ifstream(path).good(); }
+
     static std::string s_folder;
     testsite::CTestSite m_site;
 };
@@ -101,6 +128,38 @@ TEST_F(DlhprSite, MediaInformationForEachKindOfPage)
     }
     EXPECT_TRUE(pictureOnly);
     EXPECT_TRUE(audio);
+
+    // A master playlist whose sound is a separate rendition: the picture variant is offered
+    // as the master itself (the downloader fetches picture and sound together), the sound
+    // as an HLS audio stream; both in an MP4 container.
+    s = detect(TestMediaFiles::kHlsMaster);
+    ASSERT_EQ(s.size(), 2u);
+    ASSERT_EQ(s.count(92), 1u);
+    EXPECT_EQ(s[92].second, m_site.url(TestMediaFiles::kHlsMaster));
+    EXPECT_EQ(s[92].first, 1);
+    ASSERT_EQ(s.count(128), 1u);
+    EXPECT_EQ(s[128].first, 1);
+}
+
+TEST_F(DlhprSite, ALinkWithShellCharactersReachesYtdlpAsOneArgument)
+{
+    // A real file whose name is full of shell syntax: yt-dlp can only find it when the link
+    // arrives whole, and nothing of it may run.
+    const std::string name = "media/v;touch${IFS}pwned$(touch${IFS}pwned)`touch${IFS}pwned`&x|y'z\"w.mp4";
+    const std::string cwdMarker = "pwned";
+    std::remove(cwdMarker.c_str());
+    {
+        std::ifstream in(s_folder + "/" + TestMediaFiles::kAvMp4, std::ios::binary);
+        std::ofstream out(s_folder + "/" + name, std::ios::binary);
+        out << in.rdbuf();
+    }
+    const auto s = detect(name);
+    ASSERT_EQ(s.count(18), 1u);
+    bool seen = false;
+    for (const testsite::RequestRecord& r : m_site.requests())
+        seen |= r.path == name;
+    EXPECT_TRUE(seen) << "yt-dlp asked for the file by its whole name";
+    EXPECT_FALSE(std::ifstream(cwdMarker).good());
 }
 
 TEST_F(DlhprSite, CaptionsComeBackAsTimedText)
@@ -144,6 +203,39 @@ TEST_F(DlhprSite, PlaylistFromAFeedListsWholeLinks)
     EXPECT_EQ(count, 3);
 }
 
+TEST_F(DlhprSite, PageWithEmbeddedLinksListsThemOrItself)
+{
+    sys::DataBuff links;
+    ASSERT_EQ(parsePageWithEmbeddedLinks(m_site.url(TestMediaFiles::kFeed).c_str(), &links), 0);
+    EXPECT_EQ(links.toString(), m_site.url("page/item1.html") + "\n" + m_site.url("page/item2.html") + "\n"
+                                    + m_site.url("page/item3.html"));
+    const std::string gone = m_site.url("page/none.html");
+    EXPECT_EQ(parsePageWithEmbeddedLinks(gone.c_str(), &links), 105404);
+    EXPECT_EQ(links.toString(), gone);
+}
+
+TEST_F(DlhprSite, RemoteSizeAndTheProxyRoute)
+{
+    const std::string file = m_site.url(TestMediaFiles::kAvMp4);
+    std::ifstream local(s_folder + "/" + TestMediaFiles::kAvMp4, std::ios::binary | std::ios::ate);
+    uint64_t size = 1;
+    ASSERT_EQ(dlhpr_getRemoteFileSize(file.c_str(), &size, nullptr), 0);
+    EXPECT_EQ(size, static_cast<uint64_t>(local.tellg()));
+    EXPECT_EQ(dlhpr_getRemoteFileSize(m_site.url("none.mp4").c_str(), &size, nullptr), 105404);
+    EXPECT_EQ(size, 0u);
+
+    // Through a proxy that is not there, both the transfers and yt-dlp fail with a number
+    // that says so; switching the proxy off restores the direct route.
+    const std::string port = std::to_string(testsite::unusedPort());
+    ASSERT_EQ(dlhpr_init("127.0.0.1", port.c_str(), "user", "p@ss:word"), 0);
+    EXPECT_EQ(dlhpr_getRemoteFileSize(file.c_str(), &size, nullptr), videosite::err::kConnectionRefused);
+    sys::DataBuff json;
+    EXPECT_EQ(dlhpr_getMediaUrlInfo(addJob(file), &json), videosite::err::kConnectionRefused);
+    ASSERT_EQ(dlhpr_init("", "", "", ""), 0);
+    EXPECT_EQ(dlhpr_getRemoteFileSize(file.c_str(), &size, nullptr), 0);
+    EXPECT_EQ(dlhpr_getMediaUrlInfo(addJob(file), &json), 0);
+}
+
 TEST_F(DlhprSite, AStoppedPlaylistParseReturnsEarly)
 {
     testsite::Fault slow;
@@ -182,18 +274,7 @@ TEST_F(DlhprSite, StreamDownloadAndPlaylistFile)
     const std::string target = testsite::makeTempFolder("dlhpr_dl") + "/out.mp4";
     const uint64_t id = dlhpr_download(0, m_site.url(TestMediaFiles::kAvMp4).c_str(), target.c_str(), "");
     ASSERT_NE(id, 0u);
-    bool completed = false;
-    int error = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!completed && error == 0 && std::chrono::steady_clock::now() < end) {
-        double percent = 0;
-        ASSERT_EQ(dlhpr_getProgress(id, &percent, &error, &completed, 0), 0);
-        EXPECT_GE(percent, 0.0);
-        EXPECT_LE(percent, 100.0);
-        std::this_thread::yield();
-    }
-    ASSERT_EQ(error, 0);
-    ASSERT_TRUE(completed);
+    ASSERT_EQ(finish(id), 0);
     EXPECT_TRUE(testsite::sameFileContent(target, s_folder + "/" + TestMediaFiles::kAvMp4));
 
     // A saved HLS playlist holds absolute segment links.
@@ -219,6 +300,88 @@ TEST_F(DlhprSite, StreamDownloadAndPlaylistFile)
     int error2 = 0;
     EXPECT_NE(dlhpr_getProgress(0xFFFFFFu, nullptr, &error2, nullptr, 0), 0);
     EXPECT_NE(error2, 0);
+}
+
+TEST_F(DlhprSite, DownloadsTakeThePropertiesAndObeyPauseResumeAndStop)
+{
+    const int64_t size = 6 * 1024 * 1024;
+    const std::string name = "transfer.bin";
+    ASSERT_TRUE(testsite::makePatternFile(s_folder + "/" + name, size));
+    const std::string folder = testsite::makeTempFolder("dlhpr_transfer");
+    const std::string target = folder + "/out.mp4";
+    const std::string partial = target + ".part";
+    // The properties are the process's: put them back however the test ends.
+    struct Restore {
+        ~Restore()
+        {
+            dlhpr_setProperty("options.downloadThreadCount", "1");
+            dlhpr_setProperty("options.maxDownloadSpeed", "0");
+            dlhpr_setProperty("options.writeToFileMaxDownloadSpeed", "");
+        }
+    } restore;
+    ASSERT_EQ(dlhpr_setProperty("options.downloadThreadCount", "4"), 0);
+    ASSERT_EQ(dlhpr_setProperty("options.maxDownloadSpeed", "0"), 0);
+
+    // Paused: the connections end, the partial file keeps what came; resumed: range requests
+    // continue inside the file and the result is byte-identical.
+    m_site.setThrottle(1024 * 1024);
+    const uint64_t id = dlhpr_download(0, m_site.url(name).c_str(), target.c_str(), "");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (percentOf(id) < 10 && std::chrono::steady_clock::now() < end)
+        std::this_thread::yield();
+    ASSERT_GE(percentOf(id), 10.0);
+    EXPECT_GE(m_site.peakConnections(), 2) << "the thread count is taken from the property";
+    ASSERT_EQ(dlhpr_pauseDownload(id), 0);
+    while (m_site.activeConnections() > 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::yield();
+    ASSERT_EQ(m_site.activeConnections(), 0);
+    const size_t requestsBefore = m_site.requests().size();
+    EXPECT_TRUE(exists(partial));
+    EXPECT_FALSE(exists(target));
+    EXPECT_LT(percentOf(id), 100.0);
+    m_site.setThrottle(0);
+    ASSERT_EQ(dlhpr_resumeDownload(id), 0);
+    ASSERT_EQ(finish(id), 0);
+    EXPECT_TRUE(testsite::sameFileContent(target, s_folder + "/" + name));
+    EXPECT_FALSE(exists(partial));
+    const auto all = m_site.requests();
+    for (size_t i = requestsBefore; i < all.size(); ++i)
+        EXPECT_NE(all[i].range, "bytes=0-") << "a resumed download starts over";
+
+    // Stopped: nothing is left, and the download cannot be resumed.
+    m_site.setThrottle(512 * 1024);
+    const std::string stopped = folder + "/stopped.mp4";
+    const uint64_t stopId = dlhpr_download(0, m_site.url(name).c_str(), stopped.c_str(), "");
+    const auto stopEnd = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (percentOf(stopId) <= 0 && std::chrono::steady_clock::now() < stopEnd)
+        std::this_thread::yield();
+    ASSERT_EQ(dlhpr_stop(stopId), 0);
+    while ((exists(stopped + ".part") || m_site.activeConnections() > 0) && std::chrono::steady_clock::now() < stopEnd)
+        std::this_thread::yield();
+    EXPECT_FALSE(exists(stopped + ".part"));
+    EXPECT_FALSE(exists(stopped));
+    EXPECT_NE(dlhpr_resumeDownload(stopId), 0);
+    m_site.setThrottle(0);
+
+    // The speed limit holds for all connections together; a test download (job 0, no file)
+    // appends its speed record to the file the property names.
+    const int64_t limit = 2 * 1024 * 1024;
+    const std::string record = folder + "/optimizationdtm.db";
+    ASSERT_EQ(dlhpr_setProperty("options.maxDownloadSpeed", std::to_string(limit).c_str()), 0);
+    ASSERT_EQ(dlhpr_setProperty("options.writeToFileMaxDownloadSpeed", record.c_str()), 0);
+    const auto start = std::chrono::steady_clock::now();
+    const uint64_t testId = dlhpr_download(0, m_site.url(name).c_str(), "", "");
+    // Later changes do not reach a running download: it took a copy when it started.
+    ASSERT_EQ(dlhpr_setProperty("options.maxDownloadSpeed", "0"), 0);
+    ASSERT_EQ(dlhpr_setProperty("options.writeToFileMaxDownloadSpeed", ""), 0);
+    ASSERT_EQ(finish(testId), 0);
+    const double rate = size / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(rate, limit * 1.1);
+    EXPECT_GE(rate, limit * 0.7);
+    std::ifstream in(record);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(std::regex_match(text, std::regex(R"(\n\d{4}-\d\d-\d\d\.\d\d:\d\d:\d\d;[1-9]\d*;127\.0\.0\.1:\d+;0;)")))
+        << text;
 }
 
 } // namespace

@@ -24,6 +24,7 @@ struct SPlaylistTask {
     std::string url;
     uint32_t p1;     // passed to the library unchanged: the item type
     uint32_t p2;     // and the flag kept from normalising the link
+    bool stopped = false; // a stop came while this link was parsed; guarded by the parser's lock
 };
 
 class CPlaylistParser : public QObject {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/item.h"
+#include "foundation/text_split.h"
 
 // The longest final path component Linux file systems take, in bytes.
 constexpr size_t kMaxFileNameBytes = 255;
@@ -25,9 +26,5 @@ std::string makeUniqueFileName(const std::string& path);
 // reservedBytes (the extension and a "(n)" counter) within kMaxFileNameBytes.
 std::string makeSafeFileTitle(const std::string& sanitised, size_t reservedBytes);
 
-// Cuts text to at most maxBytes without splitting a UTF-8 character.
-std::string truncateUtf8(const std::string& text, size_t maxBytes);
-
 std::vector<std::shared_ptr<StreamDef>> collectStreams(const SItem& item);
-void splitString(const std::string& text, const std::string& delimiter, std::vector<std::string>& out);
 void decodeHtmlEntities(std::string& text);

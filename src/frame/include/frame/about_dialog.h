@@ -31,6 +31,9 @@ private slots:
 
 private:
     void openSocialLink(const std::string& base);
+    void fitHeightToTexts();
+
+    static constexpr int kDesignHeight = 459;
 
     std::unique_ptr<Ui::AboutDialog> ui;
     std::string m_language;

@@ -55,18 +55,21 @@ private slots:
     void on_wgtBottomRightCorner(QEvent* event);
     void keyPressEvent(QKeyEvent* event) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Shows the window title in the title bar, shortened with an ellipsis where the bar is
+    // too narrow for it (the frame takes its width from the form, not from the title).
+    void showTitleText();
     enum class Phase { Press, Release, Move, Other };
     static Phase phaseOf(QEvent* event, QPoint* globalPos);
     void installResizeFilters();
     // Hands the press to the window system where a window cannot move itself (Wayland).
     bool startSystemGesture(Qt::Edges edges);
-    void rightEdge(Phase phase, QPoint global);
-    void leftEdge(Phase phase, QPoint global);
-    void bottomEdge(Phase phase, QPoint global);
-    void topEdge(Phase phase, QPoint global);
-    using EdgeRule = void (CFrameDecorator::*)(Phase, QPoint);
-    void runEdgeRules(QEvent* event, Qt::Edges edges, std::initializer_list<EdgeRule> rules);
+    void edgeRule(Qt::Edge edge, Phase phase, QPoint global);
+    // Corners run the rules of both their edges on the same event, vertical edge first.
+    void runEdgeRules(QEvent* event, std::initializer_list<Qt::Edge> edges);
 
     Ui::CFrameDecorator* ui;
     QPoint m_pressPos;

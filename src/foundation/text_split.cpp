@@ -1,0 +1,25 @@
+#include "foundation/text_split.h"
+
+std::string truncateUtf8(const std::string& text, size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return text;
+    size_t cut = maxBytes;
+    // Step back over continuation bytes to the start of the character that does not fit.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.substr(0, cut);
+}
+
+void splitString(const std::string& text, const std::string& delimiter, std::vector<std::string>& out)
+{
+    if (delimiter.empty())
+        return;
+    out.clear();
+    if (text.empty())
+        return;
+    size_t start = 0;
+    for (size_t pos; (pos = text.find(delimiter, start)) != std::string::npos; start = pos + delimiter.size())
+        out.push_back(text.substr(start, pos - start));
+    out.push_back(text.substr(start));
+}
