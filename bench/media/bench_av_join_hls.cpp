@@ -20,6 +20,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../bench_job_waiter.h"
 #include "foundation/process.h"
 #include "media/transcoder.h"
 #ifdef SAFFREL_HAVE_TESTSITE
@@ -30,44 +31,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 3;
-
-// Waits for the job's end; counts references conventionally.
-class CWaitDelegate : public MMConv::ISimpleTransDelegate {
-public:
-    virtual ~CWaitDelegate() = default;
-    int64_t addRef() override { return ++m_refs; }
-    int32_t release() override
-    {
-        const int64_t left = --m_refs;
-        if (left == 0)
-            delete this;
-        return int32_t(left);
-    }
-    void onStart(MMConv::ISimpleTranscoder*) override {}
-    void onProgress(MMConv::ISimpleTranscoder*) override {}
-    void onFinish(MMConv::ISimpleTranscoder* job) override { end(job->result()); }
-    void onError(MMConv::ISimpleTranscoder* job) override { end(job->result()); }
-    int wait()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_cv.wait_for(lock, std::chrono::minutes(10), [this] { return m_done; });
-        return m_done ? m_result : -1;
-    }
-
-private:
-    void end(int result)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_result = result;
-        m_done = true;
-        m_cv.notify_all();
-    }
-    std::atomic<int64_t> m_refs{1};
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    bool m_done = false;
-    int m_result = 0;
-};
 
 bool ffmpeg(const std::vector<std::string>& args)
 {
@@ -101,13 +64,13 @@ int64_t fileSize(const std::string& path)
 
 bool runJob(const std::function<int(MMConv::ISimpleTransDelegate*, MMConv::ISimpleTranscoder**)>& create)
 {
-    auto* delegate = new CWaitDelegate;
+    auto* delegate = new bench::CJobWaiter;
     MMConv::ISimpleTranscoder* job = nullptr;
     int r = create(delegate, &job);
     if (r == 0) {
         r = job->start();
         if (r == 0)
-            r = delegate->wait();
+            r = delegate->wait() ? delegate->result() : -1;
         job->close();
         job->release();
     }

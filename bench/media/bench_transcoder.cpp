@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "../bench_job_waiter.h"
 #include "../bench_presets.h"
 #include "foundation/process.h"
 #include "media/media_input.h"
@@ -24,36 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CWaiter final : public MMConv::ISimpleTransDelegate {
-public:
-    int64_t addRef() override { return ++m_refs; }
-    int32_t release() override { return static_cast<int32_t>(--m_refs); }
-    void onStart(MMConv::ISimpleTranscoder*) override {}
-    void onProgress(MMConv::ISimpleTranscoder*) override {}
-    void onFinish(MMConv::ISimpleTranscoder*) override { end(true); }
-    void onError(MMConv::ISimpleTranscoder*) override { end(false); }
-    bool wait()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_cv.wait_for(lock, std::chrono::minutes(10), [this] { return m_done; });
-        return m_ok;
-    }
-
-private:
-    void end(bool ok)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_done = true;
-        m_ok = ok;
-        m_cv.notify_all();
-    }
-    std::atomic<int64_t> m_refs{1};
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    bool m_done = false;
-    bool m_ok = false;
-};
-
 double seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -62,11 +33,11 @@ double seconds(std::chrono::steady_clock::time_point since)
 double runOurs(const std::string& in, const std::string& out, Zorvat::IPreset* preset)
 {
     fs::remove(out);
-    CWaiter waiter;
+    const Tier0::TSmartPtr<bench::CJobWaiter> waiter(new bench::CJobWaiter);
     Tier0::TSmartPtr<MMConv::ISimpleTranscoder> job;
     const auto t0 = std::chrono::steady_clock::now();
-    if (MMConv::createSimpleTranscoder(in.c_str(), out.c_str(), nullptr, preset, &waiter, &job, false) != 0 ||
-        job->start() != 0 || !waiter.wait()) {
+    if (MMConv::createSimpleTranscoder(in.c_str(), out.c_str(), nullptr, preset, waiter.get(), &job, false) != 0 ||
+        job->start() != 0 || !waiter->wait() || !waiter->finished()) {
         std::fprintf(stderr, "conversion to %s failed\n", out.c_str());
         return -1;
     }

@@ -165,7 +165,7 @@ void CDownloadHelper::onJoinStreamsFinished(CTranscoderRun& run)
 void CDownloadHelper::onJoinStreamsError(CTranscoderRun& run, int code)
 {
     SAFFREL_LOG(7, kTag) << "Join streams error: " << code;
-    run.finish(code != 0 ? code : MMConv::kResultCodec);
+    run.fail(code);
 }
 
 void CDownloadHelper::rememberAudioFile(uint32_t downloadId, const std::string& path)

@@ -106,7 +106,7 @@ void CDownloadHelper::onHlsFinished(CTranscoderRun& run)
 void CDownloadHelper::onHlsError(CTranscoderRun& run, int code)
 {
     SAFFREL_LOG(7, kTag) << "Hls downloader error: " << code;
-    run.finish(code != 0 ? code : MMConv::kResultCodec);
+    run.fail(code);
 }
 
 void CDownloadHelper::onHlsProgress(const SpSTask& task, const CTranscoderRun& run, int percent)

@@ -7,6 +7,8 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "media/transcoder.h"
+
 class CTranscoderRun {
 public:
     // Records the job's end: 0 finished, anything else its error code. Only the first
@@ -22,6 +24,9 @@ public:
         }
         m_cond.notify_all();
     }
+
+    // Records the job's error; one reported without a code still fails the run.
+    void fail(int code) { finish(code != 0 ? code : MMConv::kResultCodec); }
 
     // True when the job has ended within the time; an end recorded before the call
     // counts too.

@@ -1,9 +1,13 @@
 // Shared pieces of the engine tests: the Qt application, a recorder of a helper's signals
-// (received queued on the test's thread, as the main window receives them) and bounded
-// waits on conditions.
+// (received queued on the test's thread, as the main window receives them), bounded
+// waits on conditions, and what a download left in its folders.
 #pragma once
 
+#include <dirent.h>
+
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -11,11 +15,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
 #include <QObject>
 #include <QTimer>
 
 #include "engine/download_helper.h"
+#include "foundation/process.h"
 #include "qt_core_env.h"
 
 namespace enginetest {
@@ -85,5 +91,77 @@ public:
 
     std::vector<Event> events;
 };
+
+// Cancels item's run; true when the call returned within limit, as it must not wait for
+// the transfer to end.
+inline bool cancelReturnsWithin(CDownloadHelper& helper, SpSItem& item, std::chrono::milliseconds limit)
+{
+    const auto start = std::chrono::steady_clock::now();
+    helper.cancel(item);
+    return std::chrono::steady_clock::now() - start < limit;
+}
+
+// The names in a folder, without the hidden ones.
+inline std::vector<std::string> filesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(dir)) {
+            if (e->d_name[0] != '.')
+                names.push_back(e->d_name);
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
+// The files the engine's join and HLS routes keep in the temporary folder while they run,
+// hidden ones included.
+inline std::vector<std::string> engineTempFiles()
+{
+    std::vector<std::string> found;
+    const std::string folder = QDir::tempPath().toStdString();
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string name = e->d_name;
+            for (const std::string suffix : {".aud2", ".vid", ".m3u8", ".headers"}) {
+                if (name.size() > suffix.size() &&
+                    name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+                    found.push_back(name);
+            }
+        }
+        ::closedir(dir);
+    }
+    return found;
+}
+
+// The kinds of a file's streams as ffprobe lists them, one a line; empty when it cannot
+// open the file.
+inline std::string streamKinds(const std::string& path)
+{
+    const ProcessResult r = runProgram({"ffprobe", "-v", "error", "-show_entries",
+                                        "stream=codec_type", "-of", "csv=p=0", path});
+    return r.exitCode == 0 ? r.output : std::string();
+}
+
+// Stream kinds and duration in seconds as ffprobe reads them.
+struct SStreams {
+    bool video = false;
+    bool audio = false;
+    double duration = 0;
+};
+
+inline SStreams probeStreams(const std::string& path)
+{
+    SStreams p;
+    const std::string kinds = streamKinds(path);
+    p.video = kinds.find("video") != std::string::npos;
+    p.audio = kinds.find("audio") != std::string::npos;
+    const ProcessResult format = runProgram({"ffprobe", "-v", "error", "-show_entries",
+                                             "format=duration", "-of", "csv=p=0", path});
+    if (format.exitCode == 0)
+        p.duration = std::atof(format.output.c_str());
+    return p;
+}
 
 } // namespace enginetest

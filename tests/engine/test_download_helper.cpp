@@ -15,6 +15,7 @@
 
 namespace {
 
+using enginetest::cancelReturnsWithin;
 using enginetest::Event;
 using enginetest::SignalRecorder;
 using enginetest::waitUntil;
@@ -27,6 +28,42 @@ protected:
         fakevs::reset();
         folder = makeFolder("helper");
         settings.setString("OriginalTitleInOutFN", "1");
+    }
+
+    // Playlist 90 of entries 11 and 12, which the library knows, and 13, whose detection
+    // fails with code 1007.
+    static SpSItem playlistWithAFailingEntry()
+    {
+        fakevs::setMediaInfo(11, infoJson("one", {{18, 1}}));
+        fakevs::setMediaInfo(12, infoJson("two", {{18, 1}}));
+        fakevs::setMediaInfoError(13, 1007);
+        return makePlaylist(90, {11, 12, 13});
+    }
+
+    // A transfer that goes on until it is stopped.
+    static fakevs::DownloadScript hanging()
+    {
+        fakevs::DownloadScript script;
+        script.hang = true;
+        return script;
+    }
+
+    // Downloads item, whose transfer (of makeDownloadItem's stream) follows script; true
+    // once its first progress arrived.
+    static bool startDownload(CDownloadHelper& helper, SignalRecorder& rec, SpSItem& item,
+                              const fakevs::DownloadScript& script)
+    {
+        fakevs::setDownloadScript("http://media/18", script);
+        helper.download(item);
+        return rec.waitFor(Event::Progress);
+    }
+
+    // Pauses item as the main window does, its state first; true once the run said it ended.
+    static bool pauseUntilTheRunEnds(CDownloadHelper& helper, SignalRecorder& rec, SpSItem& item)
+    {
+        item->state = kItemStopped;
+        helper.pause(item);
+        return rec.waitFor(Event::Full);
     }
 
     ConfigFile settings;
@@ -156,9 +193,7 @@ TEST_F(HelperTest, CancelDuringDetectionReturnsAtOnceAndTheQueueGoesOn)
     helper.detect(next);
     ASSERT_TRUE(inGate(1));
 
-    const auto start = std::chrono::steady_clock::now();
-    helper.cancel(stuck);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_TRUE(cancelReturnsWithin(helper, stuck, std::chrono::seconds(2)));
     EXPECT_EQ(fakevs::removedJobs(), (std::vector<uint64_t>{1}));
 
     ASSERT_TRUE(rec.waitFor(Event::Detected));
@@ -218,10 +253,7 @@ TEST_F(HelperTest, PlaylistDetectionWalksEveryEntry)
 {
     CDownloadHelper helper(&settings, 1);
     SignalRecorder rec(helper);
-    fakevs::setMediaInfo(11, infoJson("one", {{18, 1}}));
-    fakevs::setMediaInfo(12, infoJson("two", {{18, 1}}));
-    fakevs::setMediaInfoError(13, 1007);
-    auto list = makePlaylist(90, {11, 12, 13});
+    auto list = playlistWithAFailingEntry();
     list->children[1]->checked = 0;
     helper.detect(list);
     ASSERT_TRUE(rec.waitFor(Event::PlaylistDetected));
@@ -236,10 +268,7 @@ TEST_F(HelperTest, PlaylistDownloadSkipsUncheckedAndFailedEntries)
 {
     CDownloadHelper helper(&settings, 1);
     SignalRecorder rec(helper);
-    fakevs::setMediaInfo(11, infoJson("one", {{18, 1}}));
-    fakevs::setMediaInfo(12, infoJson("two", {{18, 1}}));
-    fakevs::setMediaInfoError(13, 1007);
-    auto list = makePlaylist(90, {11, 12, 13});
+    auto list = playlistWithAFailingEntry();
     for (auto& child : list->children) {
         child->outputFolder = folder;
         // Left from an earlier detection: a failed re-detection must not download it.
@@ -265,9 +294,7 @@ TEST_F(HelperTest, PausingAPlaylistEntryEndsTheWholeRunAndTheQueueGoesOn)
     SignalRecorder rec(helper);
     fakevs::setMediaInfo(11, infoJson("one", {{18, 1}}));
     fakevs::setMediaInfo(12, infoJson("two", {{22, 1}}));
-    fakevs::DownloadScript hang;
-    hang.hang = true;
-    fakevs::setDownloadScript("http://media/18", hang);
+    fakevs::setDownloadScript("http://media/18", hanging());
     auto list = makePlaylist(90, {11, 12});
     for (auto& child : list->children)
         child->outputFolder = folder;
@@ -297,13 +324,9 @@ TEST_F(HelperTest, PauseEndsTheTaskAndARestartStopsTheOldTransfer)
 {
     CDownloadHelper helper(&settings, 1);
     SignalRecorder rec(helper);
-    fakevs::DownloadScript hang;
-    hang.hang = true;
-    fakevs::setDownloadScript("http://media/18", hang);
     auto item = makeDownloadItem(1, folder, "paused clip");
-    helper.download(item);
+    ASSERT_TRUE(startDownload(helper, rec, item, hanging()));
     ASSERT_TRUE(fakevs::waitFor([] { return !fakevs::downloads().empty(); }));
-    ASSERT_TRUE(rec.waitFor(Event::Progress));
 
     item->state = kItemStopped; // as the main window does before pausing
     const auto start = std::chrono::steady_clock::now();
@@ -349,15 +372,9 @@ TEST_F(HelperTest, CancelOfTheRunningDownloadStopsItsTransfer)
 {
     CDownloadHelper helper(&settings, 1);
     SignalRecorder rec(helper);
-    fakevs::DownloadScript hang;
-    hang.hang = true;
-    fakevs::setDownloadScript("http://media/18", hang);
     auto item = makeDownloadItem(1, folder, "to cancel");
-    helper.download(item);
-    ASSERT_TRUE(rec.waitFor(Event::Progress));
-    const auto start = std::chrono::steady_clock::now();
-    helper.cancel(item);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ASSERT_TRUE(startDownload(helper, rec, item, hanging()));
+    EXPECT_TRUE(cancelReturnsWithin(helper, item, std::chrono::seconds(2)));
     EXPECT_TRUE(fakevs::downloads()[0].stopped);
     ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); }));
     waitUntil([] { return false; }, 100);
@@ -370,15 +387,9 @@ TEST_F(HelperTest, CancelOfAPausedItemDropsItsTransfer)
 {
     CDownloadHelper helper(&settings, 1);
     SignalRecorder rec(helper);
-    fakevs::DownloadScript hang;
-    hang.hang = true;
-    fakevs::setDownloadScript("http://media/18", hang);
     auto item = makeDownloadItem(1, folder, "paused");
-    helper.download(item);
-    ASSERT_TRUE(rec.waitFor(Event::Progress));
-    item->state = kItemStopped;
-    helper.pause(item);
-    ASSERT_TRUE(rec.waitFor(Event::Full));
+    ASSERT_TRUE(startDownload(helper, rec, item, hanging()));
+    ASSERT_TRUE(pauseUntilTheRunEnds(helper, rec, item));
     helper.cancel(item); // removed from the list while paused
     EXPECT_TRUE(fakevs::downloads()[0].stopped);
 }
@@ -389,13 +400,9 @@ TEST_F(HelperTest, ResumeContinuesAPausedTransfer)
     SignalRecorder rec(helper);
     fakevs::DownloadScript slow;
     slow.pollsToComplete = 1000000;
-    fakevs::setDownloadScript("http://media/18", slow);
     auto item = makeDownloadItem(1, folder, "resumed");
-    helper.download(item);
-    ASSERT_TRUE(rec.waitFor(Event::Progress));
-    item->state = kItemStopped;
-    helper.pause(item);
-    ASSERT_TRUE(rec.waitFor(Event::Full));
+    ASSERT_TRUE(startDownload(helper, rec, item, slow));
+    ASSERT_TRUE(pauseUntilTheRunEnds(helper, rec, item));
 
     fakevs::setDownloadScript("http://media/18", fakevs::DownloadScript());
     item->state = kItemDownloading;
@@ -443,10 +450,8 @@ TEST_F(HelperTest, APausedItemWaitsWithoutAskingTheLibrary)
     SignalRecorder rec(helper);
     fakevs::DownloadScript slow;
     slow.pollsToComplete = 4;
-    fakevs::setDownloadScript("http://media/18", slow);
     auto item = makeDownloadItem(1, folder, "held");
-    helper.download(item);
-    ASSERT_TRUE(rec.waitFor(Event::Progress));
+    ASSERT_TRUE(startDownload(helper, rec, item, slow));
 
     item->state = kItemStopped; // paused by the user, with no pause of the transfer
     waitUntil([] { return false; }, 400); // a poll already under way ends

@@ -3,7 +3,6 @@
 // stand-in library.
 #include "engine/download_helper.h"
 
-#include <dirent.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -25,7 +24,12 @@
 
 namespace {
 
+using enginetest::engineTempFiles;
+using enginetest::cancelReturnsWithin;
 using enginetest::Event;
+using enginetest::filesIn;
+using enginetest::probeStreams;
+using enginetest::SStreams;
 using enginetest::SignalRecorder;
 using enginetest::waitUntil;
 using testsite::TestMediaFiles;
@@ -36,59 +40,6 @@ constexpr const char* kSoundUrl = "http://media/140";
 bool exists(const std::string& path)
 {
     return ::access(path.c_str(), F_OK) == 0;
-}
-
-// The files of the engine's own temporary kinds left in the temporary folder.
-std::vector<std::string> engineTempFiles()
-{
-    std::vector<std::string> found;
-    const std::string folder = QDir::tempPath().toStdString();
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(dir)) {
-            const std::string name = e->d_name;
-            for (const char* suffix : {".aud2", ".vid", ".m3u8", ".headers"}) {
-                const std::string s = suffix;
-                if (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0)
-                    found.push_back(name);
-            }
-        }
-        ::closedir(dir);
-    }
-    return found;
-}
-
-std::vector<std::string> filesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(dir)) {
-            if (e->d_name[0] != '.')
-                names.push_back(e->d_name);
-        }
-        ::closedir(dir);
-    }
-    return names;
-}
-
-// Stream kinds and duration in seconds as ffprobe reads them.
-struct Probe {
-    bool video = false;
-    bool audio = false;
-    double duration = 0;
-};
-
-Probe probe(const std::string& path)
-{
-    Probe p;
-    const ProcessResult streams = runProgram({"ffprobe", "-v", "error", "-show_entries",
-                                              "stream=codec_type", "-of", "csv=p=0", path});
-    p.video = streams.exitCode == 0 && streams.output.find("video") != std::string::npos;
-    p.audio = streams.exitCode == 0 && streams.output.find("audio") != std::string::npos;
-    const ProcessResult format = runProgram({"ffprobe", "-v", "error", "-show_entries",
-                                             "format=duration", "-of", "csv=p=0", path});
-    if (format.exitCode == 0)
-        p.duration = std::atof(format.output.c_str());
-    return p;
 }
 
 class DownloadRoutes : public ::testing::Test {
@@ -163,7 +114,7 @@ TEST_F(DownloadRoutes, PictureAndSoundEndAsOneFile)
     ASSERT_EQ(rec.count(Event::Error), 0) << rec.of(Event::Error).front().code;
     ASSERT_EQ(rec.count(Event::Downloaded), 1);
     const std::string path = item->downloadedPath;
-    const Probe p = probe(path);
+    const SStreams p = probeStreams(path);
     EXPECT_TRUE(p.video && p.audio) << path;
     EXPECT_NEAR(p.duration, 3.0, 0.3);
     EXPECT_EQ(filesIn(m_out), std::vector<std::string>{"Clip 1.mkv"});
@@ -246,9 +197,7 @@ TEST_F(DownloadRoutes, TheSoundPhaseCanBePausedResumedAndCancelled)
         })) << what;
 
         if (then == Then::CancelWhileRunning) {
-            const auto start = std::chrono::steady_clock::now();
-            helper.cancel(item);
-            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << what;
+            EXPECT_TRUE(cancelReturnsWithin(helper, item, std::chrono::seconds(3))) << what;
             EXPECT_TRUE(fakevs::downloads()[1].stopped) << what << ": the sound transfer is stopped";
             ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); })) << what;
             waitUntil([] { return false; }, 100);
@@ -265,7 +214,7 @@ TEST_F(DownloadRoutes, TheSoundPhaseCanBePausedResumedAndCancelled)
                 item->state = kItemDownloading;
                 helper.resume(item);
                 ASSERT_TRUE(rec.waitFor(Event::Downloaded, 1)) << what;
-                const Probe p = probe(item->downloadedPath);
+                const SStreams p = probeStreams(item->downloadedPath);
                 EXPECT_TRUE(p.video && p.audio) << what;
             } else {
                 helper.cancel(item);
@@ -299,9 +248,7 @@ TEST_F(DownloadRoutes, ACancelDuringTheJoinKeepsThePictureAndReportsNothing)
     // The picture is set aside once the sound is in: the join is running.
     ASSERT_TRUE(fakevs::waitFor([] { return fakevs::downloads().size() == 2; }));
     ASSERT_TRUE(waitUntil([&] { return !exists(item->downloadedPath); }, 30000));
-    const auto start = std::chrono::steady_clock::now();
-    helper.cancel(item);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_TRUE(cancelReturnsWithin(helper, item, std::chrono::seconds(3)));
     ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); }, 5000));
     waitUntil([] { return false; }, 100);
 
@@ -319,7 +266,7 @@ TEST_F(DownloadRoutes, ACancelDuringTheJoinKeepsThePictureAndReportsNothing)
     run(helper, rec, next);
     ASSERT_EQ(rec.count(Event::Error), 0);
     ASSERT_EQ(rec.count(Event::Downloaded), 1);
-    const Probe p = probe(next->downloadedPath);
+    const SStreams p = probeStreams(next->downloadedPath);
     EXPECT_TRUE(p.video && p.audio);
     EXPECT_NEAR(p.duration, 3.0, 0.3);
     EXPECT_TRUE(engineTempFiles().empty());
@@ -391,7 +338,7 @@ TEST_F(DownloadRoutes, HlsStreamsEndAsOneFileNamedForWhatTheyHold)
         ASSERT_EQ(rec.count(Event::Downloaded), 1) << c.what;
         const std::string path = item->downloadedPath;
         EXPECT_EQ(path.substr(path.size() - 4), c.ext) << c.what;
-        const Probe p = probe(path);
+        const SStreams p = probeStreams(path);
         EXPECT_EQ(p.video, c.video) << c.what << ": " << path;
         EXPECT_TRUE(p.audio) << c.what << ": " << path;
         EXPECT_NEAR(p.duration, 3.0, 0.5) << c.what;

@@ -3,13 +3,10 @@
 // route (one file, picture and sound joined, HLS), and a feed becomes its entries.
 #include "engine/download_helper.h"
 
-#include <dirent.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
-
-#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -24,8 +21,14 @@
 
 namespace {
 
+using enginetest::engineTempFiles;
+using enginetest::cancelReturnsWithin;
 using enginetest::Event;
+using enginetest::filesIn;
+using enginetest::probeStreams;
 using enginetest::SignalRecorder;
+using enginetest::SStreams;
+using enginetest::streamKinds;
 using enginetest::waitUntil;
 using testsite::TestMediaFiles;
 
@@ -71,61 +74,6 @@ protected:
 };
 
 std::string EngineSite::s_media;
-
-// The container and stream count as ffprobe reads them; empty when it cannot open the file.
-std::string probe(const std::string& path)
-{
-    const ProcessResult r = runProgram({"ffprobe", "-v", "error", "-show_entries",
-                                        "stream=codec_type", "-of", "csv=p=0", path});
-    return r.exitCode == 0 ? r.output : std::string();
-}
-
-// Stream kinds and duration as ffprobe reads them.
-struct Probe {
-    bool video = false;
-    bool audio = false;
-    double duration = 0;
-};
-
-Probe probeStreams(const std::string& path)
-{
-    Probe p;
-    const std::string streams = probe(path);
-    p.video = streams.find("video") != std::string::npos;
-    p.audio = streams.find("audio") != std::string::npos;
-    const ProcessResult format = runProgram({"ffprobe", "-v", "error", "-show_entries",
-                                             "format=duration", "-of", "csv=p=0", path});
-    if (format.exitCode == 0)
-        p.duration = std::atof(format.output.c_str());
-    return p;
-}
-
-std::vector<std::string> filesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(dir)) {
-            if (e->d_name[0] != '.')
-                names.push_back(e->d_name);
-        }
-        ::closedir(dir);
-    }
-    return names;
-}
-
-// The files the engine's join and HLS routes keep in the temporary folder while they run.
-std::vector<std::string> engineTempFiles()
-{
-    std::vector<std::string> found;
-    for (const std::string& name : filesIn(QDir::tempPath().toStdString())) {
-        for (const std::string suffix : {".aud2", ".vid", ".m3u8", ".headers"}) {
-            if (name.size() > suffix.size() &&
-                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-                found.push_back(name);
-        }
-    }
-    return found;
-}
 
 bool isHlsPicture(int itag)
 {
@@ -177,7 +125,7 @@ TEST_F(EngineSite, EachSingleFileKindOfPageBecomesANamedMediaFile)
         // own extension.
         EXPECT_EQ(name.substr(0, name.rfind('.')), "site_" + sanitizeFileName(title)) << name;
         EXPECT_EQ(name.substr(name.rfind('.')), ".mp4") << name;
-        EXPECT_NE(probe(path).find("video"), std::string::npos) << "not a media file: " << path;
+        EXPECT_NE(streamKinds(path).find("video"), std::string::npos) << "not a media file: " << path;
         EXPECT_EQ(downloaded.of(Event::Progress).back().progress, 100.0);
     }
 }
@@ -204,9 +152,7 @@ TEST_F(EngineSite, CancelDuringADetectionReturnsAtOnce)
     helper.detect(item);
     ASSERT_TRUE(waitUntil([&] { return m_site.requestCount(TestMediaFiles::kVideoPage) > 0; },
                           kDetectTimeoutMs));
-    const auto start = std::chrono::steady_clock::now();
-    helper.cancel(item);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_TRUE(cancelReturnsWithin(helper, item, std::chrono::seconds(3)));
     EXPECT_TRUE(waitUntil([&] { return helper.isIdle(); }, 5000));
     waitUntil([] { return false; }, 100);
     EXPECT_EQ(rec.count(Event::Error), 0);
@@ -235,7 +181,7 @@ TEST_F(EngineSite, PauseResumeAndCancelOfARealTransfer)
     item->state = kItemDownloading;
     helper.resume(item);
     ASSERT_TRUE(rec.waitFor(Event::Downloaded, 1, 60000));
-    EXPECT_NE(probe(item->downloadedPath).find("video"), std::string::npos);
+    EXPECT_NE(streamKinds(item->downloadedPath).find("video"), std::string::npos);
 
     // A second download, cancelled while it runs, leaves no file behind.
     m_site.setThrottle(2 * 1024); // per connection; a transfer opens several
@@ -244,9 +190,7 @@ TEST_F(EngineSite, PauseResumeAndCancelOfARealTransfer)
     ASSERT_TRUE(detected.waitFor(Event::Detected, 2, kDetectTimeoutMs));
     helper.download(again);
     ASSERT_TRUE(rec.waitFor(Event::Progress, rec.count(Event::Progress) + 1, 30000));
-    const auto start = std::chrono::steady_clock::now();
-    helper.cancel(again);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_TRUE(cancelReturnsWithin(helper, again, std::chrono::seconds(3)));
     EXPECT_TRUE(waitUntil([&] { return helper.isIdle(); }, 5000));
     EXPECT_EQ(rec.count(Event::Downloaded), 1);
     const std::string path = again->downloadedPath;
@@ -285,7 +229,7 @@ TEST_F(EngineSite, SeparateAndHlsStreamsEndAsOneFileWithPictureAndSound)
         ASSERT_TRUE(downloaded.waitFor(Event::Downloaded, n, 60000)) << c.what;
         ASSERT_EQ(downloaded.count(Event::Error), 0) << c.what << " " << downloaded.events.back().code;
         const std::string path = item->downloadedPath;
-        const Probe p = probeStreams(path);
+        const SStreams p = probeStreams(path);
         EXPECT_TRUE(p.video) << c.what << ": " << path;
         EXPECT_TRUE(p.audio) << c.what << ": " << path;
         EXPECT_NEAR(p.duration, 3.0, 0.5) << c.what;
@@ -344,7 +288,7 @@ TEST_F(EngineSite, BrokenSourcesGiveErrorsAndKeepWhatTheUserHad)
         const auto files = filesIn(out);
         EXPECT_EQ(files.size(), c.pictureKept ? 2u : 1u) << c.what << ": no partial file";
         if (c.pictureKept) {
-            const Probe p = probeStreams(item->downloadedPath);
+            const SStreams p = probeStreams(item->downloadedPath);
             EXPECT_TRUE(p.video && !p.audio) << c.what << ": the downloaded picture stays";
         }
         std::ifstream kept(out + "/keep.txt");
@@ -369,9 +313,7 @@ TEST_F(EngineSite, ACancelledHlsDownloadIsNotAnErrorAndLeavesNothing)
     SignalRecorder rec(helper);
     helper.download(item);
     ASSERT_TRUE(waitUntil([&] { return m_site.requestCount("hlsmaster/video/seg000.ts") > 0; }, 30000));
-    const auto start = std::chrono::steady_clock::now();
-    helper.cancel(item);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_TRUE(cancelReturnsWithin(helper, item, std::chrono::seconds(3)));
     EXPECT_TRUE(waitUntil([&] { return helper.isIdle(); }, 5000));
     waitUntil([] { return false; }, 100);
     EXPECT_EQ(rec.count(Event::Error), 0);

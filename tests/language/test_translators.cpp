@@ -2,6 +2,10 @@
 // locale-name maps.
 #include "language/translators.h"
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -153,17 +157,27 @@ struct SLocaleCase {
     const char* code;
 };
 
+// The locales with a translation of their own and their codes; both ways hold.
+const std::vector<SLocaleCase> kTranslatedLocales = {
+    {"de-DE", "de"}, {"ja-JP", "ja"}, {"fr-FR", "fr"}, {"es-ES", "es"}, {"pt-PT", "pt"},
+    {"pt-BR", "br"}, {"ru-RU", "ru"}, {"zh-CN", "cn"}, {"zh-TW", "tw"}, {"it-IT", "it"},
+    {"nl-NL", "nl"}, {"pl-PL", "pl"}, {"el-GR", "gr"}, {"tr-TR", "tr"}, {"hu-HU", "hu"},
+    {"da-DK", "dk"}, {"sv-SE", "sv"}, {"sl-SI", "si"}, {"fi-FI", "fi"}, {"sk-SK", "sk"},
+    {"mn-MN", "mn"}, {"vi-VN", "vn"}, {"th-TH", "th"}};
+
+std::vector<SLocaleCase> withTranslatedLocales(std::initializer_list<SLocaleCase> more)
+{
+    std::vector<SLocaleCase> all = kTranslatedLocales;
+    all.insert(all.end(), more);
+    return all;
+}
+
 TEST(Translators, CodeFromLocaleName)
 {
-    const SLocaleCase cases[] = {
-        {"de-DE", "de"}, {"ja-JP", "ja"}, {"fr-FR", "fr"}, {"es-ES", "es"}, {"pt-PT", "pt"},
-        {"pt-BR", "br"}, {"ru-RU", "ru"}, {"zh-CN", "cn"}, {"zh-TW", "tw"}, {"it-IT", "it"},
-        {"nl-NL", "nl"}, {"pl-PL", "pl"}, {"el-GR", "gr"}, {"tr-TR", "tr"}, {"hu-HU", "hu"},
-        {"da-DK", "dk"}, {"sv-SE", "sv"}, {"sl-SI", "si"}, {"fi-FI", "fi"}, {"sk-SK", "sk"},
-        {"mn-MN", "mn"}, {"vi-VN", "vn"}, {"th-TH", "th"},
+    const std::vector<SLocaleCase> cases = withTranslatedLocales({
         // Anything else is English, compared exactly.
-        {"en-US", "en"}, {"en-GB", "en"}, {"de-AT", "en"}, {"de-de", "en"}, {"pt_BR", "en"},
-        {"de", "en"}, {"", "en"}, {" de-DE", "en"}};
+    {"en-US", "en"}, {"en-GB", "en"}, {"de-AT", "en"}, {"de-de", "en"}, {"pt_BR", "en"},
+        {"de", "en"}, {"", "en"}, {" de-DE", "en"}});
     for (const SLocaleCase& c : cases) {
         EXPECT_EQ(CTranslators::codeFromLocaleName(std::string(c.locale)), c.code) << c.locale;
         EXPECT_EQ(CTranslators::codeFromLocaleName(QString::fromLatin1(c.locale)),
@@ -174,13 +188,8 @@ TEST(Translators, CodeFromLocaleName)
 
 TEST(Translators, LocaleNameFromCode)
 {
-    const SLocaleCase cases[] = {
-        {"de-DE", "de"}, {"ja-JP", "ja"}, {"fr-FR", "fr"}, {"es-ES", "es"}, {"pt-PT", "pt"},
-        {"pt-BR", "br"}, {"ru-RU", "ru"}, {"zh-CN", "cn"}, {"zh-TW", "tw"}, {"it-IT", "it"},
-        {"nl-NL", "nl"}, {"pl-PL", "pl"}, {"el-GR", "gr"}, {"tr-TR", "tr"}, {"hu-HU", "hu"},
-        {"da-DK", "dk"}, {"sv-SE", "sv"}, {"sl-SI", "si"}, {"fi-FI", "fi"}, {"sk-SK", "sk"},
-        {"mn-MN", "mn"}, {"vi-VN", "vn"}, {"th-TH", "th"},
-        {"en-US", "en"}, {"en-US", "DE"}, {"en-US", "xx"}, {"en-US", ""}, {"en-US", "el"}};
+    const std::vector<SLocaleCase> cases = withTranslatedLocales(
+        {{"en-US", "en"}, {"en-US", "DE"}, {"en-US", "xx"}, {"en-US", ""}, {"en-US", "el"}});
     for (const SLocaleCase& c : cases) {
         EXPECT_EQ(CTranslators::localeNameFromCode(std::string(c.code)), c.locale) << c.code;
         EXPECT_EQ(CTranslators::localeNameFromCode(QString::fromLatin1(c.code)),

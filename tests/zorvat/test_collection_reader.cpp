@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -156,12 +157,10 @@ TEST(LoadAttributes, EveryChildButCommentsIsAPresetInDocumentOrder)
         "<Preset name=\"first\"/><!-- not a preset --><Anything name=\"second\"/>"
         "<?pi data?>loose text<Preset name=\"last\"/>"));
     ASSERT_EQ(loaded.rc(), 0);
-    ASSERT_EQ(loaded->count(), 5u);
-    EXPECT_STREQ(loaded.preset(0)->getAttr()->name, "first");
-    EXPECT_STREQ(loaded.preset(1)->getAttr()->name, "second");
-    EXPECT_STREQ(loaded.preset(2)->getAttr()->name, "");
-    EXPECT_STREQ(loaded.preset(3)->getAttr()->name, "");
-    EXPECT_STREQ(loaded.preset(4)->getAttr()->name, "last");
+    const char* const names[] = {"first", "second", "", "", "last"};
+    ASSERT_EQ(loaded->count(), std::size(names));
+    for (size_t i = 0; i < std::size(names); ++i)
+        EXPECT_STREQ(loaded.preset(i)->getAttr()->name, names[i]) << i;
 }
 
 TEST(LoadAttributes, PresetAttributesFillTheRecord)

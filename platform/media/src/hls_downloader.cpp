@@ -192,16 +192,8 @@ int CHlsDownloader::run()
     const auto write = [&out](AVPacket* pkt) { return out.writePacket(pkt); };
     ff::PacketPtr pkt(av_packet_alloc());
     int64_t written = 0;
-    for (;;) {
-        if (stopRequested())
-            return kResultStopped;
-        r = av_read_frame(input.get(), pkt.get());
-        if (r == AVERROR_EOF)
-            break;
-        if (r < 0) {
-            SAFFREL_LOG(3, kTag) << "run | read | " << ff::errText(r);
-            return stopRequested() ? kResultStopped : kResultNetwork;
-        }
+    int readResult = kResultOk;
+    while (readPacket(input.get(), pkt.get(), kResultNetwork, readResult)) {
         const SCopiedStream* copy = nullptr;
         for (const SCopiedStream& c : copies) {
             if (c.in->index == pkt->stream_index)
@@ -231,6 +223,8 @@ int CHlsDownloader::run()
         if (totalUs > 0 && endUs >= 0)
             reportProgress(double(endUs) / double(totalUs));
     }
+    if (readResult != kResultOk)
+        return readResult;
     if (encode && (r = mp3.flush(write)) != kResultOk)
         return r;
     if (stopRequested())

@@ -172,6 +172,27 @@ int CJobBase::openJobInput(const std::string& path, ff::InputPtr& input)
     return kResultOk;
 }
 
+bool CJobBase::readPacket(AVFormatContext* input, AVPacket* pkt, int readFailure, int& result)
+{
+    result = kResultOk;
+    if (stopRequested()) {
+        result = kResultStopped;
+        return false;
+    }
+    const int r = av_read_frame(input, pkt);
+    if (r >= 0)
+        return true;
+    if (r == AVERROR_EOF)
+        return false;
+    if (stopRequested()) {
+        result = kResultStopped;
+        return false;
+    }
+    SAFFREL_LOG(3, m_logTag) << "run | read | " << ff::errText(r);
+    result = readFailure;
+    return false;
+}
+
 int CJobBase::onInterrupt(void* opaque)
 {
     return static_cast<CJobBase*>(opaque)->stopRequested() ? 1 : 0;

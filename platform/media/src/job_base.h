@@ -58,6 +58,9 @@ protected:
     // Opens a local media file with the stop wired in: kResultOk, kResultStopped, or
     // kResultInputOpen after logging why.
     int openJobInput(const std::string& path, ff::InputPtr& input);
+    // Reads the next packet of an input: true with a packet; false at its end (result
+    // kResultOk), on a stop (kResultStopped) or when reading fails (readFailure, logged).
+    bool readPacket(AVFormatContext* input, AVPacket* pkt, int readFailure, int& result);
 
 private:
     void threadMain();

@@ -192,18 +192,9 @@ int CSimpleTranscoder::run()
     if (!pkt)
         return kResultCodec;
     reportProgress(0.0);
-    for (;;) {
-        if (stopRequested())
-            return kResultStopped;
-        int r = av_read_frame(input.get(), pkt.get());
-        if (r == AVERROR_EOF)
-            break;
-        if (r < 0) {
-            if (stopRequested())
-                return kResultStopped;
-            SAFFREL_LOG(3, kTag) << "run | read | " << ff::errText(r);
-            return kResultInputOpen;
-        }
+    int readResult = kResultOk;
+    while (readPacket(input.get(), pkt.get(), kResultInputOpen, readResult)) {
+        int r = kResultOk;
         SRoute* route = nullptr;
         for (int k = 0; k < 2; ++k) {
             if (indexes[k] == pkt->stream_index)
@@ -229,6 +220,8 @@ int CSimpleTranscoder::run()
         if (r != kResultOk)
             return r;
     }
+    if (readResult != kResultOk)
+        return readResult;
     for (SRoute& route : routes) {
         if (route.encoded) {
             if (const int r = route.encoded->flush(write); r != kResultOk)

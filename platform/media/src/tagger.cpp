@@ -185,18 +185,8 @@ int CTagger::write(const AVOutputFormat* format, AVFormatContext* input, const S
     ff::PacketPtr pkt(av_packet_alloc());
     if (!pkt)
         return kResultCodec;
-    for (;;) {
-        if (stopRequested())
-            return kResultStopped;
-        const int r = av_read_frame(input, pkt.get());
-        if (r == AVERROR_EOF)
-            break;
-        if (r < 0) {
-            if (stopRequested())
-                return kResultStopped;
-            SAFFREL_LOG(3, kTag) << "run | read | " << ff::errText(r);
-            return kResultInputOpen;
-        }
+    int readResult = kResultOk;
+    while (readPacket(input, pkt.get(), kResultInputOpen, readResult)) {
         // A stream that appears only while reading has no place in the output.
         if (pkt->stream_index < 0 || static_cast<size_t>(pkt->stream_index) >= copies.size()) {
             av_packet_unref(pkt.get());
@@ -215,6 +205,8 @@ int CTagger::write(const AVOutputFormat* format, AVFormatContext* input, const S
         if (w != kResultOk)
             return w;
     }
+    if (readResult != kResultOk)
+        return readResult;
     if (const int r = out.finish(); r != kResultOk)
         return r;
     if (const int r = out.commit(false); r != kResultOk)

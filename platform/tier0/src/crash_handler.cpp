@@ -20,6 +20,8 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
 // Filled before any crash can happen: a signal handler may not allocate.
 char g_reportPath[4096];
+// The handler runs here, so a crash from a stack overflow still gets its report.
+char g_altStack[64 * 1024];
 
 void writeText(int fd, const char* text)
 {
@@ -37,9 +39,18 @@ void onFatalSignal(int sig)
 {
     const int fd = open(g_reportPath, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd >= 0) {
-        char line[64];
-        snprintf(line, sizeof line, "Fatal signal %d\n", sig);
-        writeText(fd, line);
+        // Formatted by hand: printf is not safe inside a signal handler.
+        char number[16];
+        char* p = number + sizeof number;
+        *--p = '\0';
+        *--p = '\n';
+        int n = sig;
+        do {
+            *--p = static_cast<char>('0' + n % 10);
+            n /= 10;
+        } while (n > 0 && p > number);
+        writeText(fd, "Fatal signal ");
+        writeText(fd, p);
         void* frames[128];
         const int count = backtrace(frames, 128);
         backtrace_symbols_fd(frames, count, fd);
@@ -83,10 +94,14 @@ extern "C" int createCrashHandler(Tier0::ICrashHandler** out)
     // Load the unwinder now; the first backtrace() call may allocate.
     void* warmUp[1];
     backtrace(warmUp, 1);
+    stack_t altStack {};
+    altStack.ss_sp = g_altStack;
+    altStack.ss_size = sizeof g_altStack;
+    sigaltstack(&altStack, nullptr);
     struct sigaction action {};
     action.sa_handler = onFatalSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = SA_RESETHAND | SA_ONSTACK;
     for (int sig : kFatalSignals) {
         if (sigaction(sig, &action, nullptr) != 0)
             return 2;

@@ -25,9 +25,9 @@ extern "C" {
 #include <QTimer>
 
 #include "engine/conv_helper.h"
-#include "foundation/process.h"
-#include "media/media_input.h"
+#include "media_files.h"
 #include "qt_core_env.h"
+#include "temp_dir.h"
 
 namespace convtest {
 
@@ -43,42 +43,8 @@ inline bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 60000)
     return qttest::waitUntil(pred, timeoutMs);
 }
 
-// A fresh folder under the test's TMPDIR, removed at the end.
-class TempDir {
-public:
-    TempDir()
-    {
-        const char* base = std::getenv("TMPDIR");
-        const fs::path root = base && *base ? fs::path(base) : fs::temp_directory_path();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "conv";
-        for (char& c : name) {
-            if (c == '/')
-                c = '_';
-        }
-        m_path = root / name;
-        fs::remove_all(m_path);
-        fs::create_directories(m_path);
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    std::string file(const std::string& name) const { return (m_path / name).string(); }
-    std::string path() const { return m_path.string(); }
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> all;
-        for (const auto& e : fs::directory_iterator(m_path))
-            all.push_back(e.path().filename().string());
-        std::sort(all.begin(), all.end());
-        return all;
-    }
-
-private:
-    fs::path m_path;
-};
+using testfiles::ffmpeg;
+using testfiles::TempDir;
 
 inline bool exists(const std::string& path)
 {
@@ -106,18 +72,6 @@ inline bool writeAll(const std::string& path, const std::string& text)
         return false;
     const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     return std::fclose(f) == 0 && ok;
-}
-
-// Runs ffmpeg with args between its fixed options and the output path.
-inline bool ffmpeg(const std::vector<std::string>& args, const std::string& output)
-{
-    std::vector<std::string> argv = {"ffmpeg", "-hide_banner", "-nostdin", "-loglevel", "error", "-y"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    argv.push_back(output);
-    const ProcessResult r = runProgram(argv);
-    if (r.exitCode != 0)
-        ADD_FAILURE() << "ffmpeg failed for " << output << ":\n" << r.output;
-    return r.exitCode == 0;
 }
 
 // A clip with a moving test picture and real (noise) sound, H.264 and AAC by default.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ using convtest::Event;
 using convtest::QueueRecorder;
 using convtest::TempDir;
 using convtest::waitUntil;
+using testfiles::probeMedia;
+using testfiles::SMediaProbe;
 
 namespace {
 
@@ -70,6 +73,18 @@ protected:
         return item;
     }
 
+    // Jobs 1 to count converting the long clip to out<id>.mov in dir, queued in order;
+    // tagged(id) says which carry tags.
+    std::vector<ConvHelper::ItemPtr> addLongJobs(ConvHelper& queue, const TempDir& dir, unsigned long count,
+                                                 const std::function<bool(unsigned long)>& tagged)
+    {
+        std::vector<ConvHelper::ItemPtr> items;
+        for (unsigned long id = 1; id <= count; ++id)
+            items.push_back(add(queue, id, s_long, dir.file("out" + std::to_string(id) + ".mov"),
+                                m_videoPreset.get(), tagged(id)));
+        return items;
+    }
+
     static bool noTemporaryFiles(const TempDir& dir)
     {
         for (const std::string& name : dir.names()) {
@@ -100,44 +115,6 @@ int32_t dictInt(Tier0::IDictionary* dict, const char* key)
         number = 0;
     value->release();
     return number;
-}
-
-struct SProbe {
-    int64_t format = -1, durationMs = -1, bitrate = -1, videoCodec = -1, audioCodec = -1, audioBitrate = -1;
-};
-
-int64_t valueOf(MMCore::IMediaStream* s, int id)
-{
-    MMCore::TMediaValue v;
-    return s->getValue(id, &v) == 0 ? v.nValue64 : -1;
-}
-
-SProbe probe(const std::string& path)
-{
-    SProbe p;
-    Tier0::TSmartPtr<MMCore::IMediaInput> input;
-    if (MMCore::createMediaInput(0, path.c_str(), &input) != 0)
-        return p;
-    MMCore::TMediaValue v;
-    if (input->getValue(MMCore::kValueMediaFormat, &v) == 0)
-        p.format = v.nValue;
-    if (input->getValue(MMCore::kValueDuration, &v) == 0)
-        p.durationMs = v.nValue64;
-    if (input->getValue(MMCore::kValueBitrate, &v) == 0)
-        p.bitrate = v.nValue64;
-    for (int i = 0; i < input->streamCount(); ++i) {
-        Tier0::TSmartPtr<MMCore::IMediaStream> s;
-        if (input->getStream(i, &s) != 0)
-            continue;
-        const int64_t kind = valueOf(s.get(), MMCore::kValueMediaType);
-        if (kind == MMCore::kStreamVideo && p.videoCodec < 0)
-            p.videoCodec = valueOf(s.get(), MMCore::kValueCodec);
-        else if (kind == MMCore::kStreamAudio && p.audioCodec < 0) {
-            p.audioCodec = valueOf(s.get(), MMCore::kValueCodec);
-            p.audioBitrate = valueOf(s.get(), MMCore::kValueBitrate);
-        }
-    }
-    return p;
 }
 
 // The most jobs that ran at once, from the received order. A job's end signal comes
@@ -171,7 +148,7 @@ TEST_F(ConvQueue, EveryShippedPresetConvertsAndTags)
     Tier0::TSmartPtr<Zorvat::IPresetCollection> collection;
     ASSERT_EQ(loadPresetCollection(file.c_str(), &collection), 0) << file;
     TempDir dir;
-    const SProbe source = probe(s_short);
+    const SMediaProbe source = probeMedia(s_short);
 
     struct SJob {
         PresetPtr preset;
@@ -209,7 +186,7 @@ TEST_F(ConvQueue, EveryShippedPresetConvertsAndTags)
         job.preset->getContDict(&cont);
         job.preset->getADict(&audio);
         job.preset->getVDict(&video);
-        const SProbe p = probe(job.output);
+        const SMediaProbe p = probeMedia(job.output);
         EXPECT_EQ(p.format, dictInt(cont.get(), "MediaFormat"));
         EXPECT_EQ(p.audioCodec, dictInt(audio.get(), "Codec"));
         if (job.preset->getAttr()->flags & Zorvat::kPresetHasVideo) {
@@ -244,10 +221,8 @@ TEST_F(ConvQueue, FourRunTheFifthWaitsAndSignalsComeInOrder)
     TempDir dir;
     ConvHelper queue;
     QueueRecorder rec(queue);
-    std::vector<ConvHelper::ItemPtr> items;
-    for (unsigned long id = 1; id <= 5; ++id)
-        items.push_back(add(queue, id, s_long, dir.file("out" + std::to_string(id) + ".mov"), m_videoPreset.get(),
-                            id == 5));
+    const std::vector<ConvHelper::ItemPtr> items =
+        addLongJobs(queue, dir, 5, [](unsigned long id) { return id == 5; });
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(items[static_cast<size_t>(i)]->temporaryPath().empty()) << "job " << i + 1 << " started";
     EXPECT_TRUE(items[4]->temporaryPath().empty()) << "the fifth waits";
@@ -296,9 +271,7 @@ TEST_F(ConvQueue, CancelWaitingAndRunningJobs)
     TempDir dir;
     ConvHelper queue;
     QueueRecorder rec(queue);
-    std::vector<ConvHelper::ItemPtr> items;
-    for (unsigned long id = 1; id <= 5; ++id)
-        items.push_back(add(queue, id, s_long, dir.file("out" + std::to_string(id) + ".mov"), m_videoPreset.get()));
+    addLongJobs(queue, dir, 5, [](unsigned long) { return true; });
     queue.cancelItem(5); // waiting
     queue.cancelItem(1); // running
     queue.cancelItem(77); // unknown: nothing happens
@@ -487,7 +460,7 @@ TEST_F(ConvQueue, AWaitingJobKeepsAPresetItsCallerDropped)
         queue.cancelItem(id);
     ASSERT_TRUE(waitUntil([&] { return rec.ended(5) && queue.isIdle(); }, 120000));
     EXPECT_EQ(rec.count(Event::Completed, 5), 1) << "error " << rec.errorCode(5);
-    const SProbe p = probe(dir.file("sound.mp3"));
+    const SMediaProbe p = probeMedia(dir.file("sound.mp3"));
     EXPECT_EQ(p.format, Zorvat::kFormatMp3);
     EXPECT_EQ(p.audioCodec, Zorvat::kCodecMp3);
     EXPECT_EQ(p.videoCodec, -1);

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -185,6 +187,36 @@ bool CRecordingDelegate::calledOnOneThread() const
 Tier0::TSmartPtr<CRecordingDelegate> newDelegate()
 {
     return Tier0::TSmartPtr<CRecordingDelegate>(new CRecordingDelegate);
+}
+
+int runToEnd(MMConv::ISimpleTranscoder* job, CRecordingDelegate& delegate)
+{
+    delegate.expectSender(job);
+    int r = job->start();
+    if (r == 0) {
+        EXPECT_TRUE(delegate.waitEnd());
+        r = job->result();
+    }
+    job->close();
+    job->release();
+    return r;
+}
+
+SRun runJob(int created, MMConv::ISimpleTranscoder* job, CRecordingDelegate& delegate,
+            std::chrono::milliseconds limit)
+{
+    SRun run;
+    run.created = created;
+    if (created != 0)
+        return run;
+    EXPECT_EQ(job->start(), 0);
+    run.ended = delegate.waitEnd(limit);
+    const auto events = delegate.events();
+    run.finished = !events.empty() && events.back() == CRecordingDelegate::EEvent::Finish;
+    run.result = job->result();
+    run.terminals = delegate.terminalCount();
+    job->close();
+    return run;
 }
 
 bool waitFor(const std::function<bool()>& cond, std::chrono::milliseconds limit)

@@ -13,6 +13,7 @@
 
 #include "media/transcoder.h"
 #include "tier0/object.h"
+#include "tier0/ref_counted.h"
 
 namespace mediatest {
 
@@ -48,21 +49,12 @@ bool decodesCleanly(const std::string& path);
 // A delegate that records the order of the callbacks and can act inside them.
 // It counts references conventionally (the creator's is the first; the last one
 // deletes), so a test sees whether a job gave back every reference it took.
-class CRecordingDelegate : public MMConv::ISimpleTransDelegate {
+class CRecordingDelegate : public Tier0::TRefCounted<MMConv::ISimpleTransDelegate> {
 public:
     enum class EEvent { Start, Progress, Finish, Error };
 
     CRecordingDelegate() = default;
-    virtual ~CRecordingDelegate() = default;
-    int64_t addRef() override { return m_refs.fetch_add(1) + 1; }
-    int32_t release() override
-    {
-        const int64_t left = m_refs.fetch_sub(1) - 1;
-        if (left == 0)
-            delete this;
-        return static_cast<int32_t>(left);
-    }
-    int64_t refCount() const { return m_refs.load(); }
+    using TRefCounted::refCount;
     void onStart(MMConv::ISimpleTranscoder* job) override { record(EEvent::Start, job); }
     void onFinish(MMConv::ISimpleTranscoder* job) override { record(EEvent::Finish, job); }
     void onProgress(MMConv::ISimpleTranscoder* job) override { record(EEvent::Progress, job); }
@@ -88,7 +80,6 @@ public:
 private:
     void record(EEvent e, MMConv::ISimpleTranscoder* job);
 
-    std::atomic<int64_t> m_refs{1};
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
     std::vector<EEvent> m_events;
@@ -101,6 +92,23 @@ private:
 
 // A new delegate held by a smart pointer (the creator's reference).
 Tier0::TSmartPtr<CRecordingDelegate> newDelegate();
+
+// Starts a created job, waits (bounded) for its end, then closes and releases it; the
+// start's error or the job's result.
+int runToEnd(MMConv::ISimpleTranscoder* job, CRecordingDelegate& delegate);
+
+// What one run of a job told: its creation's code, whether its end came in time and was a
+// finish, its result and how many terminal callbacks came.
+struct SRun {
+    int created = -1;
+    bool ended = false;
+    bool finished = false;
+    int result = 0;
+    int terminals = 0;
+};
+// Starts job, created with the code created, waits at most limit for its end and closes it.
+SRun runJob(int created, MMConv::ISimpleTranscoder* job, CRecordingDelegate& delegate,
+            std::chrono::milliseconds limit);
 
 // Polls cond every few milliseconds for at most limit.
 bool waitFor(const std::function<bool()>& cond, std::chrono::milliseconds limit);

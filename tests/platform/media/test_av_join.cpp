@@ -40,19 +40,9 @@ protected:
              MMCore::EMediaFormat format = MMCore::kMediaFormatUnknown)
     {
         MMConv::ISimpleTranscoder* job = nullptr;
-        int r = MMConv::createAVJoinTranscoder(audio.c_str(), video.c_str(), output.c_str(), format,
-                                               m_delegate.get(), &job);
-        if (r != 0)
-            return r;
-        m_delegate->expectSender(job);
-        r = job->start();
-        if (r == 0) {
-            EXPECT_TRUE(m_delegate->waitEnd());
-            r = job->result();
-        }
-        job->close();
-        job->release();
-        return r;
+        const int r = MMConv::createAVJoinTranscoder(audio.c_str(), video.c_str(), output.c_str(), format,
+                                                     m_delegate.get(), &job);
+        return r != 0 ? r : mediatest::runToEnd(job, *m_delegate);
     }
 
     static std::string* s_folder;

@@ -69,18 +69,8 @@ protected:
     int download(const std::string& playlist, const std::string& output, int itemType = 0)
     {
         MMConv::ISimpleTranscoder* job = nullptr;
-        int r = MMConv::createHlsDownloader(playlist.c_str(), output.c_str(), m_delegate.get(), &job, itemType);
-        if (r != 0)
-            return r;
-        m_delegate->expectSender(job);
-        r = job->start();
-        if (r == 0) {
-            EXPECT_TRUE(m_delegate->waitEnd());
-            r = job->result();
-        }
-        job->close();
-        job->release();
-        return r;
+        const int r = MMConv::createHlsDownloader(playlist.c_str(), output.c_str(), m_delegate.get(), &job, itemType);
+        return r != 0 ? r : mediatest::runToEnd(job, *m_delegate);
     }
 
     static std::string* s_media;

@@ -43,7 +43,7 @@ TEST_P(ProbeIds, ContainerAndCodecs)
     args.insert(args.end(), c.encode.begin(), c.encode.end());
     ASSERT_TRUE(ffmpeg(args, path));
 
-    const Probe p = probe(path);
+    const SMediaProbe p = probeMedia(path);
     ASSERT_TRUE(p.opened);
     EXPECT_EQ(p.format, c.format);
     EXPECT_EQ(p.videoCodec, c.videoCodec);
@@ -105,7 +105,7 @@ TEST(Probe, CoverPictureIsNoPictureStream)
     ASSERT_TRUE(ffmpeg(join({tone(1.0), {"-i", cover, "-map", "0:a", "-map", "1:v", "-c:a", "libmp3lame",
                                          "-c:v", "png", "-disposition:v", "attached_pic", "-id3v2_version", "3"}}),
                        mp3));
-    const Probe p = probe(mp3);
+    const SMediaProbe p = probeMedia(mp3);
     ASSERT_TRUE(p.opened);
     EXPECT_EQ(p.format, 10);
     EXPECT_EQ(p.audioCodec, 0x10001);
@@ -171,7 +171,7 @@ TEST(Probe, FilesThatCannotBeOpened)
         {"missing", 0, dir.file("missing.mp4"), MMCore::kProbeOpenFailed},
         {"garbage", 0, garbage, MMCore::kProbeOpenFailed},
         {"empty", 0, empty, MMCore::kProbeOpenFailed},
-        {"folder", 0, dir.path().string(), MMCore::kProbeOpenFailed},
+        {"folder", 0, dir.path(), MMCore::kProbeOpenFailed},
         {"emptyPath", 0, "", MMCore::kProbeBadArgument},
         {"unknownFlags", 1, garbage, MMCore::kProbeBadArgument},
         // The probe reads local files only.

@@ -19,6 +19,7 @@ extern "C" {
 using namespace clips;
 using mediatest::CRecordingDelegate;
 using mediatest::newDelegate;
+using mediatest::SRun;
 
 namespace {
 
@@ -77,28 +78,15 @@ DictPtr tags(const std::string& title, const std::string& comment, const std::st
     return d;
 }
 
-struct SRun {
-    int created = -1;
-    bool finished = false;
-    int result = 0;
-    int terminals = 0;
-};
-
 SRun tag(const std::string& in, const std::string& out, Tier0::IDictionary* dict)
 {
-    SRun run;
     auto delegate = newDelegate();
     Tier0::TSmartPtr<MMConv::ISimpleTranscoder> job;
-    run.created = MMConv::createTagger(in.c_str(), out.c_str(), dict, delegate.get(), &job);
-    if (run.created != 0)
-        return run;
-    EXPECT_EQ(job->start(), 0);
-    EXPECT_TRUE(delegate->waitEnd(std::chrono::seconds(60)));
-    const auto events = delegate->events();
-    run.finished = !events.empty() && events.back() == CRecordingDelegate::EEvent::Finish;
-    run.result = job->result();
-    run.terminals = delegate->terminalCount();
-    job->close();
+    const int created = MMConv::createTagger(in.c_str(), out.c_str(), dict, delegate.get(), &job);
+    const SRun run = mediatest::runJob(created, job.get(), *delegate, std::chrono::seconds(60));
+    if (run.created == 0) {
+        EXPECT_TRUE(run.ended);
+    }
     return run;
 }
 
@@ -139,8 +127,8 @@ TEST_P(TaggerContainers, TitleCommentAndCoverReadBack)
     EXPECT_EQ(got.covers, c.covers);
     // Same streams, same container (and brand) and length as before.
     EXPECT_EQ(got.brand, readTags(input).brand);
-    const Probe in = probe(input);
-    const Probe out = probe(output);
+    const SMediaProbe in = probeMedia(input);
+    const SMediaProbe out = probeMedia(output);
     EXPECT_EQ(out.format, in.format);
     EXPECT_EQ(out.videoCodec, in.videoCodec);
     EXPECT_EQ(out.audioCodec, in.audioCodec);
@@ -224,7 +212,7 @@ TEST(Tagger, FailuresKeepTheUsersFiles)
     EXPECT_EQ(run.terminals, 1);
     EXPECT_EQ(run.result, MMConv::kResultInputOpen);
     EXPECT_EQ(mediatest::readFile(garbage), std::string(8192, 'x'));
-    EXPECT_EQ(mediatest::listFolder(dir.path().string()),
+    EXPECT_EQ(mediatest::listFolder(dir.path()),
               (std::vector<std::string>{"garbage.mp4", "song.mp3", "taken.mp3"}));
 }
 

@@ -24,6 +24,7 @@ extern "C" {
 using namespace clips;
 using mediatest::CRecordingDelegate;
 using mediatest::newDelegate;
+using mediatest::SRun;
 
 namespace {
 
@@ -54,35 +55,18 @@ std::string makeSource(const TempDir& dir, const std::string& name = "source.mp4
     return path;
 }
 
-struct SRun {
-    int created = -1;
-    bool ended = false;
-    bool finished = false;
-    int result = 0;
-    int terminals = 0;
-};
-
 SRun convert(const std::string& in, const std::string& out, Zorvat::IPreset* preset)
 {
-    SRun run;
     auto delegate = newDelegate();
     Tier0::TSmartPtr<MMConv::ISimpleTranscoder> job;
-    run.created = MMConv::createSimpleTranscoder(in.c_str(), out.c_str(), nullptr, preset, delegate.get(), &job, false);
-    if (run.created != 0)
-        return run;
-    EXPECT_EQ(job->start(), 0);
-    run.ended = delegate->waitEnd(std::chrono::seconds(120));
-    const auto events = delegate->events();
-    run.finished = !events.empty() && events.back() == CRecordingDelegate::EEvent::Finish;
-    run.result = job->result();
-    run.terminals = delegate->terminalCount();
-    job->close();
-    return run;
+    const int created =
+        MMConv::createSimpleTranscoder(in.c_str(), out.c_str(), nullptr, preset, delegate.get(), &job, false);
+    return mediatest::runJob(created, job.get(), *delegate, std::chrono::seconds(120));
 }
 
 std::vector<std::string> names(const TempDir& dir)
 {
-    return mediatest::listFolder(dir.path().string());
+    return mediatest::listFolder(dir.path());
 }
 
 std::vector<int32_t> dictInts(Tier0::IDictionary* dict, const char* key)
@@ -136,7 +120,7 @@ TEST(Transcoder, EveryShippedPresetConverts)
     ASSERT_EQ(loadPresetCollection(presetFile().c_str(), &collection), 0) << presetFile();
     TempDir dir;
     const std::string source = makeSource(dir, "source.mp4", 2.0, true);
-    const Probe src = probe(source);
+    const SMediaProbe src = probeMedia(source);
     ASSERT_TRUE(src.opened);
 
     int converted = 0;
@@ -159,7 +143,7 @@ TEST(Transcoder, EveryShippedPresetConverts)
         ASSERT_TRUE(run.ended);
         EXPECT_TRUE(run.finished) << "result " << run.result;
         EXPECT_EQ(run.terminals, 1);
-        const Probe p = probe(out);
+        const SMediaProbe p = probeMedia(out);
         ASSERT_TRUE(p.opened);
         EXPECT_EQ(p.format, dictInt(cont.get(), "MediaFormat"));
         EXPECT_NEAR(static_cast<double>(p.durationMs), static_cast<double>(src.durationMs), 150.0);
@@ -256,7 +240,7 @@ TEST(Transcoder, MissingZeroOrMistypedKeysKeepTheSource)
         ASSERT_EQ(run.created, 0);
         ASSERT_TRUE(run.ended);
         EXPECT_TRUE(run.finished) << run.result;
-        const Probe p = probe(out);
+        const SMediaProbe p = probeMedia(out);
         EXPECT_EQ(p.videoCodec, 2);
         EXPECT_EQ(p.audioCodec, 0x10003);
         EXPECT_EQ(p.width, c.width);
@@ -290,7 +274,7 @@ TEST(Transcoder, PresetWithoutCodecsKeepsTheSourceCodecs)
         const SRun run = convert(source, dir.file(c.file), preset.get());
         ASSERT_EQ(run.created, 0);
         EXPECT_TRUE(run.finished) << run.result;
-        const Probe p = probe(dir.file(c.file));
+        const SMediaProbe p = probeMedia(dir.file(c.file));
         EXPECT_EQ(p.videoCodec, c.video);
         EXPECT_EQ(p.audioCodec, c.audio);
     }
@@ -343,7 +327,7 @@ TEST(Transcoder, PresetParametersReachTheEncoders)
     Tier0::dictSetPair(v.get(), "DAR", 16, 9);
     const std::string shaped = dir.file("shaped.mp4");
     ASSERT_TRUE(convert(source, shaped, picture.get()).finished);
-    const Probe p = probe(shaped);
+    const SMediaProbe p = probeMedia(shaped);
     EXPECT_EQ(p.audioCodec, -1) << "a picture-only preset drops the sound";
     EXPECT_NEAR(static_cast<double>(p.durationMs), 2000.0, 150.0);
     EXPECT_TRUE(mediatest::decodesCleanly(shaped));

@@ -21,6 +21,8 @@ public:
 
 protected:
     virtual ~TRefCounted() = default;
+    // The references held now.
+    int64_t refCount() const { return m_refs.load(); }
 
 private:
     std::atomic<int64_t> m_refs{1};
