@@ -103,10 +103,13 @@ bool CDownloadHelper::detectItem(SpSItem& item, const SpSTask& task)
         const auto guard = item->lock();
         item->selectedItag = selectStreamItag(item->streams, m_qualityKey);
     }
-    // The picture fetch cannot be aborted; a stopped detection does not start it.
+    // The picture fetch belongs to the job, so a stop that removes the job ends it.
+    m_detectJobId = id;
+    rc = isCancelled(task) ? videosite::err::kStopped : downloadThumbnail(item);
+    m_detectJobId = 0;
     if (isCancelled(task))
         return false;
-    if (downloadThumbnail(item) != 0)
+    if (rc != 0)
         SAFFREL_LOG(3, kTag) << "Failed to utils::downloadThumbnail()";
 
     if (m_captions && !isCancelled(task)) {

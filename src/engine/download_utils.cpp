@@ -80,10 +80,12 @@ int downloadThumbnail(SpSItem& item)
 {
     std::string link;
     std::string cookies;
+    uint32_t jobId = 0;
     {
         const auto guard = item->lock();
         link = item->imageUrl;
         cookies = item->cookies;
+        jobId = item->id;
     }
     int rc = -5;
     QString localPath;
@@ -92,7 +94,8 @@ int downloadThumbnail(SpSItem& item)
         localPath = makeTempFilePath(thumbnailExtension(parts.path.empty() ? link : parts.path));
         if (!localPath.isEmpty()) {
             const std::string path = localPath.toUtf8().toStdString();
-            rc = dlhpr_downloadSync(link.c_str(), path.c_str(), cookies.c_str(), 1);
+            // Tied to the item's job, so that removing the job aborts a stalled picture.
+            rc = dlhpr_downloadSyncForJob(jobId, link.c_str(), path.c_str(), cookies.c_str());
             if (rc != 0) {
                 SAFFREL_LOG(3, "DldUtils") << "dlhpr_downloadSync return error:" << rc;
                 ::unlink(path.c_str());

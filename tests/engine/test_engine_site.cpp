@@ -159,6 +159,27 @@ TEST_F(EngineSite, CancelDuringADetectionReturnsAtOnce)
     EXPECT_EQ(rec.count(Event::Detected), 0);
 }
 
+// A picture that never arrives must not hold up a stop, nor the helper's end.
+TEST_F(EngineSite, CancelWhileThePictureIsFetchedReturnsAtOnce)
+{
+    testsite::Fault stalled;
+    stalled.startDelay = std::chrono::seconds(60);
+    m_site.setFault(TestMediaFiles::kPoster, stalled);
+    auto helper = std::make_unique<CDownloadHelper>(&m_settings, 1);
+    SignalRecorder rec(*helper);
+    auto item = addLink(m_site.url(TestMediaFiles::kVideoPage));
+    helper->detect(item);
+    ASSERT_TRUE(waitUntil([&] { return m_site.requestCount(TestMediaFiles::kPoster) > 0; },
+                          kDetectTimeoutMs));
+    EXPECT_TRUE(cancelReturnsWithin(*helper, item, std::chrono::seconds(3)));
+    EXPECT_TRUE(waitUntil([&] { return helper->isIdle(); }, 3000));
+    const auto start = std::chrono::steady_clock::now();
+    helper.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(rec.count(Event::Detected), 0);
+    EXPECT_EQ(rec.count(Event::Error), 0);
+}
+
 TEST_F(EngineSite, PauseResumeAndCancelOfARealTransfer)
 {
     CDownloadHelper detector(&m_settings, 1);

@@ -26,7 +26,8 @@ int dl2_init(int productGroup)
     return net::err::kOk;
 }
 
-int dl2_downloadSync(const char* url, const char* path, const char* cookies, int flag)
+int dl2_downloadSync(const char* url, const char* path, const char* cookies, int flag,
+                     const std::atomic<bool>* cancel)
 {
     if (!url || !path || !*path)
         return net::err::kCannotOpenOutput;
@@ -36,7 +37,7 @@ int dl2_downloadSync(const char* url, const char* path, const char* cookies, int
     options.session.totalTimeoutMs = 120000;
     (void)flag;  // playlist files and images get the same bounds
     options.maxBytes = static_cast<int64_t>(kMaxFileBytes);
-    const int r = net::downloadToFile(url, path, options);
+    const int r = net::downloadToFile(url, path, options, cancel);
     if (r != net::err::kOk)
         SAFFREL_LOG(3, "Net") << "dl2_downloadSync | " << r << " " << net::err::describe(r)
                               << " | " << url;

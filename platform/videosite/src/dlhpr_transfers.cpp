@@ -172,6 +172,16 @@ int dlhpr_downloadSync(const char* url, const char* path, const char* cookies, i
     return writeFileAtomically(path, absolutizeHlsPlaylist(response.body, base));
 }
 
+int dlhpr_downloadSyncForJob(uint64_t jobId, const char* url, const char* path, const char* cookies)
+{
+    if (!url || !path || !*path)
+        return net::err::kCannotOpenOutput;
+    videosite::SJob job;
+    if (!videosite::CJobTable::instance().get(static_cast<uint32_t>(jobId), job))
+        return dl2_downloadSync(url, path, cookies ? cookies : "", 1);
+    return dl2_downloadSync(url, path, cookies ? cookies : "", 1, job.stop.get());
+}
+
 int dlhpr_downloadToMemory(const std::string& url, sys::IDataBuff* buffer, std::vector<char>& responseHeaders,
                            const std::string& cookies)
 {

@@ -363,3 +363,9 @@ int dlhpr_stopParsingPlaylist(const char* url)
 }
 
 } // extern "C"
+
+// The image download of a job: the picture, as dlhpr_downloadSync gives it.
+int dlhpr_downloadSyncForJob(uint64_t, const char* url, const char* path, const char* cookies)
+{
+    return dlhpr_downloadSync(url, path, cookies, 1);
+}

@@ -3,6 +3,7 @@
 // are thin calls into these. Results are 0 or a number of net/error_codes.h.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@ int dl2_init(int productGroup);
 
 // GET of url into the file at path (written under a partial name, renamed when complete).
 // cookies: a Cookie header value or empty. flag: 0 a playlist or other text file, 1 an
-// image; both bound the size (64 MiB) and time (120 s) of the transfer.
-int dl2_downloadSync(const char* url, const char* path, const char* cookies, int flag);
+// image; both bound the size (64 MiB) and time (120 s) of the transfer. A cancel flag
+// that turns true ends it at once with 100010.
+int dl2_downloadSync(const char* url, const char* path, const char* cookies, int flag,
+                     const std::atomic<bool>* cancel = nullptr);
 
 // GET of url; the body replaces buffer's content. responseHeaders receives the raw header
 // lines of the last response (may be ignored). cookies: a Cookie header value or empty.

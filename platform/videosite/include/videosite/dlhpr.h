@@ -106,6 +106,11 @@ int dlhpr_downloadSync(const char* url, const char* path, const char* cookies, i
 
 } // extern "C"
 
+// dlhpr_downloadSync of an image (flag 1) on behalf of a job: removing the job
+// (dlhpr_removeJob) ends the transfer at once with 100010, so a detection that fetches its
+// picture can still be aborted. An unknown job downloads like dlhpr_downloadSync.
+int dlhpr_downloadSyncForJob(uint64_t jobId, const char* url, const char* path, const char* cookies);
+
 // GET of url into buffer. A caption link handed out by dlhpr_getCcUrls answers timed-text
 // XML whatever format the site serves. responseHeaders receives the raw header lines.
 int dlhpr_downloadToMemory(const std::string& url, sys::IDataBuff* buffer,
