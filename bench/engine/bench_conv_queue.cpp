@@ -1,7 +1,6 @@
 // The conversion queue's parallelism: four 720p clips (30 s each unless told) converted
 // with the shipped H.264 MP4 preset, all four queued at once against the same four one
 // after another through the same queue.
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>

@@ -6,14 +6,11 @@
 // folder and reused. --quick uses a 2-second picture and 10 segments, to check that the
 // benchmark works; its figures mean nothing.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <mutex>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>

@@ -4,13 +4,10 @@
 // rates and sample rates; both sides choose their threads the same way, FFmpeg's automatic
 // count), and the two sides take turns, each timed several times; the medians are compared.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>

@@ -137,7 +137,7 @@ int CDownloadHelper::joinWithAudio(SpSItem& item, const SpSTask& task, const std
 int CDownloadHelper::uniteStreams(const SpSTask& task, const std::string& audioPath,
                                   const std::string& picturePath, const std::string& outputPath)
 {
-    const auto run = std::make_shared<CTranscoderRun>();
+    const auto run = std::make_shared<CTranscoderRun>("Join streams");
     const auto delegate = CSimpleTransDelegate::create(
         nullptr, [this, run] { onJoinStreamsFinished(*run); },
         [this, run](int code) { onJoinStreamsError(*run, code); }, nullptr);
@@ -158,13 +158,11 @@ int CDownloadHelper::uniteStreams(const SpSTask& task, const std::string& audioP
 
 void CDownloadHelper::onJoinStreamsFinished(CTranscoderRun& run)
 {
-    SAFFREL_LOG(7, kTag) << "Join streams finished";
-    run.finish(0);
+    run.finish();
 }
 
 void CDownloadHelper::onJoinStreamsError(CTranscoderRun& run, int code)
 {
-    SAFFREL_LOG(7, kTag) << "Join streams error: " << code;
     run.fail(code);
 }
 

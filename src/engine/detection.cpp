@@ -71,12 +71,17 @@ bool CDownloadHelper::detectItem(SpSItem& item, const SpSTask& task)
         id = item->id;
     }
 
-    // The job id is published before the cancel test, so a stop either sees it and aborts
-    // the call, or comes first and the call is never made.
+    // A call on behalf of the job, which a stop ends by removing the job. The job id is
+    // published before the cancel test, so a stop either sees it and aborts the call, or
+    // comes first and the call is never made.
+    const auto jobCall = [&](auto call) {
+        m_detectJobId = id;
+        const int result = isCancelled(task) ? videosite::err::kStopped : call();
+        m_detectJobId = 0;
+        return result;
+    };
     sys::DataBuff info;
-    m_detectJobId = id;
-    int rc = isCancelled(task) ? videosite::err::kStopped : dlhpr_getMediaUrlInfo(id, &info);
-    m_detectJobId = 0;
+    int rc = jobCall([&] { return dlhpr_getMediaUrlInfo(id, &info); });
     if (isCancelled(task))
         return false;
     if (rc != 0) {
@@ -104,9 +109,7 @@ bool CDownloadHelper::detectItem(SpSItem& item, const SpSTask& task)
         item->selectedItag = selectStreamItag(item->streams, m_qualityKey);
     }
     // The picture fetch belongs to the job, so a stop that removes the job ends it.
-    m_detectJobId = id;
-    rc = isCancelled(task) ? videosite::err::kStopped : downloadThumbnail(item);
-    m_detectJobId = 0;
+    rc = jobCall([&] { return downloadThumbnail(item); });
     if (isCancelled(task))
         return false;
     if (rc != 0)
@@ -114,9 +117,7 @@ bool CDownloadHelper::detectItem(SpSItem& item, const SpSTask& task)
 
     if (m_captions && !isCancelled(task)) {
         std::vector<char> buffer(kCcBufferSize, '\0');
-        m_detectJobId = id;
-        rc = isCancelled(task) ? -1 : dlhpr_getCcUrls(id, buffer.data(), buffer.size());
-        m_detectJobId = 0;
+        rc = jobCall([&] { return dlhpr_getCcUrls(id, buffer.data(), buffer.size()); });
         if (rc != 0) {
             SAFFREL_LOG(3, kTag) << "Failed to dlhpr_getCcUrls";
         } else {

@@ -78,6 +78,13 @@ void CDownloadHelper::emitProgressValue(const SpSTask& task, double percent)
         emit onDIHelperProgress(task->taskID, task->childID, clampPercent(percent));
 }
 
+void CDownloadHelper::emitDownloadComplete(const SpSTask& task)
+{
+    if (!isCancelled(task))
+        emit onDownloadComplete(static_cast<ulong>(task->taskID.load()),
+                                static_cast<ulong>(task->childID.load()));
+}
+
 void CDownloadHelper::retireOldTransfers(SpSItem& item)
 {
     for (const uint32_t id : {item->nDownloadAudioId.exchange(0), item->nDownloadVideoId.exchange(0)}) {
@@ -165,9 +172,7 @@ void CDownloadHelper::downloadItem(SpSItem& item, const SpSTask& task)
         const std::string& probe = presetExt.empty() ? downloaded : final;
         if (fileExists(probe)) {
             m_state = kFinished;
-            if (!isCancelled(task))
-                emit onDownloadComplete(static_cast<ulong>(task->taskID.load()),
-                                        static_cast<ulong>(task->childID.load()));
+            emitDownloadComplete(task);
             SAFFREL_LOG(7, kTag) << "Skip downloading cause file \"" << probe << "\" exists";
             return;
         }
@@ -191,8 +196,7 @@ void CDownloadHelper::downloadItem(SpSItem& item, const SpSTask& task)
             return;
     }
     if (result == 0 && (m_state == kFinished || m_state == kSecondPhaseDone))
-        emit onDownloadComplete(static_cast<ulong>(task->taskID.load()),
-                                static_cast<ulong>(task->childID.load()));
+        emitDownloadComplete(task);
     SAFFREL_LOG(7, kTag) << "Exit from downloadItem, cancel_ = " << (isCancelled(task) ? 1 : 0);
 }
 
@@ -415,6 +419,5 @@ void CDownloadHelper::resumeItem(SpSItem& item, const SpSTask& task)
     if (isCancelled(task))
         return;
     if (result == 0 && (m_state == kFinished || m_state == kSecondPhaseDone))
-        emit onDownloadComplete(static_cast<ulong>(task->taskID.load()),
-                                static_cast<ulong>(task->childID.load()));
+        emitDownloadComplete(task);
 }

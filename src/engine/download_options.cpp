@@ -11,7 +11,7 @@ namespace {
 
 struct Options {
     std::mutex lock;
-    int lengthLimit = 0;
+    int lengthLimit = 0; // kept as given; naming reads the user's setting itself
     std::map<Key, std::string> texts{{Key::NumberOfConnections, "10"},
                                      {Key::ConnectionsS, ""},
                                      {Key::ConnectionsNS, ""},
@@ -31,13 +31,6 @@ std::string get(Key key)
     Options& o = options();
     std::lock_guard<std::mutex> guard(o.lock);
     return o.texts[key];
-}
-
-int nameLengthLimit()
-{
-    Options& o = options();
-    std::lock_guard<std::mutex> guard(o.lock);
-    return o.lengthLimit;
 }
 
 bool set(const std::string& key, const std::string& value)

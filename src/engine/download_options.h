@@ -1,5 +1,5 @@
-// The process-wide download options that every helper reads (connection counts and the
-// name length limit), set from the main window through CDownloadHelper::setOption.
+// The process-wide download options that every helper reads (connection counts), set from
+// the main window through CDownloadHelper::setOption, which also takes the name length limit.
 #pragma once
 
 #include <string>
@@ -9,7 +9,6 @@ namespace dloptions {
 enum class Key { NumberOfConnections, ConnectionsS, ConnectionsNS, ConnectionsA };
 
 std::string get(Key key);
-int nameLengthLimit();
 bool set(const std::string& key, const std::string& value);
 
 } // namespace dloptions

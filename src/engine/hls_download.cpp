@@ -57,7 +57,7 @@ int CDownloadHelper::downloadHlsVideo(SpSItem& item, const SpSTask& task)
         SAFFREL_LOG(3, kTag) << "downloadHlsVideo | no playlist arrived";
         r = engine::err::kNoPlaylist;
     } else {
-        const auto run = std::make_shared<CTranscoderRun>();
+        const auto run = std::make_shared<CTranscoderRun>("Hls downloader");
         const auto delegate = CSimpleTransDelegate::create(
             [this] { onHlsStarted(); }, [this, run] { onHlsFinished(*run); },
             [this, run](int code) { onHlsError(*run, code); },
@@ -99,13 +99,11 @@ void CDownloadHelper::onHlsStarted()
 
 void CDownloadHelper::onHlsFinished(CTranscoderRun& run)
 {
-    SAFFREL_LOG(7, kTag) << "Hls downloader finished";
-    run.finish(0);
+    run.finish();
 }
 
 void CDownloadHelper::onHlsError(CTranscoderRun& run, int code)
 {
-    SAFFREL_LOG(7, kTag) << "Hls downloader error: " << code;
     run.fail(code);
 }
 

@@ -1,7 +1,6 @@
 #include "engine/playlist_parser.h"
 
 #include <chrono>
-#include <utility>
 
 #include "foundation/data_buff.h"
 #include "foundation/log.h"
@@ -28,7 +27,7 @@ CPlaylistParser::~CPlaylistParser()
     stop();
     std::lock_guard<std::mutex> guard(m_workerLock);
     if (m_worker.valid()) {
-        while (m_worker.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
+        while (m_worker.wait_for(std::chrono::seconds(1)) != std::future_status::ready)
             SAFFREL_LOG(3, kTag) << "~CPlaylistParser | Thread still running";
     }
 }

@@ -7,26 +7,26 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "foundation/log.h"
 #include "media/transcoder.h"
 
 class CTranscoderRun {
 public:
-    // Records the job's end: 0 finished, anything else its error code. Only the first
-    // end counts; the job reports exactly one, so a second one is ignored.
-    void finish(int code)
-    {
-        {
-            std::lock_guard<std::mutex> guard(m_lock);
-            if (m_done)
-                return;
-            m_done = true;
-            m_code = code;
-        }
-        m_cond.notify_all();
-    }
+    // name: the job in the log ("<name> finished", "<name> error: <code>").
+    explicit CTranscoderRun(const char* name) : m_name(name) {}
 
-    // Records the job's error; one reported without a code still fails the run.
-    void fail(int code) { finish(code != 0 ? code : MMConv::kResultCodec); }
+    // The job's own reports of its end, logged under the run's name.
+    void finish()
+    {
+        SAFFREL_LOG(7, "DlHelper") << m_name << " finished";
+        end(0);
+    }
+    // One reported without a code still fails the run.
+    void fail(int code)
+    {
+        SAFFREL_LOG(7, "DlHelper") << m_name << " error: " << code;
+        end(code != 0 ? code : MMConv::kResultCodec);
+    }
 
     // True when the job has ended within the time; an end recorded before the call
     // counts too.
@@ -49,6 +49,20 @@ public:
     }
 
 private:
+    // Only the first end counts; the job reports exactly one, so a second one is ignored.
+    void end(int code)
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (m_done)
+                return;
+            m_done = true;
+            m_code = code;
+        }
+        m_cond.notify_all();
+    }
+
+    const char* const m_name;
     mutable std::mutex m_lock;
     std::condition_variable m_cond;
     bool m_done = false;

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +12,7 @@
 
 #include "foundation/file_names.h"
 #include "foundation/log.h"
+#include "write_all.h"
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
@@ -220,19 +220,7 @@ int writeStringToFile(const std::string& linkOrPath, const char* text)
     struct stat st {};
     fchmod(fd, stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600);
 
-    bool ok = true;
-    const char* p = text;
-    size_t left = strlen(text);
-    while (ok && left > 0) {
-        const ssize_t n = write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok) {
-            p += n;
-            left -= static_cast<size_t>(n);
-        }
-    }
+    bool ok = sys::detail::writeAll(fd, text, strlen(text));
     ok = ok && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     ok = ok && rename(tmpPath.data(), path.c_str()) == 0;

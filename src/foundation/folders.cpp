@@ -18,6 +18,7 @@
 #include "foundation/file_names.h"
 #include "foundation/process.h"
 #include "foundation/product.h"
+#include "write_all.h"
 
 namespace {
 
@@ -45,20 +46,6 @@ bool sameFile(const std::string& a, const std::string& b)
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-bool writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Copies source into a new file beside destination, then renames it into place.
 bool copyContent(const std::string& source, const std::string& destination)
 {
@@ -84,7 +71,7 @@ bool copyContent(const std::string& source, const std::string& destination)
             ok = n == 0;
             break;
         }
-        if (!writeAll(out, buf, static_cast<size_t>(n))) {
+        if (!sys::detail::writeAll(out, buf, static_cast<size_t>(n))) {
             ok = false;
             break;
         }

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QRect>
 #include <QScreen>
 #include <QThread>
@@ -24,6 +25,32 @@ CBaseFrameDecorator::CloseAction CBaseFrameDecorator::nextCloseAction()
     default:
         return CloseAction::Nothing;
     }
+}
+
+void CBaseFrameDecorator::closeHostedForm()
+{
+    if (!m_form)
+        return;
+    m_form->close();
+    // The form may have gone already in its own close handling.
+    if (m_deleteFormOnClose && m_form) {
+        m_form->deleteLater();
+        m_form = nullptr;
+    }
+}
+
+void CBaseFrameDecorator::takeForm(QWidget* frame, QWidget* content, QWidget* form,
+                                   bool alignTop)
+{
+    frame->setMinimumSize(form->minimumSize());
+    // A frame kept for reuse is attached again for every showing; the form stays put.
+    if (content->layout()->indexOf(form) < 0)
+        content->layout()->addWidget(form);
+    adjustWindowSize();
+    setTitle(form->windowTitle());
+    placeWindow(frame, frame->parentWidget(), alignTop);
+    setIcon(form->windowIcon());
+    m_form = form;
 }
 
 void blinkWindow(QWidget* window, int ms)

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLayout>
 
 #include "ui_dummy_frame_decorator.h"
 
@@ -41,17 +40,8 @@ void CDummyFrameDecorator::attachForm(QWidget* form, int buttons, bool resizable
             setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
     }
 
-    if (form) {
-        setMinimumSize(form->minimumSize());
-        // A frame kept for reuse is attached again for every showing; the form stays put.
-        if (ui->wgtChildrenContext->layout()->indexOf(form) < 0)
-            ui->wgtChildrenContext->layout()->addWidget(form);
-        adjustWindowSize();
-        setTitle(form->windowTitle());
-        placeWindow(this, parentWidget(), alignTop);
-        setIcon(form->windowIcon());
-        m_form = form;
-    }
+    if (form)
+        takeForm(this, ui->wgtChildrenContext, form, alignTop);
     setWindowState(windowState);
 }
 
@@ -86,13 +76,7 @@ void CDummyFrameDecorator::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     case CloseAction::CloseFormAndFrame:
-        if (m_form) {
-            m_form->close();
-            if (m_deleteFormOnClose) {
-                m_form->deleteLater();
-                m_form = nullptr;
-            }
-        }
+        closeHostedForm();
         close();
         event->accept();
         return;

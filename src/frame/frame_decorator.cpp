@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 
 #include "frame_resources.h"
 #include "frame/event_filters.h"
@@ -84,17 +83,9 @@ void CFrameDecorator::attachForm(QWidget* form, int buttons, bool resizable,
         installResizeFilters();
 
     if (form) {
-        m_form = form;
-        setMinimumSize(form->minimumSize());
-        // A frame kept for reuse is attached again for every showing; the form stays put.
-        if (ui->wgtChildrenContext->layout()->indexOf(form) < 0)
-            ui->wgtChildrenContext->layout()->addWidget(form);
-        adjustWindowSize();
         ui->lblTitle->setAlignment(titleLeft ? (Qt::AlignLeft | Qt::AlignVCenter)
                                              : (Qt::AlignHCenter | Qt::AlignVCenter));
-        setTitle(form->windowTitle());
-        placeWindow(this, parentWidget(), alignTop);
-        setIcon(form->windowIcon());
+        takeForm(this, ui->wgtChildrenContext, form, alignTop);
     }
     setWindowState(windowState);
 }
@@ -145,13 +136,7 @@ bool CFrameDecorator::closeForm()
         hide();
         return false;
     case CloseAction::CloseFormAndFrame:
-        if (m_form) {
-            m_form->close();
-            if (m_deleteFormOnClose) {
-                m_form->deleteLater();
-                m_form = nullptr;
-            }
-        }
+        closeHostedForm();
         close();
         return true;
     case CloseAction::Nothing:

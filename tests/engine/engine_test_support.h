@@ -9,16 +9,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QEventLoop>
 #include <QObject>
-#include <QTimer>
 
 #include "engine/download_helper.h"
 #include "foundation/process.h"

@@ -11,6 +11,7 @@
 #include "engine_test_support.h"
 #include "fake/fake_dlhpr.h"
 #include "foundation/config_file.h"
+#include "temp_dir.h"
 #include "testsupport_items.h"
 
 namespace {
@@ -26,7 +27,6 @@ protected:
     {
         enginetest::ensureApp();
         fakevs::reset();
-        folder = makeFolder("helper");
         settings.setString("OriginalTitleInOutFN", "1");
     }
 
@@ -67,7 +67,8 @@ protected:
     }
 
     ConfigFile settings;
-    std::string folder;
+    testfiles::TempDir m_tmp;
+    const std::string folder = m_tmp.path();
 };
 
 bool inGate(uint64_t job)

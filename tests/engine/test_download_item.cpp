@@ -20,6 +20,7 @@
 #include "fake/fake_dlhpr.h"
 #include "foundation/config_file.h"
 #include "foundation/constants.h"
+#include "temp_dir.h"
 #include "testsupport_items.h"
 
 namespace {
@@ -82,7 +83,6 @@ protected:
         quick.pollsToComplete = 1;
         for (const char* url : {"http://media/18", "http://media/22", "http://media/43"})
             fakevs::setDownloadScript(url, quick);
-        folder = makeFolder("item");
     }
 
     // Downloads the item and waits for its end: true when it completed.
@@ -95,7 +95,8 @@ protected:
                rec.of(Event::Downloaded).back().childId == item->id;
     }
 
-    std::string folder;
+    testfiles::TempDir m_tmp;
+    const std::string folder = m_tmp.path();
 };
 
 struct NamingCase {

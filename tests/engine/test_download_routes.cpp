@@ -19,6 +19,8 @@
 #include "foundation/config_file.h"
 #include "foundation/process.h"
 #include "media/transcoder.h"
+#include "media_suite.h"
+#include "temp_dir.h"
 #include "testsite/test_site.h"
 #include "testsupport_items.h"
 
@@ -42,23 +44,14 @@ bool exists(const std::string& path)
     return ::access(path.c_str(), F_OK) == 0;
 }
 
-class DownloadRoutes : public ::testing::Test {
+class DownloadRoutes : public testfiles::MediaSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_media = testsite::makeTempFolder("routes_media");
-        std::string error;
-        ASSERT_TRUE(testsite::makeTestMedia(s_media, &error)) << error;
-    }
     void SetUp() override
     {
         enginetest::ensureApp();
         fakevs::reset();
-        m_out = makeFolder("routes_out");
         m_settings.setString("OriginalTitleInOutFN", "1");
     }
-
-    static std::string media(const char* name) { return s_media + "/" + name; }
 
     static void script(const char* url, const std::string& file, int polls = 1)
     {
@@ -95,12 +88,10 @@ protected:
         ASSERT_TRUE(rec.waitFor(Event::Full, before + 1, 60000));
     }
 
-    static std::string s_media;
-    std::string m_out;
+    testfiles::TempDir m_tmp;
+    const std::string m_out = m_tmp.path();
     ConfigFile m_settings;
 };
-
-std::string DownloadRoutes::s_media;
 
 TEST_F(DownloadRoutes, PictureAndSoundEndAsOneFile)
 {
@@ -231,7 +222,7 @@ TEST_F(DownloadRoutes, TheSoundPhaseCanBePausedResumedAndCancelled)
 TEST_F(DownloadRoutes, ACancelDuringTheJoinKeepsThePictureAndReportsNothing)
 {
     // Long inputs, so that the join runs long enough to be cancelled.
-    const std::string folder = makeFolder("routes_long");
+    const std::string folder = testsite::makeTempFolder("routes_long");
     const std::string picture = folder + "/picture.mp4";
     const std::string sound = folder + "/sound.m4a";
     for (const auto& [in, out] : {std::pair{media(TestMediaFiles::kVideoMp4), picture},

@@ -16,6 +16,7 @@
 #include "foundation/data_buff.h"
 #include "foundation/file_names.h"
 #include "foundation/process.h"
+#include "media_suite.h"
 #include "testsite/test_site.h"
 #include "videosite/dlhpr.h"
 
@@ -34,14 +35,8 @@ using testsite::TestMediaFiles;
 
 constexpr int kDetectTimeoutMs = 90000;
 
-class EngineSite : public ::testing::Test {
+class EngineSite : public testfiles::MediaSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_media = testsite::makeTempFolder("engine_site_media");
-        std::string error;
-        ASSERT_TRUE(testsite::makeTestMedia(s_media, &error)) << error;
-    }
     void SetUp() override
     {
         enginetest::ensureApp();
@@ -67,13 +62,23 @@ protected:
         return item;
     }
 
-    static std::string s_media;
+    // Adds the link and detects it with a helper of its own; null when the detection does
+    // not complete.
+    SpSItem detectLink(const std::string& link)
+    {
+        CDownloadHelper detector(&m_settings, 1);
+        SignalRecorder rec(detector);
+        auto item = addLink(link);
+        detector.detect(item);
+        const bool detected = rec.waitFor(Event::Detected, 1, kDetectTimeoutMs);
+        EXPECT_TRUE(detected) << link;
+        return detected ? item : nullptr;
+    }
+
     testsite::CTestSite m_site;
     std::string m_out;
     ConfigFile m_settings;
 };
-
-std::string EngineSite::s_media;
 
 bool isHlsPicture(int itag)
 {
@@ -182,11 +187,8 @@ TEST_F(EngineSite, CancelWhileThePictureIsFetchedReturnsAtOnce)
 
 TEST_F(EngineSite, PauseResumeAndCancelOfARealTransfer)
 {
-    CDownloadHelper detector(&m_settings, 1);
-    SignalRecorder detected(detector);
-    auto item = addLink(m_site.url(TestMediaFiles::kAvMp4));
-    detector.detect(item);
-    ASSERT_TRUE(detected.waitFor(Event::Detected, 1, kDetectTimeoutMs));
+    auto item = detectLink(m_site.url(TestMediaFiles::kAvMp4));
+    ASSERT_TRUE(item);
 
     m_site.setThrottle(2 * 1024); // per connection; a transfer opens several
     CDownloadHelper helper(&m_settings, 1);
@@ -206,9 +208,8 @@ TEST_F(EngineSite, PauseResumeAndCancelOfARealTransfer)
 
     // A second download, cancelled while it runs, leaves no file behind.
     m_site.setThrottle(2 * 1024); // per connection; a transfer opens several
-    auto again = addLink(m_site.url(TestMediaFiles::kAvMp4));
-    detector.detect(again);
-    ASSERT_TRUE(detected.waitFor(Event::Detected, 2, kDetectTimeoutMs));
+    auto again = detectLink(m_site.url(TestMediaFiles::kAvMp4));
+    ASSERT_TRUE(again);
     helper.download(again);
     ASSERT_TRUE(rec.waitFor(Event::Progress, rec.count(Event::Progress) + 1, 30000));
     EXPECT_TRUE(cancelReturnsWithin(helper, again, std::chrono::seconds(3)));
@@ -234,16 +235,13 @@ const RouteCase kRoutes[] = {
 
 TEST_F(EngineSite, SeparateAndHlsStreamsEndAsOneFileWithPictureAndSound)
 {
-    CDownloadHelper detector(&m_settings, 1);
     CDownloadHelper downloader(&m_settings, 1);
-    SignalRecorder detected(detector);
     SignalRecorder downloaded(downloader);
     int n = 0;
     for (const RouteCase& c : kRoutes) {
         ++n;
-        auto item = addLink(m_site.url(c.page));
-        detector.detect(item);
-        ASSERT_TRUE(detected.waitFor(Event::Detected, n, kDetectTimeoutMs)) << c.what;
+        auto item = detectLink(m_site.url(c.page));
+        ASSERT_TRUE(item) << c.what;
         ASSERT_TRUE(selectRoute(item, c.hls)) << c.what;
 
         downloader.download(item);
@@ -277,19 +275,14 @@ TEST_F(EngineSite, BrokenSourcesGiveErrorsAndKeepWhatTheUserHad)
          false, false},
         {"a corrupt sound file", TestMediaFiles::kDashManifest, false, "dash/audio.m4a", true, true},
     };
-    CDownloadHelper detector(&m_settings, 1);
-    SignalRecorder detected(detector);
-    int n = 0;
     for (const Case& c : cases) {
-        ++n;
         m_site.clearFaults();
         const std::string out = testsite::makeTempFolder("engine_site_broken");
         // A file the user already has under the name the download will want.
         std::ofstream(out + "/keep.txt") << "precious";
-        auto item = addLink(m_site.url(c.page));
+        auto item = detectLink(m_site.url(c.page));
+        ASSERT_TRUE(item) << c.what;
         item->outputFolder = out;
-        detector.detect(item);
-        ASSERT_TRUE(detected.waitFor(Event::Detected, n, kDetectTimeoutMs)) << c.what;
         ASSERT_TRUE(selectRoute(item, c.hls)) << c.what;
         if (c.garbage) {
             m_site.addText(c.brokenPath, std::string(4096, 'x'), "audio/mp4");
@@ -322,11 +315,8 @@ TEST_F(EngineSite, BrokenSourcesGiveErrorsAndKeepWhatTheUserHad)
 
 TEST_F(EngineSite, ACancelledHlsDownloadIsNotAnErrorAndLeavesNothing)
 {
-    CDownloadHelper detector(&m_settings, 1);
-    SignalRecorder detected(detector);
-    auto item = addLink(m_site.url(TestMediaFiles::kHlsMaster));
-    detector.detect(item);
-    ASSERT_TRUE(detected.waitFor(Event::Detected, 1, kDetectTimeoutMs));
+    auto item = detectLink(m_site.url(TestMediaFiles::kHlsMaster));
+    ASSERT_TRUE(item);
     ASSERT_TRUE(selectRoute(item, true));
 
     m_site.setThrottle(4 * 1024);

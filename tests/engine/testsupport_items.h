@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,14 +9,6 @@
 #include <QString>
 
 #include "foundation/item.h"
-
-// A fresh folder under TMPDIR for one test.
-inline std::string makeFolder(const std::string& prefix)
-{
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + "-XXXXXX";
-    return mkdtemp(pattern.data()) ? pattern : std::string();
-}
 
 // A registered, not yet detected item.
 inline SpSItem makeItem(uint32_t id)

@@ -1,8 +1,6 @@
 // Small helpers for widget tests, on the shared QApplication.
 #pragma once
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include <QApplication>

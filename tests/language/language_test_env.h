@@ -2,7 +2,6 @@
 // shared QApplication.
 #pragma once
 
-#include <functional>
 #include <ostream>
 #include <vector>
 

@@ -124,11 +124,8 @@ int CAVJoinTranscoder::run()
     SJoinSource picture;
     SJoinSource sound;
     for (auto [source, path] : {std::pair{&picture, &m_videoFile}, std::pair{&sound, &m_audioFile}}) {
-        const int r = ff::openLocalInput(*path, &interrupt, source->input);
-        if (r < 0) {
-            SAFFREL_LOG(3, kTag) << "run | cannot open '" << *path << "' | " << ff::errText(r);
-            return stopRequested() ? kResultStopped : kResultInputOpen;
-        }
+        if (const int r = openJobInput(*path, source->input); r != kResultOk)
+            return r;
     }
     const int pictureIndex = pictureStream(picture.input.get());
     const int soundIndex = av_find_best_stream(sound.input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
@@ -183,14 +180,7 @@ int CAVJoinTranscoder::run()
         if (totalUs > 0 && endUs >= 0)
             reportProgress(double(endUs) / double(totalUs));
     }
-    if (const int r = out.finish(); r != kResultOk)
-        return stopRequested() ? kResultStopped : r;
-    if (stopRequested())
-        return kResultStopped;
-    if (const int r = out.commit(true); r != kResultOk)
-        return r;
-    reportProgress(1.0);
-    return kResultOk;
+    return completeOutput(out, true);
 }
 
 int createAVJoinTranscoder(const char* audioFile, const char* videoFile, const char* output,

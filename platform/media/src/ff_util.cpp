@@ -19,6 +19,10 @@ void logFromFFmpeg(void* avcl, int level, const char* fmt, va_list vl)
 {
     if (level > AV_LOG_VERBOSE)
         return;
+    const int ours = level <= AV_LOG_ERROR ? 3 : level <= AV_LOG_WARNING ? 4 : 7;
+    // Formatting costs; a message our log would drop is not formatted at all.
+    if (!Tier0::LogSite(ours).enabled())
+        return;
     thread_local int printPrefix = 1;
     char line[1024];
     av_log_format_line2(avcl, level, fmt, vl, line, sizeof(line), &printPrefix);
@@ -27,7 +31,6 @@ void logFromFFmpeg(void* avcl, int level, const char* fmt, va_list vl)
         text.pop_back();
     if (text.empty())
         return;
-    const int ours = level <= AV_LOG_ERROR ? 3 : level <= AV_LOG_WARNING ? 4 : 7;
     SAFFREL_LOG(ours, "FFmpeg") << text;
 }
 

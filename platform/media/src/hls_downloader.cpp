@@ -237,14 +237,7 @@ int CHlsDownloader::run()
         SAFFREL_LOG(3, kTag) << "run | the playlist gave no media";
         return kResultNoStream;
     }
-    if ((r = out.finish()) != kResultOk)
-        return stopRequested() ? kResultStopped : r;
-    if (stopRequested())
-        return kResultStopped;
-    if ((r = out.commit(true)) != kResultOk)
-        return r;
-    reportProgress(1.0);
-    return kResultOk;
+    return completeOutput(out, true);
 }
 
 int createHlsDownloader(const char* playlistFile, const char* output, ISimpleTransDelegate* delegate,

@@ -3,14 +3,30 @@
 #include <algorithm>
 #include <exception>
 #include <new>
+#include <sys/stat.h>
 #include <system_error>
 
 #include "foundation/log.h"
+#include "output_file.h"
 
 namespace MMConv {
 
 namespace {
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
+}
+
+int checkInputOutput(const char* input, const char* output, const char* logTag, const char* caller)
+{
+    struct stat st {};
+    if (::stat(input, &st) != 0 || !S_ISREG(st.st_mode)) {
+        SAFFREL_LOG(3, logTag) << caller << " | no file '" << input << "'";
+        return kResultInputOpen;
+    }
+    if (::lstat(output, &st) == 0) {
+        SAFFREL_LOG(3, logTag) << caller << " | '" << output << "' exists and is kept";
+        return kResultOutputExists;
+    }
+    return kResultOk;
 }
 
 CJobBase::CJobBase(ISimpleTransDelegate* delegate, const char* logTag)
@@ -101,9 +117,9 @@ void CJobBase::reportProgress(double fraction)
     fraction = std::clamp(fraction, 0.0, 1.0);
     m_progress.store(static_cast<float>(fraction));
     const int permille = static_cast<int>(fraction * 1000.0);
-    const auto now = std::chrono::steady_clock::now();
     if (permille == m_lastPermille)
         return;
+    const auto now = std::chrono::steady_clock::now();
     if (permille != 1000 && m_lastPermille >= 0 && now - m_lastReport < kProgressInterval)
         return;
     m_lastPermille = permille;
@@ -191,6 +207,18 @@ bool CJobBase::readPacket(AVFormatContext* input, AVPacket* pkt, int readFailure
     SAFFREL_LOG(3, m_logTag) << "run | read | " << ff::errText(r);
     result = readFailure;
     return false;
+}
+
+int CJobBase::completeOutput(COutputFile& out, bool replace)
+{
+    if (const int r = out.finish(); r != kResultOk)
+        return r;
+    if (stopRequested())
+        return kResultStopped;
+    if (const int r = out.commit(replace); r != kResultOk)
+        return r;
+    reportProgress(1.0);
+    return kResultOk;
 }
 
 int CJobBase::onInterrupt(void* opaque)

@@ -21,6 +21,13 @@ extern "C" {
 
 namespace MMConv {
 
+class COutputFile;
+
+// The checks of a job that reads one local file into a new one, before it is created:
+// kResultOk, kResultInputOpen when input is not a regular file, or kResultOutputExists
+// when something is at output (which is kept). `caller` names the check in the log.
+int checkInputOutput(const char* input, const char* output, const char* logTag, const char* caller);
+
 class CJobBase : public ISimpleTranscoder {
 public:
     CJobBase(const CJobBase&) = delete;
@@ -61,6 +68,10 @@ protected:
     // Reads the next packet of an input: true with a packet; false at its end (result
     // kResultOk), on a stop (kResultStopped) or when reading fails (readFailure, logged).
     bool readPacket(AVFormatContext* input, AVPacket* pkt, int readFailure, int& result);
+    // Ends a job's writing: the trailer, then, unless a stop came meanwhile, the rename to
+    // the final path (replacing a file there when `replace`) and the progress at its end.
+    // kResultOk or a result code.
+    int completeOutput(COutputFile& out, bool replace);
 
 private:
     void threadMain();

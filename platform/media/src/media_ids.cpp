@@ -22,20 +22,20 @@ struct CodecRow {
 
 // Every FFmpeg codec that has a preset id; PCM variants are handled as a range below.
 constexpr CodecRow kCodecs[] = {
-    {AV_CODEC_ID_H264, kCodecH264},         {AV_CODEC_ID_HEVC, kCodecHevc},
-    {AV_CODEC_ID_H263, kCodecH263},         {AV_CODEC_ID_H263P, kCodecH263},
-    {AV_CODEC_ID_H263I, kCodecH263},        {AV_CODEC_ID_MPEG4, kCodecMpeg4},
-    {AV_CODEC_ID_MPEG2VIDEO, kCodecMpeg2},  {AV_CODEC_ID_WMV1, kCodecWmv1},
-    {AV_CODEC_ID_WMV2, kCodecWmv2},         {AV_CODEC_ID_THEORA, kCodecTheora},
-    {AV_CODEC_ID_VP8, kCodecVp8},           {AV_CODEC_ID_VP9, kCodecVp9},
-    {AV_CODEC_ID_DVVIDEO, kCodecDvVideo},   {AV_CODEC_ID_MP2, kCodecMp2},
-    {AV_CODEC_ID_MP3, kCodecMp3},           {AV_CODEC_ID_MP3ADU, kCodecMp3},
-    {AV_CODEC_ID_MP3ON4, kCodecMp3},        {AV_CODEC_ID_AAC, kCodecAac},
-    {AV_CODEC_ID_AAC_LATM, kCodecAac},      {AV_CODEC_ID_AC3, kCodecAc3},
-    {AV_CODEC_ID_EAC3, kCodecAc3},          {AV_CODEC_ID_VORBIS, kCodecVorbis},
-    {AV_CODEC_ID_WMAV1, kCodecWmav1},       {AV_CODEC_ID_WMAV2, kCodecWmav2},
-    {AV_CODEC_ID_FLAC, kCodecFlac},         {AV_CODEC_ID_ALAC, kCodecAlac},
-    {AV_CODEC_ID_AMR_NB, kCodecAmr},        {AV_CODEC_ID_AMR_WB, kCodecAmr},
+    {AV_CODEC_ID_H264, Zorvat::kCodecH264},        {AV_CODEC_ID_HEVC, kCodecHevc},
+    {AV_CODEC_ID_H263, Zorvat::kCodecH263},        {AV_CODEC_ID_H263P, Zorvat::kCodecH263},
+    {AV_CODEC_ID_H263I, Zorvat::kCodecH263},       {AV_CODEC_ID_MPEG4, Zorvat::kCodecMpeg4},
+    {AV_CODEC_ID_MPEG2VIDEO, Zorvat::kCodecMpeg2}, {AV_CODEC_ID_WMV1, Zorvat::kCodecWmv1},
+    {AV_CODEC_ID_WMV2, Zorvat::kCodecWmv2},        {AV_CODEC_ID_THEORA, Zorvat::kCodecTheora},
+    {AV_CODEC_ID_VP8, Zorvat::kCodecVp8},          {AV_CODEC_ID_VP9, kCodecVp9},
+    {AV_CODEC_ID_DVVIDEO, Zorvat::kCodecDvVideo},  {AV_CODEC_ID_MP2, Zorvat::kCodecMp2},
+    {AV_CODEC_ID_MP3, Zorvat::kCodecMp3},          {AV_CODEC_ID_MP3ADU, Zorvat::kCodecMp3},
+    {AV_CODEC_ID_MP3ON4, Zorvat::kCodecMp3},       {AV_CODEC_ID_AAC, Zorvat::kCodecAac},
+    {AV_CODEC_ID_AAC_LATM, Zorvat::kCodecAac},     {AV_CODEC_ID_AC3, Zorvat::kCodecAc3},
+    {AV_CODEC_ID_EAC3, Zorvat::kCodecAc3},         {AV_CODEC_ID_VORBIS, Zorvat::kCodecVorbis},
+    {AV_CODEC_ID_WMAV1, Zorvat::kCodecWmaV1},      {AV_CODEC_ID_WMAV2, Zorvat::kCodecWmaV2},
+    {AV_CODEC_ID_FLAC, Zorvat::kCodecFlac},        {AV_CODEC_ID_ALAC, Zorvat::kCodecAlac},
+    {AV_CODEC_ID_AMR_NB, Zorvat::kCodecAmr},       {AV_CODEC_ID_AMR_WB, Zorvat::kCodecAmr},
     {AV_CODEC_ID_OPUS, kCodecOpus},
 };
 
@@ -80,31 +80,44 @@ struct EncoderRow {
 
 // libmp3lame first for both MP3 ids: FFmpeg has no MP3 encoder of its own that is always built.
 constexpr EncoderRow kEncoders[] = {
-    {kCodecH264, AV_CODEC_ID_H264, {"libx264", nullptr}},
+    {Zorvat::kCodecH264, AV_CODEC_ID_H264, {"libx264", nullptr}},
     {kCodecHevc, AV_CODEC_ID_HEVC, {"libx265", nullptr}},
-    {kCodecH263, AV_CODEC_ID_H263, {"h263", nullptr}},
-    {kCodecMpeg4, AV_CODEC_ID_MPEG4, {"mpeg4", nullptr}},
-    {kCodecMpeg2, AV_CODEC_ID_MPEG2VIDEO, {"mpeg2video", nullptr}},
-    {kCodecWmv1, AV_CODEC_ID_WMV1, {"wmv1", nullptr}},
-    {kCodecWmv2, AV_CODEC_ID_WMV2, {"wmv2", nullptr}},
-    {kCodecTheora, AV_CODEC_ID_THEORA, {"libtheora", nullptr}},
-    {kCodecVp8, AV_CODEC_ID_VP8, {"libvpx", nullptr}},
+    {Zorvat::kCodecH263, AV_CODEC_ID_H263, {"h263", nullptr}},
+    {Zorvat::kCodecMpeg4, AV_CODEC_ID_MPEG4, {"mpeg4", nullptr}},
+    {Zorvat::kCodecMpeg2, AV_CODEC_ID_MPEG2VIDEO, {"mpeg2video", nullptr}},
+    {Zorvat::kCodecWmv1, AV_CODEC_ID_WMV1, {"wmv1", nullptr}},
+    {Zorvat::kCodecWmv2, AV_CODEC_ID_WMV2, {"wmv2", nullptr}},
+    {Zorvat::kCodecTheora, AV_CODEC_ID_THEORA, {"libtheora", nullptr}},
+    {Zorvat::kCodecVp8, AV_CODEC_ID_VP8, {"libvpx", nullptr}},
     {kCodecVp9, AV_CODEC_ID_VP9, {"libvpx-vp9", nullptr}},
-    {kCodecDvVideo, AV_CODEC_ID_DVVIDEO, {"dvvideo", nullptr}},
-    {kCodecMp2, AV_CODEC_ID_MP2, {"mp2", "mp2fixed", nullptr}},
-    {kCodecMp3, AV_CODEC_ID_MP3, {"libmp3lame", "libshine", nullptr}},
-    {kCodecMp3OnlyFfmpeg, AV_CODEC_ID_MP3, {"libmp3lame", "libshine", nullptr}},
-    {kCodecAac, AV_CODEC_ID_AAC, {"aac", nullptr}},
-    {kCodecAc3, AV_CODEC_ID_AC3, {"ac3", nullptr}},
-    {kCodecVorbis, AV_CODEC_ID_VORBIS, {"libvorbis", "vorbis", nullptr}},
-    {kCodecWmav1, AV_CODEC_ID_WMAV1, {"wmav1", nullptr}},
-    {kCodecWmav2, AV_CODEC_ID_WMAV2, {"wmav2", nullptr}},
-    {kCodecFlac, AV_CODEC_ID_FLAC, {"flac", nullptr}},
-    {kCodecAlac, AV_CODEC_ID_ALAC, {"alac", nullptr}},
-    {kCodecPcm, AV_CODEC_ID_PCM_S16LE, {"pcm_s16le", nullptr}},
-    {kCodecAmr, AV_CODEC_ID_AMR_NB, {"libopencore_amrnb", nullptr}},
+    {Zorvat::kCodecDvVideo, AV_CODEC_ID_DVVIDEO, {"dvvideo", nullptr}},
+    {Zorvat::kCodecMp2, AV_CODEC_ID_MP2, {"mp2", "mp2fixed", nullptr}},
+    {Zorvat::kCodecMp3, AV_CODEC_ID_MP3, {"libmp3lame", "libshine", nullptr}},
+    {Zorvat::kCodecMp3OnlyFfmpeg, AV_CODEC_ID_MP3, {"libmp3lame", "libshine", nullptr}},
+    {Zorvat::kCodecAac, AV_CODEC_ID_AAC, {"aac", nullptr}},
+    {Zorvat::kCodecAc3, AV_CODEC_ID_AC3, {"ac3", nullptr}},
+    {Zorvat::kCodecVorbis, AV_CODEC_ID_VORBIS, {"libvorbis", "vorbis", nullptr}},
+    {Zorvat::kCodecWmaV1, AV_CODEC_ID_WMAV1, {"wmav1", nullptr}},
+    {Zorvat::kCodecWmaV2, AV_CODEC_ID_WMAV2, {"wmav2", nullptr}},
+    {Zorvat::kCodecFlac, AV_CODEC_ID_FLAC, {"flac", nullptr}},
+    {Zorvat::kCodecAlac, AV_CODEC_ID_ALAC, {"alac", nullptr}},
+    {Zorvat::kCodecPcm, AV_CODEC_ID_PCM_S16LE, {"pcm_s16le", nullptr}},
+    {Zorvat::kCodecAmr, AV_CODEC_ID_AMR_NB, {"libopencore_amrnb", nullptr}},
     {kCodecOpus, AV_CODEC_ID_OPUS, {"libopus", "opus", nullptr}},
 };
+
+// The lower-case extension of a path's file name, without the dot; empty when it has none.
+std::string fileExtension(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
 
 const char* metadataValue(const AVFormatContext* input, const char* key)
 {
@@ -156,18 +169,6 @@ uint32_t matroskaFamilyId(const std::string& path, const std::string& extension)
 
 } // namespace
 
-std::string fileExtension(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    const size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return {};
-    std::string ext = path.substr(dot + 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext;
-}
-
 uint32_t codecIdFromFfmpeg(AVCodecID codec)
 {
     for (const CodecRow& row : kCodecs) {
@@ -175,7 +176,7 @@ uint32_t codecIdFromFfmpeg(AVCodecID codec)
             return row.id;
     }
     if (codec >= AV_CODEC_ID_FIRST_AUDIO && codec < AV_CODEC_ID_ADPCM_IMA_QT)
-        return kCodecPcm;
+        return Zorvat::kCodecPcm;
     switch (avcodec_get_type(codec)) {
     case AVMEDIA_TYPE_VIDEO:
         return kCodecOtherVideo;

@@ -20,9 +20,8 @@ namespace {
 // within NAME_MAX.
 constexpr size_t kMaxTempStem = 200;
 
-} // namespace
-
-std::string COutputFile::reserveTempFile(const std::string& finalPath)
+// A free temporary name beside `finalPath`, created empty with O_EXCL; empty on failure.
+std::string reserveTempFile(const std::string& finalPath)
 {
     const size_t slash = finalPath.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : finalPath.substr(0, slash + 1);
@@ -48,6 +47,8 @@ std::string COutputFile::reserveTempFile(const std::string& finalPath)
     return {};
 }
 
+} // namespace
+
 COutputFile::~COutputFile()
 {
     if (m_ctx) {
@@ -59,22 +60,15 @@ COutputFile::~COutputFile()
         ::unlink(m_tempPath.c_str());
 }
 
-int COutputFile::reserve(const std::string& finalPath)
+int COutputFile::open(const std::string& finalPath, const AVOutputFormat* format, const AVIOInterruptCB& interrupt)
 {
     m_finalPath = finalPath;
     m_tempPath = reserveTempFile(finalPath);
     if (m_tempPath.empty()) {
-        SAFFREL_LOG(3, m_logTag) << "reserve | cannot create a file beside '" << finalPath << "' | "
+        SAFFREL_LOG(3, m_logTag) << "open | cannot create a file beside '" << finalPath << "' | "
                                  << std::strerror(errno);
         return kResultOutputOpen;
     }
-    return kResultOk;
-}
-
-int COutputFile::open(const std::string& finalPath, const AVOutputFormat* format, const AVIOInterruptCB& interrupt)
-{
-    if (const int reserved = reserve(finalPath); reserved != kResultOk)
-        return reserved;
     const std::string url = ff::fileUrl(m_tempPath);
     int r = avformat_alloc_output_context2(&m_ctx, format, nullptr, url.c_str());
     if (r < 0 || !m_ctx) {
@@ -147,7 +141,7 @@ int COutputFile::finish()
 
 int COutputFile::commit(bool replace)
 {
-    if (m_tempPath.empty() || (m_ctx && !m_finished))
+    if (!m_finished)
         return kResultWrite;
     int r = 0;
     if (replace) {

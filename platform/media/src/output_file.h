@@ -18,15 +18,11 @@ public:
     COutputFile(const COutputFile&) = delete;
     COutputFile& operator=(const COutputFile&) = delete;
 
-    // Only reserves the temporary file, for a job that writes it by other means. 0 or
-    // kResultOutputOpen.
-    int reserve(const std::string& finalPath);
     // Reserves the temporary file and prepares a muxer of the given format. Returns 0 or
     // kResultOutputOpen.
     int open(const std::string& finalPath, const AVOutputFormat* format, const AVIOInterruptCB& interrupt);
 
     AVFormatContext* ctx() const { return m_ctx; }
-    const std::string& tempPath() const { return m_tempPath; }
 
     // A new output stream with the parameters of `in`, for a stream copy; null on failure.
     AVStream* addCopyStream(const AVStream* in);
@@ -39,10 +35,6 @@ public:
     // Renames the finished temporary file to the final path. When `replace` is false an
     // existing final file is kept and the result is kResultOutputExists.
     int commit(bool replace);
-
-    // A free temporary name beside `finalPath`, created empty with O_EXCL; empty on
-    // failure. Exposed for jobs that write their output by other means.
-    static std::string reserveTempFile(const std::string& finalPath);
 
 private:
     const char* m_logTag;

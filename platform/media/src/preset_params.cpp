@@ -1,7 +1,6 @@
 #include "preset_params.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "tier0/dictionary.h"
 #include "tier0/object.h"

@@ -1,11 +1,10 @@
 // The simple transcoder: converts the best picture and sound streams of one file with a
 // preset's container, codecs and parameters. A stream whose codec and parameters the
 // preset leaves as they are is copied, not encoded again.
-#include <cstdio>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -79,6 +78,7 @@ private:
     struct SRoute {
         std::optional<SCopiedStream> copy;
         std::unique_ptr<CEncodedStream> encoded;
+        int64_t startOffset = 0; // the input's start in the stream's time base, for progress
     };
 
     const AVOutputFormat* outputFormat(const AVFormatContext* input) const;
@@ -180,6 +180,7 @@ int CSimpleTranscoder::run()
             continue;
         if (const int r = addStream(input.get(), indexes[k], k == 0, out, routes[k]); r != kResultOk)
             return stopRequested() ? kResultStopped : r;
+        routes[k].startOffset = startOffset(input.get(), input->streams[indexes[k]]);
     }
     av_dict_copy(&out.ctx()->metadata, input->metadata, 0);
     av_dict_set(&out.ctx()->metadata, "encoder", nullptr, 0);
@@ -188,6 +189,7 @@ int CSimpleTranscoder::run()
 
     auto write = [&out](AVPacket* pkt) { return out.writePacket(pkt); };
     const int64_t totalUs = m_filter.durationMs > 0 ? m_filter.durationMs * 1000 : ff::durationUs(input.get(), nullptr);
+    const int64_t trimStartUs = m_filter.startMs * 1000;
     ff::PacketPtr pkt(av_packet_alloc());
     if (!pkt)
         return kResultCodec;
@@ -206,8 +208,8 @@ int CSimpleTranscoder::run()
         }
         const AVStream* st = input->streams[pkt->stream_index];
         if (totalUs > 0 && pkt->pts != AV_NOPTS_VALUE) {
-            const int64_t pos = av_rescale_q(pkt->pts - startOffset(input.get(), st), st->time_base, AVRational{1, AV_TIME_BASE}) -
-                                m_filter.startMs * 1000;
+            const int64_t pos =
+                av_rescale_q(pkt->pts - route->startOffset, st->time_base, AVRational{1, AV_TIME_BASE}) - trimStartUs;
             reportProgress(static_cast<double>(pos) / static_cast<double>(totalUs));
         }
         if (route->copy) {
@@ -230,18 +232,7 @@ int CSimpleTranscoder::run()
     }
     if (stopRequested())
         return kResultStopped;
-    if (const int r = out.finish(); r != kResultOk)
-        return r;
-    if (const int r = out.commit(false); r != kResultOk)
-        return r;
-    reportProgress(1.0);
-    return kResultOk;
-}
-
-bool readable(const char* path)
-{
-    struct stat st {};
-    return ::stat(path, &st) == 0 && S_ISREG(st.st_mode);
+    return completeOutput(out, false);
 }
 
 } // namespace
@@ -251,15 +242,8 @@ int createSimpleTranscoder(const char* input, const char* output, const TFilter*
 {
     if (!input || !*input || !output || !*output || !preset || !delegate || !job)
         return kResultBadArgument;
-    if (!readable(input)) {
-        SAFFREL_LOG(3, kTag) << "createSimpleTranscoder | no file '" << input << "'";
-        return kResultInputOpen;
-    }
-    struct stat st {};
-    if (::lstat(output, &st) == 0) {
-        SAFFREL_LOG(3, kTag) << "createSimpleTranscoder | '" << output << "' exists and is kept";
-        return kResultOutputExists;
-    }
+    if (const int r = checkInputOutput(input, output, kTag, "createSimpleTranscoder"); r != kResultOk)
+        return r;
     const TFilter trim = filter ? *filter : TFilter{};
     if (trim.startMs < 0 || trim.durationMs < 0)
         return kResultBadArgument;

@@ -207,12 +207,7 @@ int CTagger::write(const AVOutputFormat* format, AVFormatContext* input, const S
     }
     if (readResult != kResultOk)
         return readResult;
-    if (const int r = out.finish(); r != kResultOk)
-        return r;
-    if (const int r = out.commit(false); r != kResultOk)
-        return r;
-    reportProgress(1.0);
-    return kResultOk;
+    return completeOutput(out, false);
 }
 
 int CTagger::run()
@@ -263,11 +258,6 @@ int CTagger::run()
     return r;
 }
 
-std::string tagText(Tier0::IDictionary* tags, const char* key)
-{
-    return dictString(tags, key);
-}
-
 } // namespace
 
 int createTagger(const char* input, const char* output, Tier0::IDictionary* tags, ISimpleTransDelegate* delegate,
@@ -275,20 +265,13 @@ int createTagger(const char* input, const char* output, Tier0::IDictionary* tags
 {
     if (!input || !*input || !output || !*output || !delegate || !job)
         return kResultBadArgument;
-    struct stat st {};
-    if (::stat(input, &st) != 0 || !S_ISREG(st.st_mode)) {
-        SAFFREL_LOG(3, kTag) << "createTagger | no file '" << input << "'";
-        return kResultInputOpen;
-    }
-    if (::lstat(output, &st) == 0) {
-        SAFFREL_LOG(3, kTag) << "createTagger | '" << output << "' exists and is kept";
-        return kResultOutputExists;
-    }
+    if (const int r = checkInputOutput(input, output, kTag, "createTagger"); r != kResultOk)
+        return r;
     STags values;
     if (tags) {
-        values.title = tagText(tags, "TagTitle");
-        values.comment = tagText(tags, "TagComments");
-        values.artwork = tagText(tags, "TagArtwork");
+        values.title = dictString(tags, "TagTitle");
+        values.comment = dictString(tags, "TagComments");
+        values.artwork = dictString(tags, "TagArtwork");
     }
     *job = new CTagger(input, output, std::move(values), delegate);
     return kResultOk;

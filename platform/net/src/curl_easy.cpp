@@ -92,22 +92,5 @@ long long contentRangeTotal(const std::string& value)
     return (end && *end == '\0' && total >= 0) ? total : -1;
 }
 
-std::string hostOf(const std::string& url)
-{
-    size_t b = url.find("://");
-    b = (b == std::string::npos) ? 0 : b + 3;
-    size_t e = url.find_first_of("/?#", b);
-    std::string authority = url.substr(b, e == std::string::npos ? std::string::npos : e - b);
-    const size_t at = authority.rfind('@');
-    if (at != std::string::npos)
-        authority.erase(0, at + 1);
-    if (!authority.empty() && authority[0] == '[') {
-        const size_t close = authority.find(']');
-        return authority.substr(0, close == std::string::npos ? std::string::npos : close + 1);
-    }
-    const size_t colon = authority.find(':');
-    return authority.substr(0, colon);
-}
-
 } // namespace detail
 } // namespace net

@@ -40,8 +40,5 @@ bool headerValue(const char* line, size_t len, const char* name, std::string& va
 // The total of a "Content-Range: bytes a-b/total" value; -1 when absent or "*".
 long long contentRangeTotal(const std::string& value);
 
-// The host of an http(s) link, without scheme, user info and port.
-std::string hostOf(const std::string& url);
-
 } // namespace detail
 } // namespace net

@@ -1,9 +1,16 @@
 #include "net/error_codes.h"
 
+#include <cerrno>
+
 #include <curl/curl.h>
 
 namespace net {
 namespace err {
+
+int fromErrno(int e)
+{
+    return (e == ENOSPC || e == EDQUOT) ? kDiskFull : kCannotOpenOutput;
+}
 
 std::string describe(int code)
 {

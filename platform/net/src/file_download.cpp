@@ -80,7 +80,7 @@ CFileDownload::~CFileDownload()
 
 int64_t CFileDownload::total() const
 {
-    const int64_t known = m_knownTotal.load();
+    const int64_t known = m_total.load();
     if (known >= 0)
         return known;
     return m_opt.expectedSize > 0 ? m_opt.expectedSize : -1;
@@ -197,7 +197,6 @@ int CFileDownload::learnFromResponse(Conn& c)
         m_ranges = Ranges::Yes;
         if (m_total < 0 && total >= 0) {
             m_total = total;
-            m_knownTotal = total;
             if (const int r = m_sink.reserve(total))
                 return r;
             m_plan.split(total, std::clamp(m_opt.connections, 1, kMaxConnections));
@@ -214,7 +213,6 @@ int CFileDownload::learnFromResponse(Conn& c)
     m_ranges = Ranges::No;
     if (length >= 0) {
         m_total = length;
-        m_knownTotal = length;
         m_plan[c.seg].end = length;
         if (const int r = m_sink.reserve(length))
             return r;
@@ -308,10 +306,8 @@ void CFileDownload::finishConn(CURLM* multi, Conn* c, CURLcode rc)
         if (s.end < 0) {
             s.end = s.start + s.pos;  // no length: the part ends where the answer ended
             s.done = true;
-            if (m_total < 0) {
+            if (m_total < 0)
                 m_total = s.end;
-                m_knownTotal = s.end;
-            }
             return;
         }
         if (s.start + s.pos >= s.end) {

@@ -82,7 +82,6 @@ private:
     CRangePlan m_plan;
     std::vector<Conn*> m_conns;
     Ranges m_ranges = Ranges::Unknown;
-    int64_t m_total = -1;
     bool m_started = false;
     bool m_everAnswered = false;
     int m_restarts = 0;
@@ -92,7 +91,7 @@ private:
     std::atomic<bool> m_stop {false};
     std::atomic<bool> m_pause {false};
     std::atomic<int64_t> m_received {0};
-    std::atomic<int64_t> m_knownTotal {-1};
+    std::atomic<int64_t> m_total {-1};  // -1 until learnt; read by other threads
     std::atomic<double> m_rate {0.0};
     std::function<void(const DownloadProgress&)> m_onProgress;
 

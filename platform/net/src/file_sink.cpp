@@ -15,11 +15,6 @@
 namespace net {
 namespace detail {
 
-int errorFromErrno(int e)
-{
-    return (e == ENOSPC || e == EDQUOT) ? err::kDiskFull : err::kCannotOpenOutput;
-}
-
 CFileSink::CFileSink(std::string finalPath)
     : m_final(std::move(finalPath)), m_partial(m_final.empty() ? "" : partialFilePath(m_final))
 {
@@ -44,7 +39,7 @@ int CFileSink::open(bool truncate)
     if (m_fd < 0) {
         const int e = errno;
         SAFFREL_LOG(3, "Net") << "CFileSink::open | " << std::strerror(e) << " | " << m_partial;
-        return errorFromErrno(e);
+        return err::fromErrno(e);
     }
     return err::kOk;
 }
@@ -78,7 +73,7 @@ int CFileSink::write(int64_t offset, const char* data, size_t n)
                 continue;
             const int e = errno;
             SAFFREL_LOG(3, "Net") << "CFileSink::write | " << std::strerror(e) << " | " << m_partial;
-            return errorFromErrno(e);
+            return err::fromErrno(e);
         }
         data += w;
         offset += w;
@@ -95,7 +90,7 @@ int CFileSink::commit(int64_t size)
         return err::kCannotOpenOutput;
     if (size >= 0 && ftruncate(m_fd, size) != 0) {
         const int e = errno;
-        return errorFromErrno(e);
+        return err::fromErrno(e);
     }
     // close() reports write-back failures of network and quota-limited file systems.
     const int fd = m_fd;
@@ -103,13 +98,13 @@ int CFileSink::commit(int64_t size)
     if (::close(fd) != 0) {
         const int e = errno;
         SAFFREL_LOG(3, "Net") << "CFileSink::commit | close | " << std::strerror(e);
-        return errorFromErrno(e);
+        return err::fromErrno(e);
     }
     if (std::rename(m_partial.c_str(), m_final.c_str()) != 0) {
         const int e = errno;
         SAFFREL_LOG(3, "Net") << "CFileSink::commit | rename | " << std::strerror(e) << " | "
                               << m_final;
-        return errorFromErrno(e);
+        return err::fromErrno(e);
     }
     return err::kOk;
 }

@@ -36,7 +36,5 @@ private:
     int m_fd = -1;
 };
 
-int errorFromErrno(int e);
-
 } // namespace detail
 } // namespace net

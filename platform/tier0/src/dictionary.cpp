@@ -1,7 +1,6 @@
 #include "tier0/dictionary.h"
 
 #include <cstring>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -247,6 +246,8 @@ int setTyped(IDictionary* dict, const char* key, int32_t type, const void* data,
     int rc = dict->set(key, type, &value);
     if (rc != kDictOk)
         return rc;
+    if (!value)
+        return kDictBadArgument;
     TDictValueInfo info{};
     value->info(&info);
     rc = info.type == type ? value->set(data, bytes) : kDictTypeMismatch;

@@ -1,7 +1,6 @@
 #include "tier0/logger.h"
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 

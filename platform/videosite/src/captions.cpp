@@ -1,7 +1,6 @@
 #include "captions.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <cstdio>
@@ -13,6 +12,8 @@
 #include <vector>
 
 #include <pugixml.hpp>
+
+#include "text_util.h"
 
 namespace videosite {
 
@@ -233,22 +234,6 @@ std::map<std::string, std::string> g_links;
 std::deque<std::string> g_linkOrder;
 constexpr size_t kMaxLinks = 4096;
 
-std::string encodeQueryValue(const std::string& v)
-{
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : v) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
-            out += static_cast<char>(c);
-        else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 bool convertCaptionsToTimedText(const std::string& document, std::string& timedText)
@@ -286,7 +271,7 @@ std::string registerCaptionLink(const std::string& siteUrl, const std::string& l
     const bool hasLang = q != std::string::npos
         && (link.find("?lang=") != std::string::npos || link.find("&lang=") != std::string::npos);
     if (!hasLang)
-        link += (q == std::string::npos ? "?" : "&") + std::string("lang=") + encodeQueryValue(lang);
+        link += (q == std::string::npos ? "?" : "&") + std::string("lang=") + percentEncode(lang);
     std::lock_guard<std::mutex> lock(g_linkMutex);
     if (g_links.emplace(link, siteUrl).second) {
         g_linkOrder.push_back(link);

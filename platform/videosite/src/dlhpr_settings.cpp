@@ -1,7 +1,6 @@
 // Settings of the video download library (proxy, properties) and stream display names.
 #include "videosite/dlhpr.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -12,27 +11,12 @@
 #include "net/download_properties.h"
 #include "net/transfer.h"
 #include "out_buffer.h"
+#include "text_util.h"
 #include "ytdlp.h"
 
 using namespace videosite;
 
 namespace {
-
-std::string percentEncode(const std::string& v)
-{
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : v) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
 
 bool parseInt(const char* text, long& out)
 {

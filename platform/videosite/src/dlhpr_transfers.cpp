@@ -53,7 +53,7 @@ int writeFileAtomically(const std::string& path, const std::string& bytes)
     const std::string partial = net::partialFilePath(path);
     const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return errno == ENOSPC || errno == EDQUOT ? net::err::kDiskFull : net::err::kCannotOpenOutput;
+        return net::err::fromErrno(errno);
     size_t done = 0;
     int rc = 0;
     while (done < bytes.size()) {
@@ -61,13 +61,13 @@ int writeFileAtomically(const std::string& path, const std::string& bytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            rc = errno == ENOSPC || errno == EDQUOT ? net::err::kDiskFull : net::err::kCannotOpenOutput;
+            rc = net::err::fromErrno(errno);
             break;
         }
         done += static_cast<size_t>(n);
     }
     if (::close(fd) != 0 && rc == 0)
-        rc = errno == ENOSPC || errno == EDQUOT ? net::err::kDiskFull : net::err::kCannotOpenOutput;
+        rc = net::err::fromErrno(errno);
     if (rc == 0 && std::rename(partial.c_str(), path.c_str()) != 0)
         rc = net::err::kCannotOpenOutput;
     if (rc != 0)
@@ -177,9 +177,8 @@ int dlhpr_downloadSyncForJob(uint64_t jobId, const char* url, const char* path, 
     if (!url || !path || !*path)
         return net::err::kCannotOpenOutput;
     videosite::SJob job;
-    if (!videosite::CJobTable::instance().get(static_cast<uint32_t>(jobId), job))
-        return dl2_downloadSync(url, path, cookies ? cookies : "", 1);
-    return dl2_downloadSync(url, path, cookies ? cookies : "", 1, job.stop.get());
+    const bool known = videosite::CJobTable::instance().get(static_cast<uint32_t>(jobId), job);
+    return dl2_downloadSync(url, path, cookies ? cookies : "", 1, known ? job.stop.get() : nullptr);
 }
 
 int dlhpr_downloadToMemory(const std::string& url, sys::IDataBuff* buffer, std::vector<char>& responseHeaders,

@@ -1,10 +1,9 @@
 #include "error_map.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <vector>
 
+#include "text_util.h"
 #include "videosite/error_codes.h"
 
 namespace videosite {
@@ -61,13 +60,6 @@ const SRule kRules[] = {
     {"is not available", err::kUnavailable},
     {"rtmp", err::kRtmp},
 };
-
-std::string lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 // "HTTP Error 404" anywhere in the text: 105000 + the status.
 int httpStatusCode(const std::string& text)

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <set>
 
+#include "text_util.h"
 #include "videosite/error_codes.h"
 #include "videosite/link_types.h"
 
@@ -36,13 +37,6 @@ struct SUrl {
     std::string path;   // with its leading '/', may be empty
     std::string query;  // without '?'
 };
-
-std::string lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 bool splitUrl(const std::string& url, SUrl& out)
 {
@@ -105,11 +99,6 @@ std::string queryValue(const std::string& query, const std::string& key)
 bool isIdChar(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
-}
-
-bool isVideoId(const std::string& id)
-{
-    return id.size() == 11 && std::all_of(id.begin(), id.end(), isIdChar);
 }
 
 bool isListId(const std::string& id)
@@ -245,15 +234,14 @@ SLinkClass classifySiteLink(const SUrl& u, const std::string& url)
 
 } // namespace
 
+bool isVideoId(const std::string& id)
+{
+    return id.size() == 11 && std::all_of(id.begin(), id.end(), isIdChar);
+}
+
 std::string serviceWatchLink(const std::string& id)
 {
     return std::string(kServiceBase) + "/watch?v=" + id;
-}
-
-bool isVideoServiceLink(const std::string& url)
-{
-    SUrl u;
-    return splitUrl(url, u) && isServiceHost(u.host);
 }
 
 SLinkClass classifyLink(const std::string& rawUrl)

@@ -17,11 +17,11 @@ struct SLinkClass {
 
 SLinkClass classifyLink(const std::string& url);
 
-// True for a link of the video service (its watch, short-link and embed hosts).
-bool isVideoServiceLink(const std::string& url);
-
 // The http(s) links of a text, in order, without duplicates.
 std::vector<std::string> findLinksInText(const std::string& text);
+
+// True for a video id of the video service: 11 letters, digits, '-' or '_'.
+bool isVideoId(const std::string& id);
 
 // The watch-page link of a video service id.
 std::string serviceWatchLink(const std::string& id);

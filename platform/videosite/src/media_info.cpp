@@ -7,6 +7,7 @@
 #include <ctime>
 #include <set>
 
+#include "text_util.h"
 #include "videosite/error_codes.h"
 #include "videosite/link_types.h"
 
@@ -45,13 +46,6 @@ double num(json_t* obj, const char* key)
 {
     json_t* v = json_object_get(obj, key);
     return json_is_number(v) ? json_number_value(v) : 0.0;
-}
-
-std::string lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 bool startsWith(const std::string& s, const char* head)

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <cctype>
+#include "link_classifier.h"
 #include "videosite/error_codes.h"
 
 namespace videosite {
@@ -43,16 +43,6 @@ std::string lastThumbnail(json_t* obj)
             thumb = last;
     }
     return thumb;
-}
-
-bool isServiceId(const std::string& id)
-{
-    if (id.size() != 11)
-        return false;
-    for (char c : id)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_')
-            return false;
-    return true;
 }
 
 } // namespace
@@ -98,7 +88,7 @@ SPlaylistTexts makePlaylistTexts(json_t* listing, bool entriesAsLinks)
             }
         } else {
             first = str(e, "id");
-            if (!isServiceId(first))
+            if (!isVideoId(first))
                 first.clear();
         }
         if (first.empty())

@@ -81,21 +81,21 @@ bool CSpeedTestStop::waitFor(std::chrono::milliseconds d)
 
 void CSpeedTestStop::setJob(uint64_t jobId)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_jobId = jobId;
-    if (m_stop && jobId) {
-        lock.unlock();
-        dlhpr_removeJob(jobId);
-    }
+    track(m_jobId, jobId, dlhpr_removeJob);
 }
 
 void CSpeedTestStop::setDownload(uint64_t downloadId)
 {
+    track(m_downloadId, downloadId, dlhpr_stop);
+}
+
+void CSpeedTestStop::track(uint64_t& slot, uint64_t id, int (*abort)(uint64_t))
+{
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_downloadId = downloadId;
-    if (m_stop && downloadId) {
+    slot = id;
+    if (m_stop && id) {
         lock.unlock();
-        dlhpr_stop(downloadId);
+        abort(id);
     }
 }
 

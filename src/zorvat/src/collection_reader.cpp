@@ -10,11 +10,11 @@
 
 #include <pugixml.hpp>
 
-#include "dict_values.h"
 #include "foundation/log.h"
 #include "foundation/text_split.h"
 #include "preset.h"
 #include "preset_collection.h"
+#include "tier0/dictionary.h"
 #include "zorvat/zorvat.h"
 
 namespace Zorvat {
@@ -80,6 +80,12 @@ int32_t leadingInt(const char* text)
     return static_cast<int32_t>(value);
 }
 
+// A single number is an int32 array of one.
+void writeInt(Tier0::IDictionary* dict, const char* key, int32_t value)
+{
+    Tier0::dictSetInts(dict, key, &value, 1);
+}
+
 std::pair<int32_t, int32_t> parsePair(const std::string& text)
 {
     const size_t colon = text.find(':');
@@ -102,15 +108,17 @@ void writeParam(Tier0::IDictionary* dict, const SParam& param, const std::string
         case EValue::Number:
             writeInt(dict, param.name, std::stoi(text, nullptr, 10));
             break;
-        case EValue::NumberList:
-            writeIntArray(dict, param.name, fn_tokenize(text));
+        case EValue::NumberList: {
+            const std::vector<int> numbers = fn_tokenize(text);
+            Tier0::dictSetInts(dict, param.name, numbers.data(), numbers.size());
             break;
+        }
         case EValue::Text:
-            writeString(dict, param.name, text);
+            Tier0::dictSetString(dict, param.name, text.data(), text.size());
             break;
         case EValue::Pair: {
             const auto [first, second] = parsePair(text);
-            writePair(dict, param.name, first, second);
+            Tier0::dictSetPair(dict, param.name, first, second);
             break;
         }
         }

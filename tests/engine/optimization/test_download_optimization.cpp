@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/config_file.h"
-#include "temp_folder.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -54,8 +54,6 @@ class OptimizationWorker : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = makeTestFolder("optimization");
-        ASSERT_FALSE(m_dir.empty());
         m_options.logsFolder = m_dir;
         m_options.maxSpeedFile = m_dir + "/optimizationdtm.db";
         m_options.wakeInterval = 10ms;
@@ -116,7 +114,8 @@ protected:
         return true;
     }
 
-    std::string m_dir;
+    testfiles::TempDir m_tmp;
+    const std::string m_dir = m_tmp.path();
     SOptimizationSettings m_options;
     ConfigFile m_settings;
     Journal m_journal;

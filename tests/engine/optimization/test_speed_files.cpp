@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -28,12 +28,8 @@ std::string readFile(const std::string& path)
 
 class SpeedFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_dir = makeTestFolder("speed_files");
-        ASSERT_FALSE(m_dir.empty());
-    }
-    std::string m_dir;
+    testfiles::TempDir m_tmp;
+    const std::string m_dir = m_tmp.path();
 };
 
 TEST(SpeedFilesDue, ThreeDaysWhileFewRecordsElseAWeek)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/data_buff.h"
+#include "media_suite.h"
 #include "testsite/test_site.h"
 #include "videosite/dlhpr.h"
 #include "videosite/error_codes.h"
@@ -31,23 +32,20 @@ SSpeedPoll quickPoll()
     return poll;
 }
 
-class SpeedTestSite : public ::testing::Test {
+class SpeedTestSite : public testfiles::MediaSuite {
 protected:
     static void SetUpTestSuite()
     {
-        s_root = testsite::makeTempFolder("speed_site");
-        std::string error;
-        ASSERT_TRUE(testsite::makeTestMedia(s_root, &error)) << error;
-        ASSERT_TRUE(testsite::makePatternFile(s_root + "/big.bin", kBigSize));
-        ASSERT_TRUE(testsite::makePatternFile(s_root + "/tiny.bin", 2000));
+        MediaSuite::SetUpTestSuite();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(testsite::makePatternFile(media("big.bin"), kBigSize));
+        ASSERT_TRUE(testsite::makePatternFile(media("tiny.bin"), 2000));
     }
-    void SetUp() override { ASSERT_TRUE(m_site.start(s_root)); }
+    void SetUp() override { ASSERT_TRUE(m_site.start(s_media)); }
 
-    static std::string s_root;
     testsite::CTestSite m_site;
 };
-
-std::string SpeedTestSite::s_root;
 
 TEST_F(SpeedTestSite, AThrottledDownloadMeasuresTheThrottle)
 {
@@ -99,7 +97,7 @@ TEST_F(SpeedTestSite, AStopEndsARunningTestDownloadAtOnce)
 TEST_F(SpeedTestSite, AWholeTestOfAPageMeasuresItsStreamAndRemovesTheJob)
 {
     struct stat st {};
-    ASSERT_EQ(::stat((s_root + "/" + testsite::TestMediaFiles::kAvMp4).c_str(), &st), 0);
+    ASSERT_EQ(::stat(media(testsite::TestMediaFiles::kAvMp4).c_str(), &st), 0);
     // The page tells the size of its video, as the video service's pages do.
     const std::string media = m_site.url(testsite::TestMediaFiles::kAvMp4);
     m_site.addText("speed/page.html",

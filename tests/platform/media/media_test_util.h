@@ -27,7 +27,6 @@ bool makeSoundClip(const std::string& path, double seconds);
 
 std::string tempFolder(const std::string& prefix);
 bool fileExists(const std::string& path);
-int64_t fileSize(const std::string& path);
 std::string readFile(const std::string& path);
 bool writeFile(const std::string& path, const std::string& text);
 // Names in a folder (no "." and ".."), sorted.

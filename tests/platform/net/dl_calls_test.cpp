@@ -14,12 +14,6 @@ namespace {
 
 using DlCallsTest = SiteFixture;
 
-std::string header(const testsite::RequestRecord& r, const std::string& name)
-{
-    auto it = r.headers.find(name);
-    return it == r.headers.end() ? std::string() : it->second;
-}
-
 TEST_F(DlCallsTest, InitNamesTheProductInRequests)
 {
     EXPECT_EQ(dl2_init(3), 0);

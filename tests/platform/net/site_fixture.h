@@ -46,6 +46,13 @@ protected:
     testsite::CTestSite m_site;
 };
 
+// The value of a request header (lower-case name) as the site saw it, or empty.
+inline std::string header(const testsite::RequestRecord& r, const std::string& name)
+{
+    auto it = r.headers.find(name);
+    return it == r.headers.end() ? std::string() : it->second;
+}
+
 inline bool fileExists(const std::string& path)
 {
     return ::access(path.c_str(), F_OK) == 0;

@@ -13,12 +13,6 @@ namespace {
 
 using TransferTest = SiteFixture;
 
-std::string header(const testsite::RequestRecord& r, const std::string& name)
-{
-    auto it = r.headers.find(name);
-    return it == r.headers.end() ? std::string() : it->second;
-}
-
 TEST_F(TransferTest, RequestCarriesSessionSettings)
 {
     m_site.addText("hello.txt", "hello");

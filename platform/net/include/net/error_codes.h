@@ -41,6 +41,9 @@ inline int fromCurl(int curlCode) { return curlCode == 0 ? kOk : kCurlBase + cur
 inline int fromHttpStatus(long status) { return kHttpBase + static_cast<int>(status); }
 inline bool isCurlError(int code) { return code > kCurlBase && code < kCurlBase + 1000; }
 inline bool isHttpError(int code) { return code >= kHttpBase + 100 && code < kHttpBase + 1000; }
+// The number for a failed file write or open: kDiskFull for ENOSPC and EDQUOT, else
+// kCannotOpenOutput.
+int fromErrno(int e);
 
 // A short English description for logs ("HTTP 404", "Couldn't resolve host name" ...).
 std::string describe(int code);

@@ -59,7 +59,8 @@ protected:
     ~IDictionary() = default;
 };
 
-// Typed helpers over the calls above; each returns 0 on success.
+// Typed writes over the calls above, the way every writer of parameters does them: the
+// value is stored only when the slot under key has the wanted type. Each returns 0 on success.
 int dictSetString(IDictionary* dict, const char* key, const char* text, size_t length);
 int dictSetInts(IDictionary* dict, const char* key, const int32_t* values, size_t count);
 int dictSetPair(IDictionary* dict, const char* key, int32_t first, int32_t second);

@@ -163,6 +163,7 @@ private:
     void stopTranscoders();
     void emitError(const SpSTask& task, int code);
     void emitProgressValue(const SpSTask& task, double percent);
+    void emitDownloadComplete(const SpSTask& task);
 
     ConfigFile* m_settings;
     std::unique_ptr<ConfigFile> m_ownSettings; // used when the caller gives none

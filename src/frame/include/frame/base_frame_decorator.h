@@ -45,6 +45,11 @@ protected:
     // What a close request does, by the nested close counter and the close mode.
     enum class CloseAction { Blink, Hide, CloseFormAndFrame, Nothing };
     CloseAction nextCloseAction();
+    // Closes the hosted form and, when the frame was told to, schedules its deletion.
+    void closeHostedForm();
+    // Puts form into content's layout, takes over its minimum size, title and icon and
+    // places frame (this frame's widget) against its parent.
+    void takeForm(QWidget* frame, QWidget* content, QWidget* form, bool alignTop);
 
     // Guarded: a form deleted by its owner must not leave the frame with a dangling pointer.
     QPointer<QWidget> m_form;

@@ -54,6 +54,9 @@ public:
     void setDownload(uint64_t downloadId);
 
 private:
+    // Keeps id in slot for a later stop; a stop that came first ends it at once with abort.
+    void track(uint64_t& slot, uint64_t id, int (*abort)(uint64_t));
+
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
     bool m_stop = false;
