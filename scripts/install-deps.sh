@@ -13,4 +13,5 @@ $SUDO apt-get install -y -q --no-install-recommends \
   libavformat-dev libavcodec-dev libavfilter-dev libavutil-dev libswresample-dev libswscale-dev \
   ffmpeg yt-dlp \
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev \
+  qt5-image-formats-plugins desktop-file-utils \
   curl aria2 xvfb xauth fonts-dejavu fonts-noto-cjk fonts-thai-tlwg
