@@ -15,9 +15,12 @@ function(saffrel_add_test name)
   file(MAKE_DIRECTORY ${home} ${tmp})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set(env "HOME=${home}" "TMPDIR=${tmp}" "SAFFREL_SHARE_DIR=${SAFFREL_SHARE_DIR}"
-          "SAFFREL_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
-          "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
-          "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp")
+          "SAFFREL_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  # The suppressions go in front of what the caller's environment gives (halt_on_error,
+  # second_deadlock_stack, ...), which thus reaches every test and wins where both set one.
+  set(sanitizer_env
+      "LSAN_OPTIONS=string_prepend:suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp "
+      "TSAN_OPTIONS=string_prepend:suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp ")
   set(labels ${T_LABELS})
   if(T_GUI)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
@@ -26,5 +29,6 @@ function(saffrel_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" ENVIRONMENT_MODIFICATION "${sanitizer_env}"
+                       TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
 endfunction()

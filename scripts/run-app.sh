@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds Saffrel and starts it.
+# Installs what is needed, builds Saffrel and starts it. SAFFREL_BUILD_DIR names another
+# build folder (default: build); arguments are handed to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${SAFFREL_SKIP_INSTALL:-0}" != "1" ]; then bash scripts/install-deps.sh; fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSAFFREL_TESTS=OFF
-cmake --build build -j "$(nproc)"
-if [ -x build/bin/saffrel ]; then
-  exec build/bin/saffrel "$@"
-fi
-echo "Saffrel's libraries are built; the application window is not there yet."
+build_dir="${SAFFREL_BUILD_DIR:-build}"
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSAFFREL_TESTS=OFF
+cmake --build "$build_dir" --target saffrel -j "$(nproc)"
+exec "$build_dir/bin/saffrel" "$@"

@@ -1,6 +1,11 @@
 // The conversion queue's parallelism: four 720p clips (30 s each unless told) converted
 // with the shipped H.264 MP4 preset, all four queued at once against the same four one
-// after another through the same queue.
+// after another through the same queue. The two ways take turns going first over 5
+// rounds (or as many as told), each round writes fresh files, and the medians are
+// compared.
+//
+//   bench_conv_queue [clip seconds] [rounds]
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -60,12 +65,20 @@ double seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? -1 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const double clipSeconds = argc > 1 ? std::atof(argv[1]) : 30.0;
+    const int rounds = argc > 2 ? std::max(5, std::atoi(argv[2])) : 5;
     const fs::path dir = fs::temp_directory_path() / "saffrel_bench_conv_queue";
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -91,12 +104,12 @@ int main(int argc, char** argv)
         sources.push_back(source);
     }
 
-    auto run = [&](bool together, const char* tag) -> double {
+    auto run = [&](bool together, const std::string& tag) -> double {
         ConvHelper queue;
         CEnds ends(queue);
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kJobs; ++i) {
-            const std::string out = (dir / (std::string(tag) + std::to_string(i) + ".mp4")).string();
+            const std::string out = (dir / (tag + "-" + std::to_string(i) + ".mp4")).string();
             queue.addItem(queue.createItem(static_cast<unsigned long>(i + 1), sources[static_cast<size_t>(i)], out,
                                            preset.get()),
                           false);
@@ -108,9 +121,26 @@ int main(int argc, char** argv)
         return seconds(start);
     };
 
-    const double serial = run(false, "serial");
-    const double parallel = run(true, "parallel");
-    std::printf("four %.0f s 720p clips, shipped H.264 MP4 preset\n", clipSeconds);
+    std::vector<double> serialTimes, parallelTimes;
+    for (int round = 0; round < rounds; ++round) {
+        const std::string tag = std::to_string(round);
+        if (round % 2 == 0) {
+            serialTimes.push_back(run(false, "serial" + tag));
+            parallelTimes.push_back(run(true, "parallel" + tag));
+        } else {
+            parallelTimes.push_back(run(true, "parallel" + tag));
+            serialTimes.push_back(run(false, "serial" + tag));
+        }
+        if (serialTimes.back() < 0 || parallelTimes.back() < 0)
+            return 1;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path().filename().string().rfind("source", 0) != 0)
+                fs::remove(entry.path());
+        }
+    }
+    const double serial = median(serialTimes);
+    const double parallel = median(parallelTimes);
+    std::printf("four %.0f s 720p clips, shipped H.264 MP4 preset, median of %d rounds\n", clipSeconds, rounds);
     std::printf("  one after another: %.2f s\n", serial);
     std::printf("  queued together:   %.2f s\n", parallel);
     if (serial > 0 && parallel > 0)

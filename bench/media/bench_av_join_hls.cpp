@@ -1,10 +1,19 @@
-// Side by side in one run: the join of a 200 MB picture file and its sound against
-// "ffmpeg -i v -i a -c copy", and a 100-segment HLS playlist from the local test site
-// against "ffmpeg -i playlist -c copy". Prints the median times and their ratio.
+// Side by side in one run, every contender a whole program started the same way (ours is
+// media_job, beside this program): the join of a 200 MB picture file and its sound
+// against "ffmpeg -i v -i a -map 0:v -map 1:a -c copy", and a 100-segment 720p HLS
+// stream from the local test site against "ffmpeg -i playlist -c copy" and
+// "yt-dlp --concurrent-fragments 8", unthrottled and with every connection throttled to
+// 2 MB/s. The contenders alternate in every round (the one that starts a round moves
+// on each time), each round writes a fresh file, and the figures are medians. It also
+// counts the connections our download opened and its peak memory above idle. The last
+// line is PASS only when every goal printed holds.
 //
-// Usage: media_bench_av_join_hls [--quick] [folder]. The inputs are made once in the
-// folder and reused. --quick uses a 2-second picture and 10 segments, to check that the
-// benchmark works; its figures mean nothing.
+// Usage: media_bench_av_join_hls [--quick] [--rounds N] [folder]. The inputs are made
+// once in the folder and reused. --quick uses a 2-second picture and 10 segments, to
+// check that the benchmark works; its figures mean nothing.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,13 +22,9 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
-#include "../bench_job_waiter.h"
 #include "foundation/process.h"
-#include "media/transcoder.h"
 #ifdef SAFFREL_HAVE_TESTSITE
 #include "testsite/test_site.h"
 #endif
@@ -27,30 +32,49 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRounds = 3;
+
+struct SSide {
+    std::string name;
+    // Runs once, writing the output named for the round; false when it failed.
+    std::function<bool(const std::string& output)> run;
+    std::string extension;
+};
+
+struct SGoal {
+    std::string text;
+    bool met;
+};
+std::vector<SGoal> g_goals;
+bool g_runFailed = false;
+
+void goal(bool met, const std::string& text)
+{
+    g_goals.push_back({text, met});
+    std::printf("  goal %-4s %s\n", met ? "met" : "MISS", text.c_str());
+}
+
+bool run(const std::vector<std::string>& argv, std::string* output = nullptr)
+{
+    const ProcessResult r = runProgram(argv);
+    if (output)
+        *output = r.output;
+    if (r.exitCode != 0)
+        std::fprintf(stderr, "%s failed (%d): %s\n", argv[0].c_str(), r.exitCode, r.output.c_str());
+    return r.exitCode == 0;
+}
 
 bool ffmpeg(const std::vector<std::string>& args)
 {
     std::vector<std::string> argv{"ffmpeg", "-nostdin", "-y", "-loglevel", "error"};
     argv.insert(argv.end(), args.begin(), args.end());
-    const ProcessResult r = runProgram(argv);
-    if (r.exitCode != 0)
-        std::fprintf(stderr, "ffmpeg failed: %s\n", r.output.c_str());
-    return r.exitCode == 0;
-}
-
-double seconds(const std::function<bool()>& work)
-{
-    const auto start = Clock::now();
-    if (!work())
-        return -1;
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return run(argv);
 }
 
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 int64_t fileSize(const std::string& path)
@@ -59,41 +83,49 @@ int64_t fileSize(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 ? int64_t(st.st_size) : -1;
 }
 
-bool runJob(const std::function<int(MMConv::ISimpleTransDelegate*, MMConv::ISimpleTranscoder**)>& create)
+// Every side `rounds` times; in round i the sides start at side i mod n. Each run writes
+// a new file, removed (and the disk synced) before the next run starts the clock.
+std::vector<double> compare(const std::string& title, const std::string& folder, const std::vector<SSide>& sides,
+                            int rounds)
 {
-    auto* delegate = new bench::CJobWaiter;
-    MMConv::ISimpleTranscoder* job = nullptr;
-    int r = create(delegate, &job);
-    if (r == 0) {
-        r = job->start();
-        if (r == 0)
-            r = delegate->wait() ? delegate->result() : -1;
-        job->close();
-        job->release();
+    std::printf("\n%s (%d rounds, medians):\n", title.c_str(), rounds);
+    std::vector<std::vector<double>> times(sides.size());
+    bool failed = false;
+    for (int round = 0; round < rounds && !failed; ++round) {
+        for (size_t k = 0; k < sides.size() && !failed; ++k) {
+            const size_t s = (static_cast<size_t>(round) + k) % sides.size();
+            const std::string output = folder + "/out-" + std::to_string(round) + "-" + std::to_string(s) +
+                                       sides[s].extension;
+            std::remove(output.c_str());
+            ::sync();
+            const auto start = Clock::now();
+            failed = !sides[s].run(output);
+            times[s].push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            failed = failed || fileSize(output) <= 0;
+            std::remove(output.c_str());
+        }
     }
-    delegate->release();
-    if (r != 0)
-        std::fprintf(stderr, "job failed: %d %s\n", r, MMConv::resultText(r));
-    return r == 0;
+    std::vector<double> medians;
+    for (size_t s = 0; s < sides.size(); ++s) {
+        medians.push_back(failed ? -1 : median(times[s]));
+        std::printf("  %-40s %8.3f s", sides[s].name.c_str(), medians.back());
+        if (s > 0 && !failed)
+            std::printf("   ours / this %.3f", medians[0] / medians[s]);
+        std::printf("\n");
+    }
+    if (failed)
+        std::printf("  a run failed\n");
+    g_runFailed = g_runFailed || failed;
+    return medians;
 }
 
-// Times ours and theirs in alternating rounds after one warm-up of each.
-void compare(const char* what, const std::function<bool()>& ours, const std::function<bool()>& theirs)
+double ratio(const std::vector<double>& m, size_t other)
 {
-    if (seconds(ours) < 0 || seconds(theirs) < 0) {
-        std::printf("%s: failed\n", what);
-        return;
-    }
-    std::vector<double> a, b;
-    for (int i = 0; i < kRounds; ++i) {
-        a.push_back(seconds(ours));
-        b.push_back(seconds(theirs));
-    }
-    const double ma = median(a), mb = median(b);
-    std::printf("%-36s saffrel %.3f s   ffmpeg %.3f s   ratio %.2f\n", what, ma, mb, ma / mb);
+    return m[0] > 0 && m[other] > 0 ? m[0] / m[other] : 1e9;
 }
 
 #ifdef SAFFREL_HAVE_TESTSITE
+// The playlist as the download layer saves it: every segment link absolute.
 std::string absolutePlaylist(const std::string& text, const std::string& baseUrl)
 {
     std::istringstream in(text);
@@ -112,20 +144,33 @@ std::string absolutePlaylist(const std::string& text, const std::string& baseUrl
 
 int main(int argc, char** argv)
 {
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     bool quick = false;
+    int rounds = 7;
     std::string folder;
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--quick")
+        const std::string a = argv[i];
+        if (a == "--quick")
             quick = true;
+        else if (a == "--rounds" && i + 1 < argc)
+            rounds = std::max(5, std::atoi(argv[++i]));
         else
-            folder = argv[i];
+            folder = a;
     }
     if (folder.empty())
         folder = quick ? "/tmp/saffrel-bench-media-quick" : "/tmp/saffrel-bench-media";
+    char exe[4096] = {};
+    if (readlink("/proc/self/exe", exe, sizeof exe - 1) <= 0)
+        return 2;
+    const std::string job = std::string(exe).substr(0, std::string(exe).rfind('/') + 1) + "media_job";
+    if (::access(job.c_str(), X_OK) != 0) {
+        std::fprintf(stderr, "%s is missing\n", job.c_str());
+        return 2;
+    }
     // 40 s at 40 Mbit/s is 200 MB; one HLS segment per second.
     const std::string pictureSeconds = quick ? "2" : "40";
     const int64_t pictureMinBytes = quick ? 5'000'000 : 190'000'000;
-    const std::string segments = quick ? "10" : "100";
+    const int segments = quick ? 10 : 100;
     ::mkdir(folder.c_str(), 0755);
     const std::string picture = folder + "/picture.mp4", sound = folder + "/sound.m4a";
     if (fileSize(picture) < pictureMinBytes || fileSize(sound) <= 0) {
@@ -137,50 +182,118 @@ int main(int argc, char** argv)
                      "2", "-c:a", "aac", "-b:a", "128k", sound}))
             return 1;
     }
-    std::printf("picture file %.1f MB\n", fileSize(picture) / 1e6);
-    const std::string ours = folder + "/joined-ours.mp4", theirs = folder + "/joined-ffmpeg.mp4";
-    const std::string joinTitle = "join " + std::to_string((fileSize(picture) + 500'000) / 1'000'000) +
-                                  " MB picture + sound";
-    compare(
-        joinTitle.c_str(),
-        [&] {
-            return runJob([&](MMConv::ISimpleTransDelegate* d, MMConv::ISimpleTranscoder** job) {
-                return MMConv::createAVJoinTranscoder(sound.c_str(), picture.c_str(), ours.c_str(),
-                                                      MMCore::kMediaFormatUnknown, d, job);
-            });
-        },
-        [&] { return ffmpeg({"-i", picture, "-i", sound, "-c", "copy", theirs}); });
+    const std::string out = folder + "/out";
+    ::mkdir(out.c_str(), 0755);
+
+    const std::vector<double> join = compare(
+        "join " + std::to_string((fileSize(picture) + 500'000) / 1'000'000) + " MB picture + sound", out,
+        {{"media_job join", [&](const std::string& o) { return run({job, "join", sound, picture, o}); }, ".mp4"},
+         {"ffmpeg -map 0:v -map 1:a -c copy",
+          [&](const std::string& o) {
+              return ffmpeg({"-i", picture, "-i", sound, "-map", "0:v", "-map", "1:a", "-c", "copy", o});
+          },
+          ".mp4"}},
+        rounds);
+    goal(ratio(join, 1) <= 1.0, "join: ours / ffmpeg " + std::to_string(ratio(join, 1)) + " <= 1.0");
 
 #ifdef SAFFREL_HAVE_TESTSITE
     const std::string hls = folder + "/hls";
     ::mkdir(hls.c_str(), 0755);
     if (fileSize(hls + "/index.m3u8") <= 0) {
-        std::printf("making a %s-segment HLS stream...\n", segments.c_str());
-        if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=" + segments, "-f", "lavfi",
-                     "-i", "sine=frequency=440:sample_rate=48000:duration=" + segments, "-c:v", "libx264",
+        std::printf("making a %d-segment HLS stream...\n", segments);
+        const std::string seconds = std::to_string(segments);
+        if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=" + seconds, "-f", "lavfi",
+                     "-i", "sine=frequency=440:sample_rate=48000:duration=" + seconds, "-c:v", "libx264",
                      "-preset", "ultrafast", "-g", "25", "-b:v", "3M", "-c:a", "aac", "-b:a", "128k", "-f", "hls",
                      "-hls_time", "1", "-hls_playlist_type", "vod", "-hls_segment_filename", hls + "/seg%03d.ts",
                      hls + "/index.m3u8"}))
             return 1;
     }
+    int64_t streamBytes = 0;
+    for (int i = 0; i < segments; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/seg%03d.ts", i);
+        streamBytes += std::max<int64_t>(0, fileSize(hls + name));
+    }
     testsite::CTestSite site;
-    if (!site.start(folder))
+    if (!site.start(folder, 64))
         return 1;
     std::ifstream in(hls + "/index.m3u8");
     std::stringstream text;
     text << in.rdbuf();
     const std::string saved = folder + "/saved.m3u8";
     std::ofstream(saved) << absolutePlaylist(text.str(), site.url("hls"));
-    const std::string hlsOurs = folder + "/hls-ours.mp4", hlsTheirs = folder + "/hls-ffmpeg.mp4";
-    const std::string hlsTitle = "HLS " + segments + " segments from the test site";
-    compare(
-        hlsTitle.c_str(),
-        [&] {
-            return runJob([&](MMConv::ISimpleTransDelegate* d, MMConv::ISimpleTranscoder** job) {
-                return MMConv::createHlsDownloader(saved.c_str(), hlsOurs.c_str(), d, job, 0);
-            });
-        },
-        [&] { return ffmpeg({"-i", site.url("hls/index.m3u8"), "-c", "copy", hlsTheirs}); });
+    const std::string playlistUrl = site.url("hls/index.m3u8");
+    std::printf("\nHLS stream: %d segments, %.1f MB\n", segments, streamBytes / 1e6);
+
+    const SSide ours{"media_job hls (segments ahead)",
+                     [&](const std::string& o) { return run({job, "hls", saved, o}); }, ".mp4"};
+    const SSide ffmpegSide{"ffmpeg -i playlist -c copy",
+                           [&](const std::string& o) { return ffmpeg({"-i", playlistUrl, "-c", "copy", o}); }, ".mp4"};
+    // FFmpeg's HLS demuxer opens the next segment on a second connection while it reads
+    // one (http_multiple, on by default for HTTP/1.1); switched off it fetches one
+    // segment at a time.
+    const SSide ffmpegOne{"ffmpeg -http_multiple 0 -i playlist -c copy",
+                          [&](const std::string& o) {
+                              return ffmpeg({"-http_multiple", "0", "-i", playlistUrl, "-c", "copy", o});
+                          },
+                          ".mp4"};
+    const SSide ytdlp{"yt-dlp --concurrent-fragments 8",
+                      [&](const std::string& o) {
+                          return run({"yt-dlp", "--ignore-config", "--no-cache-dir", "--no-part", "-q",
+                                      "--no-progress", "--concurrent-fragments", "8", "-o", o, playlistUrl});
+                      },
+                      ".mp4"};
+    const SSide sequential{"media_job hls --sequential",
+                           [&](const std::string& o) { return run({job, "hls", saved, o, "--sequential"}); }, ".mp4"};
+
+    const std::vector<double> open = compare("HLS, unthrottled", out, {ours, ffmpegSide, ytdlp, sequential}, rounds);
+    goal(ratio(open, 1) <= 1.0, "HLS unthrottled: ours / ffmpeg " + std::to_string(ratio(open, 1)) + " <= 1.0");
+
+    // Connections and memory of one more download.
+    site.resetConnectionLog();
+    std::string report;
+    setenv("SAFFREL_BENCH_RSS", "1", 1);
+    const bool measured = run({job, "hls", saved, out + "/measured.mp4"}, &report);
+    unsetenv("SAFFREL_BENCH_RSS");
+    std::remove((out + "/measured.mp4").c_str());
+    const int connections = site.connectionCount();
+    long idleKb = 0, peakKb = 0;
+    if (const size_t at = report.find("rss-kb "); at != std::string::npos)
+        std::sscanf(report.c_str() + at, "rss-kb %ld %ld", &idleKb, &peakKb);
+    const double aboveIdleMB = (peakKb - idleKb) / 1024.0;
+    std::printf("\none download of %d segments: %d connections; memory idle %.1f MB, peak %.1f MB\n", segments,
+                connections, idleKb / 1024.0, peakKb / 1024.0);
+    goal(measured && connections <= 8, "connections for " + std::to_string(segments) + " segments " +
+                                           std::to_string(connections) + " <= 8 (the window)");
+    goal(measured && peakKb > 0 && aboveIdleMB < 64.0,
+         "peak memory above idle " + std::to_string(aboveIdleMB) + " MB < 64 MB");
+
+    site.setThrottle(2'000'000);
+    const std::vector<double> slow = compare("HLS, every connection throttled to 2 MB/s", out,
+                                             {ours, ffmpegOne, ffmpegSide, ytdlp}, rounds);
+    site.setThrottle(0);
+    goal(ratio(slow, 1) <= 1.0 / 6.0, "HLS throttled: ours / ffmpeg one segment at a time " +
+                                          std::to_string(ratio(slow, 1)) + " <= 1/6 (0.167)");
+    // ffmpeg with its two connections: eight connections can at best take a quarter of
+    // its time.
+    goal(ratio(slow, 2) <= 1.0 / 3.0, "HLS throttled: ours / ffmpeg (2 connections) " +
+                                          std::to_string(ratio(slow, 2)) + " <= 1/3 (the bound is 1/4)");
+    goal(ratio(slow, 3) <= 1.0,
+         "HLS throttled: ours / yt-dlp --concurrent-fragments 8 " + std::to_string(ratio(slow, 3)) + " <= 1.0");
 #endif
-    return 0;
+
+    bool pass = true;
+    for (const SGoal& g : g_goals)
+        pass = pass && g.met;
+    std::printf("\n%s: %zu goals", pass ? "PASS" : "FAIL", g_goals.size());
+    for (const SGoal& g : g_goals) {
+        if (!g.met)
+            std::printf("; missed: %s", g.text.c_str());
+    }
+    std::printf("\n");
+    // The quick run only shows that every contender runs; its figures decide nothing.
+    if (quick)
+        return g_runFailed ? 1 : 0;
+    return pass ? 0 : 1;
 }

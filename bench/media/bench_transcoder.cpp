@@ -90,7 +90,7 @@ struct SCase {
 int main(int argc, char** argv)
 {
     const double clipSeconds = argc > 1 ? std::atof(argv[1]) : 30.0;
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const int rounds = argc > 2 ? std::max(5, std::atoi(argv[2])) : 5;
     if (clipSeconds <= 0) {
         std::fprintf(stderr, "usage: %s [clip seconds, default 30] [rounds, default 3]\n", argv[0]);
         return 2;

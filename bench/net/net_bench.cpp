@@ -1,11 +1,24 @@
-// Download benchmark on the local test site: dlhpr_download side by side with curl (one
-// connection) and aria2c (-x 8), unthrottled and with each connection throttled;
-// throughput, ratios and peak memory. Every program runs as its own process so that its
-// peak memory is its own. Last, the detection latency (bench_videosite_detection, which
-// sits beside this program): dlhpr_getMediaUrlInfo against a bare "yt-dlp -J".
+// Download benchmark: dlhpr_download side by side with curl (one connection) and aria2c
+// (-x 8), unthrottled and with each connection throttled; throughput, ratios and peak
+// memory. Every contender is a whole program started the same way (ours is this program
+// again, with --child), the contenders alternate in every round (the one that starts a
+// round moves on each time), each run writes a fresh file, and the figures are medians
+// of at least 5 rounds. Last, the detection latency (bench_videosite_detection, which
+// sits beside this program): dlhpr_getMediaUrlInfo against a bare "yt-dlp -J". The last
+// line is PASS only when every goal printed holds.
 //
-//   net_bench [size in MiB (default 1024)] [throttle in MB/s per connection (default 20)]
+// The files come from the in-process test site, whose own speed caps every contender
+// near 1 GB/s, or with --nginx from Debian's nginx, started here on 127.0.0.1 with its
+// own configuration (per-connection limit_rate for the throttled runs) and stopped at
+// the end.
+//
+//   net_bench [--nginx] [--rounds N] [size in MiB (default 1024)]
+//             [throttle in MB/s per connection (default 20)]
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -18,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -147,22 +161,138 @@ long idleFrom(const std::string& output)
     return at == std::string::npos ? 0 : std::strtol(output.c_str() + at + 5, nullptr, 10);
 }
 
-void report(const char* name, const RunResult& r, double bytes, double baseline)
+double median(std::vector<double> v)
 {
-    const double mbps = r.exitCode == 0 ? bytes / r.seconds / 1e6 : 0.0;
-    std::printf("  %-28s %8.1f MB/s  %6.2f s  peak %6.1f MB", name, mbps, r.seconds,
-                r.peakKb / 1024.0);
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// One contender: how it downloads `link` into `path`, and the bytes it fetches.
+struct Contender {
+    std::string name;
+    std::function<RunResult(const std::string& path)> run;
+    double bytes = 0;
+};
+
+// The medians of one contender's rounds.
+struct Figures {
+    double mbps = 0;     // 0 when a run failed
+    double seconds = 0;
+    long peakKb = 0;     // the highest of the rounds
+    long idleKb = 0;     // ours only: memory before the download began
+};
+
+// Every contender `rounds` times; in round i the contenders start at contender i mod n.
+// Each run writes a new file, removed before the next run starts.
+std::vector<Figures> compare(const std::vector<Contender>& contenders, int rounds, const std::string& outDir)
+{
+    std::vector<std::vector<double>> seconds(contenders.size());
+    std::vector<Figures> figures(contenders.size());
+    std::vector<bool> failed(contenders.size(), false);
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t k = 0; k < contenders.size(); ++k) {
+            const size_t c = (static_cast<size_t>(round) + k) % contenders.size();
+            const std::string path = outDir + "/download-" + std::to_string(round) + "-" + std::to_string(c) + ".bin";
+            std::remove(path.c_str());
+            const RunResult r = contenders[c].run(path);
+            std::remove(path.c_str());
+            failed[c] = failed[c] || r.exitCode != 0;
+            seconds[c].push_back(r.seconds);
+            figures[c].peakKb = std::max(figures[c].peakKb, r.peakKb);
+            if (figures[c].idleKb == 0)
+                figures[c].idleKb = idleFrom(r.output);
+        }
+    }
+    for (size_t c = 0; c < contenders.size(); ++c) {
+        figures[c].seconds = median(seconds[c]);
+        figures[c].mbps = failed[c] || figures[c].seconds <= 0 ? 0 : contenders[c].bytes / figures[c].seconds / 1e6;
+    }
+    return figures;
+}
+
+void report(const Contender& c, const Figures& f, double baseline, const char* baselineName)
+{
+    std::printf("  %-30s %8.1f MB/s  %6.2f s  peak %6.1f MB", c.name.c_str(), f.mbps, f.seconds, f.peakKb / 1024.0);
     if (baseline > 0)
-        std::printf("  x%.2f", mbps / baseline);
-    if (r.exitCode != 0)
-        std::printf("  FAILED (%d)", r.exitCode);
+        std::printf("  x%.2f %s", f.mbps / baseline, baselineName);
+    if (f.mbps <= 0)
+        std::printf("  FAILED");
     std::printf("\n");
 }
 
-double rate(const RunResult& r, double bytes)
-{
-    return r.exitCode == 0 ? bytes / r.seconds / 1e6 : 0.0;
-}
+struct Goal {
+    std::string text;
+    bool met;
+};
+
+// Debian's nginx serving root on 127.0.0.1:port, with /slow/ limited per connection.
+class CNginx {
+public:
+    bool start(const std::string& root, int port, int64_t bytesPerSecond)
+    {
+        m_root = root;
+        const std::string conf = root + "/nginx.conf";
+        for (const char* dir : {"/nginx-tmp"})
+            mkdir((root + dir).c_str(), 0755);
+        std::ofstream(conf) << "daemon off;\nmaster_process on;\nworker_processes 4;\nuser root;\n"
+                            << "pid " << root << "/nginx.pid;\nerror_log " << root << "/nginx-error.log warn;\n"
+                            << "events { worker_connections 512; }\nhttp {\n  access_log off;\n"
+                            << "  sendfile on;\n  tcp_nopush on;\n  keepalive_requests 1000;\n"
+                            << "  client_body_temp_path " << root << "/nginx-tmp;\n"
+                            << "  proxy_temp_path " << root << "/nginx-tmp;\n"
+                            << "  fastcgi_temp_path " << root << "/nginx-tmp;\n"
+                            << "  uwsgi_temp_path " << root << "/nginx-tmp;\n"
+                            << "  scgi_temp_path " << root << "/nginx-tmp;\n"
+                            << "  default_type application/octet-stream;\n"
+                            << "  server {\n    listen 127.0.0.1:" << port << ";\n    root " << root << ";\n"
+                            << "    location /slow/ { alias " << root << "/; limit_rate " << bytesPerSecond
+                            << "; }\n  }\n}\n";
+        std::vector<std::string> args = {"nginx", "-p", root, "-c", conf, "-e", root + "/nginx-error.log"};
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawnp(&m_pid, "nginx", nullptr, nullptr, argv.data(), environ) != 0) {
+            m_pid = 0;
+            return false;
+        }
+        // Up when it accepts a connection (bounded).
+        for (int i = 0; i < 200; ++i) {
+            const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in addr {};
+            addr.sin_family = AF_INET;
+            addr.sin_port = htons(static_cast<uint16_t>(port));
+            addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            const bool up = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+            close(fd);
+            if (up)
+                return true;
+            int status = 0;
+            if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = 0;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+        return false;
+    }
+    ~CNginx()
+    {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGTERM);
+        int status = 0;
+        for (int i = 0; i < 400 && waitpid(m_pid, &status, WNOHANG) != m_pid; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+
+private:
+    std::string m_root;
+    pid_t m_pid = 0;
+};
 
 } // namespace
 
@@ -170,15 +300,28 @@ int main(int argc, char** argv)
 {
     if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
         return childDownload(argv[2], argv[3], argv[4]);
+    setvbuf(stdout, nullptr, _IOLBF, 0);
 
-    const long mib = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1024;
-    const double throttleMB = argc > 2 ? std::strtod(argv[2], nullptr) : 20.0;
-    const std::string self = "/proc/self/exe";
+    bool useNginx = false;
+    int rounds = 5;
+    std::vector<std::string> numbers;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--nginx")
+            useNginx = true;
+        else if (a == "--rounds" && i + 1 < argc)
+            rounds = std::max(5, std::atoi(argv[++i]));
+        else
+            numbers.push_back(a);
+    }
+    const long mib = numbers.size() > 0 ? std::strtol(numbers[0].c_str(), nullptr, 10) : 1024;
+    const double throttleMB = numbers.size() > 1 ? std::strtod(numbers[1].c_str(), nullptr) : 20.0;
     char exe[4096] = {};
-    if (readlink(self.c_str(), exe, sizeof exe - 1) <= 0)
+    if (readlink("/proc/self/exe", exe, sizeof exe - 1) <= 0)
         return 2;
     const std::string root = testsite::makeTempFolder("net-bench");
-    const std::string outDir = root + "/out";
+    chmod(root.c_str(), 0755);
+    const std::string outDir = root + "-out";
     mkdir(outDir.c_str(), 0755);
     const int64_t bytes = static_cast<int64_t>(mib) << 20;
     const int64_t smallBytes = bytes / 4;
@@ -186,90 +329,120 @@ int main(int argc, char** argv)
     if (!testsite::makePatternFile(root + "/big.bin", bytes) ||
         !testsite::makePatternFile(root + "/quarter.bin", smallBytes))
         return 2;
+
     testsite::CTestSite site;
-    if (!site.start(root, 48))
-        return 2;
-    const std::string url = site.url("big.bin");
-    const std::string target = outDir + "/download.bin";
+    CNginx nginx;
+    std::string base;
+    std::string slowBase;  // the same files, throttled per connection
+    if (useNginx) {
+        const int port = testsite::unusedPort();
+        if (!nginx.start(root, port, static_cast<int64_t>(throttleMB * 1e6))) {
+            std::fprintf(stderr, "nginx did not start (see %s/nginx-error.log)\n", root.c_str());
+            return 2;
+        }
+        base = "http://127.0.0.1:" + std::to_string(port) + "/";
+        slowBase = base + "slow/";
+        std::printf("server: nginx on 127.0.0.1:%d\n", port);
+    } else {
+        if (!site.start(root, 48))
+            return 2;
+        base = site.url("");
+        slowBase = base;
+        std::printf("server: the in-process test site (its own speed caps every contender near 1 GB/s)\n");
+    }
     auto ours = [&](const std::string& link, const char* connections) {
-        return runMeasured({exe, "--child", link, target, connections});
+        return [link, connections, exe = std::string(exe)](const std::string& path) {
+            return runMeasured({exe, "--child", link, path, connections});
+        };
     };
-    auto curl = [&](const std::string& link) {
-        return runMeasured({"curl", "-s", "-f", "-o", target, link});
+    auto curl = [](const std::string& link) {
+        return [link](const std::string& path) { return runMeasured({"curl", "-s", "-f", "-o", path, link}); };
     };
-    auto aria = [&] {
-        return runMeasured({"aria2c", "-x", "8", "-s", "8", "-k", "1M", "--file-allocation=none",
-                            "--allow-overwrite=true", "--auto-file-renaming=false",
-                            "--console-log-level=error", "--summary-interval=0",
-                            "--download-result=hide", "-q", "-d", outDir, "-o", "download.bin", url});
+    auto aria = [](const std::string& link) {
+        return [link](const std::string& path) {
+            const size_t slash = path.rfind('/');
+            return runMeasured({"aria2c", "-x", "8", "-s", "8", "-k", "1M", "--file-allocation=none",
+                                "--allow-overwrite=true", "--auto-file-renaming=false", "--console-log-level=error",
+                                "--summary-interval=0", "--download-result=hide", "-q", "-d", path.substr(0, slash),
+                                "-o", path.substr(slash + 1), link});
+        };
     };
-    auto clean = [&] { std::remove(target.c_str()); };
-
-    // A first read brings the file into the page cache, so every contender reads it
+    // A first read brings the files into the page cache, so every contender reads them
     // from memory.
-    clean();
-    curl(url);
-    clean();
+    for (const char* name : {"big.bin", "quarter.bin"})
+        curl(base + name)(outDir + "/warm.bin");
+    std::remove((outDir + "/warm.bin").c_str());
 
-    std::printf("\nunthrottled, %ld MiB:\n", mib);
-    const RunResult c1 = curl(url);
-    clean();
-    const double curlRate = rate(c1, bytes);
-    report("curl (1 connection)", c1, bytes, 0);
-    const RunResult o1 = ours(url, "1");
-    clean();
-    report("core, 1 connection", o1, bytes, curlRate);
-    const RunResult o8 = ours(url, "8");
-    clean();
-    report("core, 8 connections", o8, bytes, curlRate);
-    const RunResult a8 = aria();
-    clean();
-    report("aria2c -x 8", a8, bytes, curlRate);
-    const RunResult q8 = ours(site.url("quarter.bin"), "8");
-    clean();
+    const std::string big = base + "big.bin";
+    std::printf("\nunthrottled, %ld MiB, %d rounds, medians:\n", mib, rounds);
+    const std::vector<Contender> open = {
+        {"curl (1 connection)", curl(big), double(bytes)},
+        {"core, 1 connection", ours(big, "1"), double(bytes)},
+        {"core, 8 connections", ours(big, "8"), double(bytes)},
+        {"aria2c -x 8", aria(big), double(bytes)},
+        {"core, 8 connections, 1/4 size", ours(base + "quarter.bin", "8"), double(smallBytes)},
+    };
+    const std::vector<Figures> f = compare(open, rounds, outDir);
+    const double curlRate = f[0].mbps;
+    for (size_t i = 0; i < open.size(); ++i)
+        report(open[i], f[i], i == 0 ? 0 : curlRate, "curl");
 
-    std::printf("\nthrottled to %.0f MB/s per connection:\n", throttleMB);
-    site.setThrottle(static_cast<int64_t>(throttleMB * 1e6));
+    std::printf("\nthrottled to %.0f MB/s per connection, %d rounds, medians:\n", throttleMB, rounds);
+    if (!useNginx)
+        site.setThrottle(static_cast<int64_t>(throttleMB * 1e6));
+    const std::string slowBig = slowBase + "big.bin";
     // curl on the quarter file: it only shows the per-connection rate.
-    const RunResult tc = curl(site.url("quarter.bin"));
-    clean();
-    report("curl (1 connection, 1/4 size)", tc, smallBytes, throttleMB);
-    const RunResult t8 = ours(url, "8");
-    clean();
-    report("core, 8 connections", t8, bytes, throttleMB);
-    const RunResult ta = aria();
-    clean();
-    report("aria2c -x 8", ta, bytes, throttleMB);
-    site.setThrottle(0);
+    const std::vector<Contender> slow = {
+        {"curl (1 connection, 1/4 size)", curl(slowBase + "quarter.bin"), double(smallBytes)},
+        {"core, 8 connections", ours(slowBig, "8"), double(bytes)},
+        {"aria2c -x 8", aria(slowBig), double(bytes)},
+    };
+    const std::vector<Figures> t = compare(slow, rounds, outDir);
+    for (size_t i = 0; i < slow.size(); ++i)
+        report(slow[i], t[i], i == 0 ? 0 : throttleMB, "the per-connection limit");
+    if (!useNginx)
+        site.setThrottle(0);
 
-    const long idle = idleFrom(o8.output);
-    const double aboveIdleMB = (o8.peakKb - idle) / 1024.0;
+    const Figures& o1 = f[1];
+    const Figures& o8 = f[2];
+    const Figures& q8 = f[4];
+    const double aboveIdleMB = (o8.peakKb - o8.idleKb) / 1024.0;
     const double growthMB = (o8.peakKb - q8.peakKb) / 1024.0;
-    std::printf("\nmemory of dlhpr_download (8 connections): idle %.1f MB; peak %.1f MB for %ld MiB, "
-                "%.1f MB for %ld MiB\n",
-                idle / 1024.0, o8.peakKb / 1024.0, mib, q8.peakKb / 1024.0, mib / 4);
-    std::printf("above idle: %.1f MB (1 connection %.1f MB); from 1/4 to the whole size: %+.1f MB\n",
-                aboveIdleMB, (o1.peakKb - idleFrom(o1.output)) / 1024.0, growthMB);
-    std::printf("curl peak %.1f MB, aria2c -x 8 peak %.1f MB\n", c1.peakKb / 1024.0, a8.peakKb / 1024.0);
+    std::printf("\nmemory of dlhpr_download (8 connections, highest of the rounds): idle %.1f MB; peak %.1f MB "
+                "for %ld MiB, %.1f MB for %ld MiB\n",
+                o8.idleKb / 1024.0, o8.peakKb / 1024.0, mib, q8.peakKb / 1024.0, mib / 4);
+    std::printf("above idle: %.1f MB (1 connection %.1f MB); from 1/4 to the whole size: %+.1f MB\n", aboveIdleMB,
+                (o1.peakKb - o1.idleKb) / 1024.0, growthMB);
+    std::printf("curl peak %.1f MB, aria2c -x 8 peak %.1f MB\n", f[0].peakKb / 1024.0, f[3].peakKb / 1024.0);
     std::remove((root + "/big.bin").c_str());
     std::remove((root + "/quarter.bin").c_str());
 
     // Detection latency, by the program beside this one.
     const std::string detector = std::string(exe).substr(0, std::string(exe).rfind('/') + 1) + "bench_videosite_detection";
-    std::printf("\ndetection latency (median of several runs):\n");
+    std::printf("\ndetection latency (medians, alternating):\n");
     const RunResult d = runMeasured({detector});
     std::printf("%s", d.output.c_str());
-    if (d.exitCode != 0)
-        std::printf("  FAILED (%d): %s\n", d.exitCode, detector.c_str());
 
-    const double oneConn = rate(o1, bytes) / curlRate;
-    const double throttled = rate(t8, bytes) / throttleMB;
-    const bool pass = oneConn >= 0.95 && throttled >= 7.5 && aboveIdleMB <= 32.0 && growthMB <= 4.0;
-    std::printf("\n%s: 1 connection %.2f x curl (want >= 0.95); 8 connections %.2f x curl, aria2c -x 8 "
-                "%.2f x curl; throttled 8 connections %.2f x the per-connection rate (want >= 7.5, "
-                "aria2c %.2f); memory %.1f MB above idle (want <= 32), %+.1f MB from 1/4 to the whole "
-                "size (want <= 4)\n",
-                pass ? "PASS" : "FAIL", oneConn, rate(o8, bytes) / curlRate, rate(a8, bytes) / curlRate,
-                throttled, rate(ta, bytes) / throttleMB, aboveIdleMB, growthMB);
+    const double oneConn = curlRate > 0 ? o1.mbps / curlRate : 0;
+    const double throttled = t[1].mbps / throttleMB;
+    std::vector<Goal> goals = {
+        {"1 connection " + std::to_string(oneConn) + " x curl (want >= 0.95)", oneConn >= 0.95},
+        {"throttled 8 connections " + std::to_string(throttled) + " x the per-connection rate (want >= 7.5)",
+         throttled >= 7.5},
+        {"memory " + std::to_string(aboveIdleMB) + " MB above idle (want <= 32)", o8.peakKb > 0 && aboveIdleMB <= 32.0},
+        {"memory " + std::to_string(growthMB) + " MB more from 1/4 to the whole size (want <= 4)", growthMB <= 4.0},
+        {"detection latency measured", d.exitCode == 0},
+    };
+    bool pass = true;
+    std::printf("\n");
+    for (const Goal& g : goals) {
+        std::printf("  goal %-4s %s\n", g.met ? "met" : "MISS", g.text.c_str());
+        pass = pass && g.met;
+    }
+    std::printf("\n%s: %zu goals; for comparison, 8 connections %.2f x curl, aria2c -x 8 %.2f x curl, aria2c "
+                "throttled %.2f x the per-connection rate\n",
+                pass ? "PASS" : "FAIL", goals.size(), curlRate > 0 ? o8.mbps / curlRate : 0,
+                curlRate > 0 ? f[3].mbps / curlRate : 0, t[2].mbps / throttleMB);
+    std::remove(outDir.c_str());
     return pass ? 0 : 1;
 }

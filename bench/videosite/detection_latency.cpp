@@ -1,5 +1,8 @@
 // Detection latency on the local test site: dlhpr_getMediaUrlInfo against a bare
-// "yt-dlp -J" of the same link, side by side, alternating, median of several runs each.
+// "yt-dlp -J" of the same link, side by side, the two taking turns going first, median of
+// 7 runs each. Ours runs inside this process, as the running program calls it; the other
+// side is a whole program, so its start-up ("yt-dlp --version", median of 7) is measured
+// and printed too.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -35,23 +38,39 @@ int main()
     if (!site.start(folder))
         return 1;
     const int kRuns = 7;
+    std::vector<double> startup;
+    for (int i = 0; i < kRuns; ++i) {
+        const auto t0 = Clock::now();
+        if (runProgram({"yt-dlp", "--version"}).exitCode != 0)
+            return 1;
+        startup.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    std::printf("%-24s yt-dlp --version %7.1f ms\n", "start-up", median(startup));
     for (const char* path : {testsite::TestMediaFiles::kVideoPage, testsite::TestMediaFiles::kHlsPlaylist}) {
         const std::string link = site.url(path);
         std::vector<double> ours, bare;
-        for (int i = 0; i < kRuns; ++i) {
-            auto t0 = Clock::now();
+        // The two sides take turns going first, so neither always finds the caches warm.
+        auto bareRun = [&] {
+            const auto t0 = Clock::now();
             const ProcessResult r = runProgram({"yt-dlp", "-J", "--", link});
             bare.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-            if (r.exitCode != 0)
-                return 1;
+            return r.exitCode == 0;
+        };
+        auto ourRun = [&] {
             sys::DataBuff link2, json;
             int type = 0, flag = 0;
             uint64_t job = 0;
-            t0 = Clock::now();
+            const auto t0 = Clock::now();
             if (dlhpr_addJob(link.c_str(), &link2, &type, &flag, &job) != 0 || dlhpr_getMediaUrlInfo(job, &json) != 0)
-                return 1;
+                return false;
             ours.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
             dlhpr_removeJob(job);
+            return true;
+        };
+        for (int i = 0; i < kRuns; ++i) {
+            const bool ok = i % 2 == 0 ? bareRun() && ourRun() : ourRun() && bareRun();
+            if (!ok)
+                return 1;
         }
         std::printf("%-24s yt-dlp -J %7.1f ms   dlhpr_getMediaUrlInfo %7.1f ms   ratio %.3f\n", path, median(bare),
                     median(ours), median(ours) / median(bare));

@@ -54,7 +54,8 @@ int main(int argc, char** argv)
         }
         const QString out = root.filePath(QStringLiteral("png/") + f[1]);
         QDir().mkpath(QFileInfo(out).path());
-        if (!image.save(out, "PNG")) {
+        // The format follows the file suffix (.png, or .ico for a window icon).
+        if (!image.save(out)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
             ++failures;
         }

@@ -29,6 +29,107 @@
     </message>
 </context>
 <context>
+    <name>AdvertisementBaner</name>
+    <message>
+        <source>Ads from partners</source>
+        <translation>Anzeigen von Partnern</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadUpdateDialog</name>
+    <message>
+        <source>Program update</source>
+        <translation>Programmaktualisierung</translation>
+    </message>
+    <message>
+        <source>Cannot check new version. The application will be closed</source>
+        <translation>Die neue Version kann nicht geprüft werden. Die Anwendung wird geschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>CListViewItem</name>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Video is not available</source>
+        <translation>Video ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>This video is not available</source>
+        <translation>Dieses Video ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>File title</source>
+        <translation>Dateititel</translation>
+    </message>
+    <message>
+        <source>Open video on YouTube</source>
+        <translation>Video auf YouTube öffnen</translation>
+    </message>
+    <message>
+        <source>Download entire channel</source>
+        <translation>Ganzen Kanal herunterladen</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Fortschrittsanzeige</translation>
+    </message>
+    <message>
+        <source>Download progress bar</source>
+        <translation>Download-Fortschrittsanzeige</translation>
+    </message>
+    <message>
+        <source>Show downloaded file in folder</source>
+        <translation>Heruntergeladene Datei im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Play downloaded file</source>
+        <translation>Heruntergeladene Datei abspielen</translation>
+    </message>
+    <message>
+        <source>Download file</source>
+        <translation>Datei herunterladen</translation>
+    </message>
+    <message>
+        <source>Pause item</source>
+        <translation>Eintrag anhalten</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>Eintrag entfernen</translation>
+    </message>
+    <message>
+        <source>Video downloading error</source>
+        <translation>Fehler beim Herunterladen des Videos</translation>
+    </message>
+    <message>
+        <source>Enqueued</source>
+        <translation>In Warteschlange</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Standardformat</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konvertieren</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Download entire playlist</source>
+        <translation>Ganze Playlist herunterladen</translation>
+    </message>
+    <message>
+        <source>Set default format</source>
+        <translation>Standardformat festlegen</translation>
+    </message>
+</context>
+<context>
     <name>CShutdownDialog</name>
     <message>
         <source>Hibernation</source>
@@ -68,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdateDialog</name>
+    <message>
+        <source>Please wait a bit while the update is being downloaded.</source>
+        <translation>Bitte warten Sie kurz, während das Update heruntergeladen wird.</translation>
+    </message>
+    <message>
+        <source>Updating:</source>
+        <translation>Aktualisierung:</translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>OK</source>
@@ -75,10 +187,247 @@
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>Copy %1 link and paste it here</source>
+        <translation>%1-Link kopieren und hier einfügen</translation>
+    </message>
+    <message>
+        <source>Choose Output Folder</source>
+        <translation>Ausgabeordner wählen</translation>
+    </message>
+</context>
+<context>
+    <name>MainFormClass</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL einfügen</translation>
+    </message>
+    <message>
+        <source>Paste Watch Later list</source>
+        <translation>„Später ansehen“-Liste einfügen</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Ausgabeordner öffnen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Veltrano on Facebook</source>
+        <translation>Veltrano auf Facebook</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Nach Update suchen</translation>
+    </message>
+    <message>
+        <source>More free software</source>
+        <translation>Weitere kostenlose Software</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause all</source>
+        <translation>Alle pausieren</translation>
+    </message>
+    <message>
+        <source>Resume all</source>
+        <translation>Alle fortsetzen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Verlauf...</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Konfigurieren...</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatischer Download</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Computer nach Abschluss herunterfahren</translation>
+    </message>
+    <message>
+        <source>Change default output folder...</source>
+        <translation>Standard-Ausgabeordner ändern...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Collect logs</source>
+        <translation>Protokolle sammeln</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Open Output folder</source>
+        <translation>Ausgabeordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open list...</source>
+        <translation>Liste öffnen...</translation>
+    </message>
+    <message>
+        <source>Save list...</source>
+        <translation>Liste speichern...</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Log report</source>
+        <translation>Protokollbericht</translation>
+    </message>
+    <message>
+        <source>Change default Output folder</source>
+        <translation>Standard-Ausgabeordner ändern</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Learn how to use</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Output audio format</source>
+        <translation>Audio-Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>Select output preset</source>
+        <translation>Ausgabevorgabe wählen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Fortschrittsbalken</translation>
+    </message>
+    <message>
+        <source>What's New</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>Close update</source>
+        <translation>Update schließen</translation>
+    </message>
+    <message>
+        <source>Scroll area</source>
+        <translation>Bildlaufbereich</translation>
+    </message>
+    <message>
+        <source>Drop URL field</source>
+        <translation>Feld zum Ablegen von URLs</translation>
+    </message>
+    <message>
+        <source>Drop URL here</source>
+        <translation>URL hier ablegen</translation>
+    </message>
+    <message>
+        <source>or Paste it from Clipboard</source>
+        <translation>oder aus der Zwischenablage einfügen</translation>
+    </message>
+</context>
+<context>
     <name>OptimizationWait</name>
     <message>
         <source>Detecting optimal download speed. Please wait...</source>
         <translation>Optimale Download-Geschwindigkeit wird ermittelt. Bitte warten...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>The name of this folder holds a line break. Please choose another folder.</source>
+        <translation>Der Name dieses Ordners enthält einen Zeilenumbruch. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>How to find a proxy server?</source>
+        <translation>Wie finde ich einen Proxyserver?</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Originaltitel bei YouTube</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Default browser</source>
+        <translation>Standardbrowser</translation>
+    </message>
+    <message>
+        <source>Most recent cookies</source>
+        <translation>Neueste Cookies</translation>
     </message>
 </context>
 <context>
@@ -90,6 +439,14 @@
     <message>
         <source>See step by step guide</source>
         <translation>Schritt-für-Schritt-Anleitung ansehen</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>Videos</translation>
     </message>
 </context>
 <context>
@@ -105,6 +462,308 @@
         <source>English</source>
         <extracomment>Here you need to write how the name of your language is written in your language. Example: If you are a translator of German, you need to write Deutsch here (not Englisch).</extracomment>
         <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableForm</name>
+    <message>
+        <source>Update is available</source>
+        <translation>Ein Update ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Handy tools for every day</source>
+        <translation>Praktische Werkzeuge für jeden Tag</translation>
+    </message>
+    <message>
+        <source>New version is here!</source>
+        <translation>Eine neue Version ist da!</translation>
+    </message>
+    <message>
+        <source>Whats new</source>
+        <translation>Was ist neu</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Neue Version holen</translation>
+    </message>
+    <message>
+        <source>Ask Later</source>
+        <translation>Später fragen</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Max items in a playlist:</source>
+        <translation>Max. Einträge pro Playlist:</translation>
+    </message>
+    <message>
+        <source>Adaptive algorithm for better performance</source>
+        <translation>Adaptiver Algorithmus für mehr Leistung</translation>
+    </message>
+    <message>
+        <source>Number of connections:</source>
+        <translation>Anzahl der Verbindungen:</translation>
+    </message>
+    <message>
+        <source>Default video format:</source>
+        <translation>Standard-Videoformat:</translation>
+    </message>
+    <message>
+        <source>Set program language to:</source>
+        <translation>Programmsprache:</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Automatisch nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatischer Download</translation>
+    </message>
+    <message>
+        <source>Enable downloading VP9 youtube video streams</source>
+        <translation>Download von VP9-Videostreams von YouTube erlauben</translation>
+    </message>
+    <message>
+        <source>Auto-paste URLs from clipboard</source>
+        <translation>URLs automatisch aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Always convert audio to MP3</source>
+        <translation>Audio immer in MP3 umwandeln</translation>
+    </message>
+    <message>
+        <source>Convert video to maximize compatibility</source>
+        <translation>Video für größtmögliche Kompatibilität umwandeln</translation>
+    </message>
+    <message>
+        <source>Skip downloading if the file already exists</source>
+        <translation>Download überspringen, wenn die Datei schon existiert</translation>
+    </message>
+    <message>
+        <source>Save video thumbnails</source>
+        <translation>Video-Vorschaubilder speichern</translation>
+    </message>
+    <message>
+        <source>Keep original YouTube files after conversion</source>
+        <translation>Original-YouTube-Dateien nach der Umwandlung behalten</translation>
+    </message>
+    <message>
+        <source>Max output file name length:</source>
+        <translation>Max. Länge des Dateinamens:</translation>
+    </message>
+    <message>
+        <source>Add output files to new iTunes playlist</source>
+        <translation>Ausgabedateien zu neuer iTunes-Playlist hinzufügen</translation>
+    </message>
+    <message>
+        <source>Overwrite if the file already exists</source>
+        <translation>Überschreiben, wenn die Datei schon existiert</translation>
+    </message>
+    <message>
+        <source>Create a new playlist folder</source>
+        <translation>Neuen Ordner für die Playlist anlegen</translation>
+    </message>
+    <message>
+        <source>Create M3U playlist</source>
+        <translation>M3U-Playlist erstellen</translation>
+    </message>
+    <message>
+        <source>Download subtitles</source>
+        <translation>Untertitel herunterladen</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Kein Proxy</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translation>Proxyeinstellungen des Systems verwenden</translation>
+    </message>
+    <message>
+        <source>Manual proxy configuration</source>
+        <translation>Manuelle Proxy-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Number of connections when working via proxy:</source>
+        <translation>Anzahl der Verbindungen über Proxy:</translation>
+    </message>
+    <message>
+        <source>Show system proxy settings</source>
+        <translation>System-Proxyeinstellungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Limit download to 3 threads if AVG Accelerator is detected</source>
+        <translation>Download auf 3 Threads begrenzen, wenn AVG Accelerator erkannt wird</translation>
+    </message>
+    <message>
+        <source>Enable sounds</source>
+        <translation>Töne einschalten</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Computer herunterfahren, wenn alles fertig ist</translation>
+    </message>
+    <message>
+        <source>Get cookies from</source>
+        <translation>Cookies übernehmen von</translation>
+    </message>
+    <message>
+        <source>Name prefix:</source>
+        <translation>Namenspräfix:</translation>
+    </message>
+    <message>
+        <source>Name format</source>
+        <translation>Namensformat</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Nummerierung</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Originaltitel bei YouTube</translation>
+    </message>
+    <message>
+        <source>Download date</source>
+        <translation>Download-Datum</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Upload-Datum</translation>
+    </message>
+    <message>
+        <source>Author name</source>
+        <translation>Name des Autors</translation>
+    </message>
+    <message>
+        <source>Resolution standard</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Name postfix:</source>
+        <translation>Namenssuffix:</translation>
+    </message>
+    <message>
+        <source>Separating char</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>_ (underline)</source>
+        <translation>_ (Unterstrich)</translation>
+    </message>
+    <message>
+        <source>. (dot)</source>
+        <translation>. (Punkt)</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (Komma)</translation>
+    </message>
+    <message>
+        <source>- (dash)</source>
+        <translation>- (Bindestrich)</translation>
+    </message>
+    <message>
+        <source>  (space)</source>
+        <translation>  (Leerzeichen)</translation>
+    </message>
+    <message>
+        <source> ()</source>
+        <translation> ()</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>Add separate numbering for every playlist</source>
+        <translation>Eigene Nummerierung für jede Playlist</translation>
+    </message>
+    <message>
+        <source>Reverse numbering</source>
+        <translation>Umgekehrte Nummerierung</translation>
+    </message>
+    <message>
+        <source>Replace ä, ö, ü with ae, oe, ue</source>
+        <translation>ä, ö, ü durch ae, oe, ue ersetzen</translation>
+    </message>
+    <message>
+        <source>Autonumber tracks</source>
+        <translation>Titel automatisch nummerieren</translation>
+    </message>
+    <message>
+        <source>Use YouTube title</source>
+        <translation>YouTube-Titel verwenden</translation>
+    </message>
+    <message>
+        <source>Add artwork</source>
+        <translation>Cover hinzufügen</translation>
+    </message>
+    <message>
+        <source>Use current year as Year tag</source>
+        <translation>Aktuelles Jahr als Jahr-Tag</translation>
+    </message>
+    <message>
+        <source>Default comment</source>
+        <translation>Standardkommentar</translation>
+    </message>
+    <message>
+        <source>Autocomplete tags if possible</source>
+        <translation>Tags nach Möglichkeit automatisch ergänzen</translation>
     </message>
 </context>
 </TS>

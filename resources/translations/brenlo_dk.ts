@@ -29,6 +29,107 @@
     </message>
 </context>
 <context>
+    <name>AdvertisementBaner</name>
+    <message>
+        <source>Ads from partners</source>
+        <translation>Annoncer fra partnere</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadUpdateDialog</name>
+    <message>
+        <source>Program update</source>
+        <translation>Programopdatering</translation>
+    </message>
+    <message>
+        <source>Cannot check new version. The application will be closed</source>
+        <translation>Den nye version kan ikke kontrolleres. Programmet lukkes</translation>
+    </message>
+</context>
+<context>
+    <name>CListViewItem</name>
+    <message>
+        <source>file</source>
+        <translation>fil</translation>
+    </message>
+    <message>
+        <source>Video is not available</source>
+        <translation>Videoen er ikke tilgængelig</translation>
+    </message>
+    <message>
+        <source>This video is not available</source>
+        <translation>Denne video er ikke tilgængelig</translation>
+    </message>
+    <message>
+        <source>File title</source>
+        <translation>Filtitel</translation>
+    </message>
+    <message>
+        <source>Open video on YouTube</source>
+        <translation>Åbn video på YouTube</translation>
+    </message>
+    <message>
+        <source>Download entire channel</source>
+        <translation>Download hele kanalen</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Statuslinje</translation>
+    </message>
+    <message>
+        <source>Download progress bar</source>
+        <translation>Statuslinje for download</translation>
+    </message>
+    <message>
+        <source>Show downloaded file in folder</source>
+        <translation>Vis downloadet fil i mappe</translation>
+    </message>
+    <message>
+        <source>Play downloaded file</source>
+        <translation>Afspil downloadet fil</translation>
+    </message>
+    <message>
+        <source>Download file</source>
+        <translation>Download fil</translation>
+    </message>
+    <message>
+        <source>Pause item</source>
+        <translation>Sæt element på pause</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>Fjern element</translation>
+    </message>
+    <message>
+        <source>Video downloading error</source>
+        <translation>Fejl ved download af video</translation>
+    </message>
+    <message>
+        <source>Enqueued</source>
+        <translation>I kø</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Standardformat</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konverterer</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloader</translation>
+    </message>
+    <message>
+        <source>Download entire playlist</source>
+        <translation>Download hele playlisten</translation>
+    </message>
+    <message>
+        <source>Set default format</source>
+        <translation>Angiv standardformat</translation>
+    </message>
+</context>
+<context>
     <name>CShutdownDialog</name>
     <message>
         <source>Hibernation</source>
@@ -68,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdateDialog</name>
+    <message>
+        <source>Please wait a bit while the update is being downloaded.</source>
+        <translation>Vent lidt, mens opdateringen hentes.</translation>
+    </message>
+    <message>
+        <source>Updating:</source>
+        <translation>Opdaterer:</translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>OK</source>
@@ -75,10 +187,247 @@
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>Copy %1 link and paste it here</source>
+        <translation>Kopiér et %1-link, og indsæt det her</translation>
+    </message>
+    <message>
+        <source>Choose Output Folder</source>
+        <translation>Vælg outputmappe</translation>
+    </message>
+</context>
+<context>
+    <name>MainFormClass</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>Indsæt URL</translation>
+    </message>
+    <message>
+        <source>Paste Watch Later list</source>
+        <translation>Indsæt Se senere-listen</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Åbn outputmappe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afslut</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>kundesupport</translation>
+    </message>
+    <message>
+        <source>Veltrano on Facebook</source>
+        <translation>Veltrano på Facebook</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Søg efter opdatering</translation>
+    </message>
+    <message>
+        <source>More free software</source>
+        <translation>Mere gratis software</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Sæt på pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Genoptag</translation>
+    </message>
+    <message>
+        <source>Pause all</source>
+        <translation>Sæt alle på pause</translation>
+    </message>
+    <message>
+        <source>Resume all</source>
+        <translation>Genoptag alle</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Fjern alle</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Historik...</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Ryd historik</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Konfigurer...</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatisk download</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Sluk computeren, når alt er færdigt</translation>
+    </message>
+    <message>
+        <source>Change default output folder...</source>
+        <translation>Skift standardoutputmappe...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Collect logs</source>
+        <translation>Indsaml logfiler</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>Open Output folder</source>
+        <translation>Åbn outputmappe</translation>
+    </message>
+    <message>
+        <source>Open list...</source>
+        <translation>Åbn liste...</translation>
+    </message>
+    <message>
+        <source>Save list...</source>
+        <translation>Gem liste...</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Fjern alle</translation>
+    </message>
+    <message>
+        <source>Log report</source>
+        <translation>Lograpport</translation>
+    </message>
+    <message>
+        <source>Change default Output folder</source>
+        <translation>Skift standardoutputmappe</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Om...</translation>
+    </message>
+    <message>
+        <source>Learn how to use</source>
+        <translation>Sådan bruges programmet</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Værktøjer</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprog</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Indsæt</translation>
+    </message>
+    <message>
+        <source>Output audio format</source>
+        <translation>Lydformat for output</translation>
+    </message>
+    <message>
+        <source>Select output preset</source>
+        <translation>Vælg outputforindstilling</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Hent</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Vent venligst</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Statuslinje</translation>
+    </message>
+    <message>
+        <source>What's New</source>
+        <translation>Nyheder</translation>
+    </message>
+    <message>
+        <source>Close update</source>
+        <translation>Luk opdatering</translation>
+    </message>
+    <message>
+        <source>Scroll area</source>
+        <translation>Rulleområde</translation>
+    </message>
+    <message>
+        <source>Drop URL field</source>
+        <translation>Felt til at slippe URL</translation>
+    </message>
+    <message>
+        <source>Drop URL here</source>
+        <translation>Slip URL her</translation>
+    </message>
+    <message>
+        <source>or Paste it from Clipboard</source>
+        <translation>eller indsæt den fra udklipsholderen</translation>
+    </message>
+</context>
+<context>
     <name>OptimizationWait</name>
     <message>
         <source>Detecting optimal download speed. Please wait...</source>
         <translation>Finder den optimale downloadhastighed. Vent venligst...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>Vælg mappe</translation>
+    </message>
+    <message>
+        <source>The name of this folder holds a line break. Please choose another folder.</source>
+        <translation>Navnet på denne mappe indeholder et linjeskift. Vælg en anden mappe.</translation>
+    </message>
+    <message>
+        <source>How to find a proxy server?</source>
+        <translation>Hvordan finder jeg en proxyserver?</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Original YouTube-titel</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Eksempel</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Forfatter</translation>
+    </message>
+    <message>
+        <source>Default browser</source>
+        <translation>Standardbrowser</translation>
+    </message>
+    <message>
+        <source>Most recent cookies</source>
+        <translation>Nyeste cookies</translation>
     </message>
 </context>
 <context>
@@ -90,6 +439,14 @@
     <message>
         <source>See step by step guide</source>
         <translation>Se trin-for-trin-vejledningen</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Afspilningsliste</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>videoer</translation>
     </message>
 </context>
 <context>
@@ -105,6 +462,308 @@
         <source>English</source>
         <extracomment>Here you need to write how the name of your language is written in your language. Example: If you are a translator of German, you need to write Deutsch here (not Englisch).</extracomment>
         <translation>Dansk</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableForm</name>
+    <message>
+        <source>Update is available</source>
+        <translation>Der er en opdatering</translation>
+    </message>
+    <message>
+        <source>Handy tools for every day</source>
+        <translation>Praktiske værktøjer til hver dag</translation>
+    </message>
+    <message>
+        <source>New version is here!</source>
+        <translation>Der er kommet en ny version!</translation>
+    </message>
+    <message>
+        <source>Whats new</source>
+        <translation>Nyheder</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Hent den nye version</translation>
+    </message>
+    <message>
+        <source>Ask Later</source>
+        <translation>Spørg senere</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Filnavn</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netværk</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanceret</translation>
+    </message>
+    <message>
+        <source>Max items in a playlist:</source>
+        <translation>Maks. elementer i en playliste:</translation>
+    </message>
+    <message>
+        <source>Adaptive algorithm for better performance</source>
+        <translation>Adaptiv algoritme for bedre ydeevne</translation>
+    </message>
+    <message>
+        <source>Number of connections:</source>
+        <translation>Antal forbindelser:</translation>
+    </message>
+    <message>
+        <source>Default video format:</source>
+        <translation>Standardvideoformat:</translation>
+    </message>
+    <message>
+        <source>Set program language to:</source>
+        <translation>Programmets sprog:</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Søg automatisk efter opdateringer</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatisk download</translation>
+    </message>
+    <message>
+        <source>Enable downloading VP9 youtube video streams</source>
+        <translation>Tillad download af VP9-videostreams fra YouTube</translation>
+    </message>
+    <message>
+        <source>Auto-paste URLs from clipboard</source>
+        <translation>Indsæt automatisk URL&apos;er fra udklipsholderen</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Outputmappe</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Gennemse...</translation>
+    </message>
+    <message>
+        <source>Always convert audio to MP3</source>
+        <translation>Konvertér altid lyd til MP3</translation>
+    </message>
+    <message>
+        <source>Convert video to maximize compatibility</source>
+        <translation>Konvertér video for maksimal kompatibilitet</translation>
+    </message>
+    <message>
+        <source>Skip downloading if the file already exists</source>
+        <translation>Spring download over, hvis filen allerede findes</translation>
+    </message>
+    <message>
+        <source>Save video thumbnails</source>
+        <translation>Gem videominiaturer</translation>
+    </message>
+    <message>
+        <source>Keep original YouTube files after conversion</source>
+        <translation>Behold de originale YouTube-filer efter konvertering</translation>
+    </message>
+    <message>
+        <source>Max output file name length:</source>
+        <translation>Maks. længde på filnavn:</translation>
+    </message>
+    <message>
+        <source>Add output files to new iTunes playlist</source>
+        <translation>Føj outputfiler til en ny iTunes-playliste</translation>
+    </message>
+    <message>
+        <source>Overwrite if the file already exists</source>
+        <translation>Overskriv, hvis filen allerede findes</translation>
+    </message>
+    <message>
+        <source>Create a new playlist folder</source>
+        <translation>Opret en ny mappe til playlisten</translation>
+    </message>
+    <message>
+        <source>Create M3U playlist</source>
+        <translation>Opret M3U-playliste</translation>
+    </message>
+    <message>
+        <source>Download subtitles</source>
+        <translation>Download undertekster</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Ingen proxy</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translation>Brug systemets proxyindstillinger</translation>
+    </message>
+    <message>
+        <source>Manual proxy configuration</source>
+        <translation>Manuel proxykonfiguration</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Brugernavn</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Adgangskode</translation>
+    </message>
+    <message>
+        <source>Number of connections when working via proxy:</source>
+        <translation>Antal forbindelser ved brug af proxy:</translation>
+    </message>
+    <message>
+        <source>Show system proxy settings</source>
+        <translation>Vis systemets proxyindstillinger</translation>
+    </message>
+    <message>
+        <source>Limit download to 3 threads if AVG Accelerator is detected</source>
+        <translation>Begræns download til 3 tråde, hvis AVG Accelerator findes</translation>
+    </message>
+    <message>
+        <source>Enable sounds</source>
+        <translation>Slå lyde til</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Luk computeren, når alt er færdigt</translation>
+    </message>
+    <message>
+        <source>Get cookies from</source>
+        <translation>Hent cookies fra</translation>
+    </message>
+    <message>
+        <source>Name prefix:</source>
+        <translation>Navnepræfiks:</translation>
+    </message>
+    <message>
+        <source>Name format</source>
+        <translation>Navneformat</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Nummerering</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Original YouTube-titel</translation>
+    </message>
+    <message>
+        <source>Download date</source>
+        <translation>Downloaddato</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Uploaddato</translation>
+    </message>
+    <message>
+        <source>Author name</source>
+        <translation>Forfatternavn</translation>
+    </message>
+    <message>
+        <source>Resolution standard</source>
+        <translation>Opløsning</translation>
+    </message>
+    <message>
+        <source>Name postfix:</source>
+        <translation>Navnesuffiks:</translation>
+    </message>
+    <message>
+        <source>Separating char</source>
+        <translation>Skilletegn</translation>
+    </message>
+    <message>
+        <source>_ (underline)</source>
+        <translation>_ (understregning)</translation>
+    </message>
+    <message>
+        <source>. (dot)</source>
+        <translation>. (punktum)</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (komma)</translation>
+    </message>
+    <message>
+        <source>- (dash)</source>
+        <translation>- (bindestreg)</translation>
+    </message>
+    <message>
+        <source>  (space)</source>
+        <translation>  (mellemrum)</translation>
+    </message>
+    <message>
+        <source> ()</source>
+        <translation> ()</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Datoformat</translation>
+    </message>
+    <message>
+        <source>Add separate numbering for every playlist</source>
+        <translation>Særskilt nummerering for hver playliste</translation>
+    </message>
+    <message>
+        <source>Reverse numbering</source>
+        <translation>Omvendt nummerering</translation>
+    </message>
+    <message>
+        <source>Replace ä, ö, ü with ae, oe, ue</source>
+        <translation>Erstat ä, ö, ü med ae, oe, ue</translation>
+    </message>
+    <message>
+        <source>Autonumber tracks</source>
+        <translation>Nummerér numre automatisk</translation>
+    </message>
+    <message>
+        <source>Use YouTube title</source>
+        <translation>Brug YouTube-titel</translation>
+    </message>
+    <message>
+        <source>Add artwork</source>
+        <translation>Tilføj coverbillede</translation>
+    </message>
+    <message>
+        <source>Use current year as Year tag</source>
+        <translation>Brug indeværende år som årstal</translation>
+    </message>
+    <message>
+        <source>Default comment</source>
+        <translation>Standardkommentar</translation>
+    </message>
+    <message>
+        <source>Autocomplete tags if possible</source>
+        <translation>Udfyld tags automatisk, hvis muligt</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,107 @@
     </message>
 </context>
 <context>
+    <name>AdvertisementBaner</name>
+    <message>
+        <source>Ads from partners</source>
+        <translation>Publicités de partenaires</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadUpdateDialog</name>
+    <message>
+        <source>Program update</source>
+        <translation>Mise à jour du programme</translation>
+    </message>
+    <message>
+        <source>Cannot check new version. The application will be closed</source>
+        <translation>Impossible de vérifier la nouvelle version. L&apos;application va être fermée</translation>
+    </message>
+</context>
+<context>
+    <name>CListViewItem</name>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>Video is not available</source>
+        <translation>La vidéo n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>This video is not available</source>
+        <translation>Cette vidéo n&apos;est pas disponible</translation>
+    </message>
+    <message>
+        <source>File title</source>
+        <translation>Titre du fichier</translation>
+    </message>
+    <message>
+        <source>Open video on YouTube</source>
+        <translation>Ouvrir la vidéo sur YouTube</translation>
+    </message>
+    <message>
+        <source>Download entire channel</source>
+        <translation>Télécharger toute la chaîne</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Barre de progression</translation>
+    </message>
+    <message>
+        <source>Download progress bar</source>
+        <translation>Barre de progression du téléchargement</translation>
+    </message>
+    <message>
+        <source>Show downloaded file in folder</source>
+        <translation>Afficher le fichier téléchargé dans le dossier</translation>
+    </message>
+    <message>
+        <source>Play downloaded file</source>
+        <translation>Lire le fichier téléchargé</translation>
+    </message>
+    <message>
+        <source>Download file</source>
+        <translation>Télécharger le fichier</translation>
+    </message>
+    <message>
+        <source>Pause item</source>
+        <translation>Mettre l&apos;élément en pause</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>Supprimer l&apos;élément</translation>
+    </message>
+    <message>
+        <source>Video downloading error</source>
+        <translation>Erreur lors du téléchargement de la vidéo</translation>
+    </message>
+    <message>
+        <source>Enqueued</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Format par défaut</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>Download entire playlist</source>
+        <translation>Télécharger toute la playlist</translation>
+    </message>
+    <message>
+        <source>Set default format</source>
+        <translation>Définir le format par défaut</translation>
+    </message>
+</context>
+<context>
     <name>CShutdownDialog</name>
     <message>
         <source>Hibernation</source>
@@ -68,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdateDialog</name>
+    <message>
+        <source>Please wait a bit while the update is being downloaded.</source>
+        <translation>Veuillez patienter pendant le téléchargement de la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Updating:</source>
+        <translation>Mise à jour :</translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>OK</source>
@@ -75,10 +187,247 @@
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>Copy %1 link and paste it here</source>
+        <translation>Copiez un lien %1 et collez-le ici</translation>
+    </message>
+    <message>
+        <source>Choose Output Folder</source>
+        <translation>Choisir le dossier de sortie</translation>
+    </message>
+</context>
+<context>
+    <name>MainFormClass</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>Coller l'URL</translation>
+    </message>
+    <message>
+        <source>Paste Watch Later list</source>
+        <translation>Coller la liste « À regarder plus tard »</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Ouvrir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>assistance</translation>
+    </message>
+    <message>
+        <source>Veltrano on Facebook</source>
+        <translation>Veltrano sur Facebook</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Rechercher une mise à jour</translation>
+    </message>
+    <message>
+        <source>More free software</source>
+        <translation>Plus de logiciels gratuits</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Mettre en pause</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause all</source>
+        <translation>Tout mettre en pause</translation>
+    </message>
+    <message>
+        <source>Resume all</source>
+        <translation>Tout reprendre</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Historique...</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Effacer l'historique</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Configurer...</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Téléchargement automatique</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Éteindre l'ordinateur à la fin</translation>
+    </message>
+    <message>
+        <source>Change default output folder...</source>
+        <translation>Changer le dossier de sortie par défaut...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Collect logs</source>
+        <translation>Collecter les journaux</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Open Output folder</source>
+        <translation>Ouvrir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Open list...</source>
+        <translation>Ouvrir une liste...</translation>
+    </message>
+    <message>
+        <source>Save list...</source>
+        <translation>Enregistrer la liste...</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Log report</source>
+        <translation>Rapport de journal</translation>
+    </message>
+    <message>
+        <source>Change default Output folder</source>
+        <translation>Changer le dossier de sortie par défaut</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Learn how to use</source>
+        <translation>Mode d'emploi</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Output audio format</source>
+        <translation>Format audio de sortie</translation>
+    </message>
+    <message>
+        <source>Select output preset</source>
+        <translation>Choisir le préréglage de sortie</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Barre de progression</translation>
+    </message>
+    <message>
+        <source>What's New</source>
+        <translation>Nouveautés</translation>
+    </message>
+    <message>
+        <source>Close update</source>
+        <translation>Fermer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Scroll area</source>
+        <translation>Zone de défilement</translation>
+    </message>
+    <message>
+        <source>Drop URL field</source>
+        <translation>Zone de dépôt d'URL</translation>
+    </message>
+    <message>
+        <source>Drop URL here</source>
+        <translation>Déposez l'URL ici</translation>
+    </message>
+    <message>
+        <source>or Paste it from Clipboard</source>
+        <translation>ou collez-la depuis le presse-papiers</translation>
+    </message>
+</context>
+<context>
     <name>OptimizationWait</name>
     <message>
         <source>Detecting optimal download speed. Please wait...</source>
         <translation>Détection de la vitesse de téléchargement optimale. Veuillez patienter...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>The name of this folder holds a line break. Please choose another folder.</source>
+        <translation>Le nom de ce dossier contient un saut de ligne. Veuillez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>How to find a proxy server?</source>
+        <translation>Comment trouver un serveur proxy ?</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Titre YouTube d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Default browser</source>
+        <translation>Navigateur par défaut</translation>
+    </message>
+    <message>
+        <source>Most recent cookies</source>
+        <translation>Cookies les plus récents</translation>
     </message>
 </context>
 <context>
@@ -90,6 +439,14 @@
     <message>
         <source>See step by step guide</source>
         <translation>Voir le guide pas à pas</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Liste de lecture</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>vidéos</translation>
     </message>
 </context>
 <context>
@@ -105,6 +462,308 @@
         <source>English</source>
         <extracomment>Here you need to write how the name of your language is written in your language. Example: If you are a translator of German, you need to write Deutsch here (not Englisch).</extracomment>
         <translation>Français</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableForm</name>
+    <message>
+        <source>Update is available</source>
+        <translation>Une mise à jour est disponible</translation>
+    </message>
+    <message>
+        <source>Handy tools for every day</source>
+        <translation>Des outils pratiques au quotidien</translation>
+    </message>
+    <message>
+        <source>New version is here!</source>
+        <translation>Une nouvelle version est disponible !</translation>
+    </message>
+    <message>
+        <source>Whats new</source>
+        <translation>Nouveautés</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Obtenir la nouvelle version</translation>
+    </message>
+    <message>
+        <source>Ask Later</source>
+        <translation>Plus tard</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Max items in a playlist:</source>
+        <translation>Éléments max. par playlist :</translation>
+    </message>
+    <message>
+        <source>Adaptive algorithm for better performance</source>
+        <translation>Algorithme adaptatif plus performant</translation>
+    </message>
+    <message>
+        <source>Number of connections:</source>
+        <translation>Nombre de connexions :</translation>
+    </message>
+    <message>
+        <source>Default video format:</source>
+        <translation>Format vidéo par défaut :</translation>
+    </message>
+    <message>
+        <source>Set program language to:</source>
+        <translation>Langue du programme :</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Rechercher les mises à jour automatiquement</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Téléchargement automatique</translation>
+    </message>
+    <message>
+        <source>Enable downloading VP9 youtube video streams</source>
+        <translation>Autoriser le téléchargement des flux vidéo VP9 de YouTube</translation>
+    </message>
+    <message>
+        <source>Auto-paste URLs from clipboard</source>
+        <translation>Coller automatiquement les URL du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Dossier de sortie</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Always convert audio to MP3</source>
+        <translation>Toujours convertir l&apos;audio en MP3</translation>
+    </message>
+    <message>
+        <source>Convert video to maximize compatibility</source>
+        <translation>Convertir la vidéo pour une compatibilité maximale</translation>
+    </message>
+    <message>
+        <source>Skip downloading if the file already exists</source>
+        <translation>Ne pas télécharger si le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>Save video thumbnails</source>
+        <translation>Enregistrer les miniatures des vidéos</translation>
+    </message>
+    <message>
+        <source>Keep original YouTube files after conversion</source>
+        <translation>Conserver les fichiers YouTube d&apos;origine après conversion</translation>
+    </message>
+    <message>
+        <source>Max output file name length:</source>
+        <translation>Longueur max. du nom :</translation>
+    </message>
+    <message>
+        <source>Add output files to new iTunes playlist</source>
+        <translation>Ajouter les fichiers à une nouvelle playlist iTunes</translation>
+    </message>
+    <message>
+        <source>Overwrite if the file already exists</source>
+        <translation>Écraser si le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>Create a new playlist folder</source>
+        <translation>Créer un dossier pour la playlist</translation>
+    </message>
+    <message>
+        <source>Create M3U playlist</source>
+        <translation>Créer une playlist M3U</translation>
+    </message>
+    <message>
+        <source>Download subtitles</source>
+        <translation>Télécharger les sous-titres</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Pas de proxy</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translation>Utiliser les paramètres proxy du système</translation>
+    </message>
+    <message>
+        <source>Manual proxy configuration</source>
+        <translation>Configuration manuelle du proxy</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Number of connections when working via proxy:</source>
+        <translation>Nombre de connexions via le proxy :</translation>
+    </message>
+    <message>
+        <source>Show system proxy settings</source>
+        <translation>Afficher les paramètres proxy du système</translation>
+    </message>
+    <message>
+        <source>Limit download to 3 threads if AVG Accelerator is detected</source>
+        <translation>Limiter le téléchargement à 3 threads si AVG Accelerator est détecté</translation>
+    </message>
+    <message>
+        <source>Enable sounds</source>
+        <translation>Activer les sons</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Éteindre l&apos;ordinateur à la fin</translation>
+    </message>
+    <message>
+        <source>Get cookies from</source>
+        <translation>Récupérer les cookies de</translation>
+    </message>
+    <message>
+        <source>Name prefix:</source>
+        <translation>Préfixe du nom :</translation>
+    </message>
+    <message>
+        <source>Name format</source>
+        <translation>Format du nom</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Numérotation</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Titre YouTube d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Download date</source>
+        <translation>Date de téléchargement</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Date de mise en ligne</translation>
+    </message>
+    <message>
+        <source>Author name</source>
+        <translation>Nom de l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Resolution standard</source>
+        <translation>Norme de résolution</translation>
+    </message>
+    <message>
+        <source>Name postfix:</source>
+        <translation>Suffixe du nom :</translation>
+    </message>
+    <message>
+        <source>Separating char</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>_ (underline)</source>
+        <translation>_ (tiret bas)</translation>
+    </message>
+    <message>
+        <source>. (dot)</source>
+        <translation>. (point)</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (virgule)</translation>
+    </message>
+    <message>
+        <source>- (dash)</source>
+        <translation>- (tiret)</translation>
+    </message>
+    <message>
+        <source>  (space)</source>
+        <translation>  (espace)</translation>
+    </message>
+    <message>
+        <source> ()</source>
+        <translation> ()</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Format de date</translation>
+    </message>
+    <message>
+        <source>Add separate numbering for every playlist</source>
+        <translation>Numérotation distincte pour chaque playlist</translation>
+    </message>
+    <message>
+        <source>Reverse numbering</source>
+        <translation>Numérotation inversée</translation>
+    </message>
+    <message>
+        <source>Replace ä, ö, ü with ae, oe, ue</source>
+        <translation>Remplacer ä, ö, ü par ae, oe, ue</translation>
+    </message>
+    <message>
+        <source>Autonumber tracks</source>
+        <translation>Numéroter les pistes automatiquement</translation>
+    </message>
+    <message>
+        <source>Use YouTube title</source>
+        <translation>Utiliser le titre YouTube</translation>
+    </message>
+    <message>
+        <source>Add artwork</source>
+        <translation>Ajouter la pochette</translation>
+    </message>
+    <message>
+        <source>Use current year as Year tag</source>
+        <translation>Année en cours comme tag Année</translation>
+    </message>
+    <message>
+        <source>Default comment</source>
+        <translation>Commentaire par défaut</translation>
+    </message>
+    <message>
+        <source>Autocomplete tags if possible</source>
+        <translation>Compléter les tags automatiquement si possible</translation>
     </message>
 </context>
 </TS>

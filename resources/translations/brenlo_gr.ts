@@ -29,6 +29,107 @@
     </message>
 </context>
 <context>
+    <name>AdvertisementBaner</name>
+    <message>
+        <source>Ads from partners</source>
+        <translation>Διαφημίσεις συνεργατών</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadUpdateDialog</name>
+    <message>
+        <source>Program update</source>
+        <translation>Ενημέρωση προγράμματος</translation>
+    </message>
+    <message>
+        <source>Cannot check new version. The application will be closed</source>
+        <translation>Δεν είναι δυνατός ο έλεγχος της νέας έκδοσης. Η εφαρμογή θα κλείσει</translation>
+    </message>
+</context>
+<context>
+    <name>CListViewItem</name>
+    <message>
+        <source>file</source>
+        <translation>αρχείο</translation>
+    </message>
+    <message>
+        <source>Video is not available</source>
+        <translation>Το βίντεο δεν είναι διαθέσιμο</translation>
+    </message>
+    <message>
+        <source>This video is not available</source>
+        <translation>Αυτό το βίντεο δεν είναι διαθέσιμο</translation>
+    </message>
+    <message>
+        <source>File title</source>
+        <translation>Τίτλος αρχείου</translation>
+    </message>
+    <message>
+        <source>Open video on YouTube</source>
+        <translation>Άνοιγμα βίντεο στο YouTube</translation>
+    </message>
+    <message>
+        <source>Download entire channel</source>
+        <translation>Λήψη ολόκληρου του καναλιού</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Γραμμή προόδου</translation>
+    </message>
+    <message>
+        <source>Download progress bar</source>
+        <translation>Γραμμή προόδου λήψης</translation>
+    </message>
+    <message>
+        <source>Show downloaded file in folder</source>
+        <translation>Εμφάνιση του ληφθέντος αρχείου στον φάκελο</translation>
+    </message>
+    <message>
+        <source>Play downloaded file</source>
+        <translation>Αναπαραγωγή του ληφθέντος αρχείου</translation>
+    </message>
+    <message>
+        <source>Download file</source>
+        <translation>Λήψη αρχείου</translation>
+    </message>
+    <message>
+        <source>Pause item</source>
+        <translation>Παύση στοιχείου</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>Αφαίρεση στοιχείου</translation>
+    </message>
+    <message>
+        <source>Video downloading error</source>
+        <translation>Σφάλμα κατά τη λήψη του βίντεο</translation>
+    </message>
+    <message>
+        <source>Enqueued</source>
+        <translation>Σε αναμονή</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Προεπιλεγμένη μορφή</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Μετατροπή</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Λήψη</translation>
+    </message>
+    <message>
+        <source>Download entire playlist</source>
+        <translation>Λήψη ολόκληρης της λίστας</translation>
+    </message>
+    <message>
+        <source>Set default format</source>
+        <translation>Ορισμός προεπιλεγμένης μορφής</translation>
+    </message>
+</context>
+<context>
     <name>CShutdownDialog</name>
     <message>
         <source>Hibernation</source>
@@ -68,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdateDialog</name>
+    <message>
+        <source>Please wait a bit while the update is being downloaded.</source>
+        <translation>Περιμένετε λίγο όσο γίνεται λήψη της ενημέρωσης.</translation>
+    </message>
+    <message>
+        <source>Updating:</source>
+        <translation>Ενημέρωση:</translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>OK</source>
@@ -75,10 +187,247 @@
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>Copy %1 link and paste it here</source>
+        <translation>Αντιγράψτε έναν σύνδεσμο %1 και επικολλήστε τον εδώ</translation>
+    </message>
+    <message>
+        <source>Choose Output Folder</source>
+        <translation>Επιλογή φακέλου εξόδου</translation>
+    </message>
+</context>
+<context>
+    <name>MainFormClass</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>Επικόλληση URL</translation>
+    </message>
+    <message>
+        <source>Paste Watch Later list</source>
+        <translation>Επικόλληση λίστας «Παρακολούθηση αργότερα»</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Άνοιγμα φακέλου εξόδου</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>υποστήριξη</translation>
+    </message>
+    <message>
+        <source>Veltrano on Facebook</source>
+        <translation>Η Veltrano στο Facebook</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Έλεγχος για ενημέρωση</translation>
+    </message>
+    <message>
+        <source>More free software</source>
+        <translation>Περισσότερο δωρεάν λογισμικό</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Παύση</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Συνέχιση</translation>
+    </message>
+    <message>
+        <source>Pause all</source>
+        <translation>Παύση όλων</translation>
+    </message>
+    <message>
+        <source>Resume all</source>
+        <translation>Συνέχιση όλων</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Αφαίρεση όλων</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Ιστορικό...</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Εκκαθάριση ιστορικού</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Ρύθμιση...</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Αυτόματη λήψη</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Τερματισμός υπολογιστή στο τέλος</translation>
+    </message>
+    <message>
+        <source>Change default output folder...</source>
+        <translation>Αλλαγή προεπιλεγμένου φακέλου εξόδου...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Επιλογές</translation>
+    </message>
+    <message>
+        <source>Collect logs</source>
+        <translation>Συλλογή αρχείων καταγραφής</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Έλεγχος για ενημερώσεις</translation>
+    </message>
+    <message>
+        <source>Open Output folder</source>
+        <translation>Άνοιγμα φακέλου εξόδου</translation>
+    </message>
+    <message>
+        <source>Open list...</source>
+        <translation>Άνοιγμα λίστας...</translation>
+    </message>
+    <message>
+        <source>Save list...</source>
+        <translation>Αποθήκευση λίστας...</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Αφαίρεση όλων</translation>
+    </message>
+    <message>
+        <source>Log report</source>
+        <translation>Αναφορά καταγραφής</translation>
+    </message>
+    <message>
+        <source>Change default Output folder</source>
+        <translation>Αλλαγή προεπιλεγμένου φακέλου εξόδου</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Σχετικά...</translation>
+    </message>
+    <message>
+        <source>Learn how to use</source>
+        <translation>Οδηγίες χρήσης</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Λήψεις</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Εργαλεία</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Επικόλληση</translation>
+    </message>
+    <message>
+        <source>Output audio format</source>
+        <translation>Μορφή ήχου εξόδου</translation>
+    </message>
+    <message>
+        <source>Select output preset</source>
+        <translation>Επιλογή προρρύθμισης εξόδου</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Λήψη</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Περιμένετε</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Γραμμή προόδου</translation>
+    </message>
+    <message>
+        <source>What's New</source>
+        <translation>Τι νέο υπάρχει</translation>
+    </message>
+    <message>
+        <source>Close update</source>
+        <translation>Κλείσιμο ενημέρωσης</translation>
+    </message>
+    <message>
+        <source>Scroll area</source>
+        <translation>Περιοχή κύλισης</translation>
+    </message>
+    <message>
+        <source>Drop URL field</source>
+        <translation>Πεδίο απόθεσης URL</translation>
+    </message>
+    <message>
+        <source>Drop URL here</source>
+        <translation>Αποθέστε το URL εδώ</translation>
+    </message>
+    <message>
+        <source>or Paste it from Clipboard</source>
+        <translation>ή επικολλήστε το από το πρόχειρο</translation>
+    </message>
+</context>
+<context>
     <name>OptimizationWait</name>
     <message>
         <source>Detecting optimal download speed. Please wait...</source>
         <translation>Εντοπισμός της βέλτιστης ταχύτητας λήψης. Περιμένετε...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>Επιλογή φακέλου</translation>
+    </message>
+    <message>
+        <source>The name of this folder holds a line break. Please choose another folder.</source>
+        <translation>Το όνομα αυτού του φακέλου περιέχει αλλαγή γραμμής. Επιλέξτε άλλον φάκελο.</translation>
+    </message>
+    <message>
+        <source>How to find a proxy server?</source>
+        <translation>Πώς βρίσκω διακομιστή μεσολάβησης;</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Αρχικός τίτλος YouTube</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Δείγμα</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Δημιουργός</translation>
+    </message>
+    <message>
+        <source>Default browser</source>
+        <translation>Προεπιλογή συστήματος</translation>
+    </message>
+    <message>
+        <source>Most recent cookies</source>
+        <translation>Πιο πρόσφατα cookies</translation>
     </message>
 </context>
 <context>
@@ -90,6 +439,14 @@
     <message>
         <source>See step by step guide</source>
         <translation>Δείτε τον οδηγό βήμα προς βήμα</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Λίστα αναπαραγωγής</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>βίντεο</translation>
     </message>
 </context>
 <context>
@@ -105,6 +462,308 @@
         <source>English</source>
         <extracomment>Here you need to write how the name of your language is written in your language. Example: If you are a translator of German, you need to write Deutsch here (not Englisch).</extracomment>
         <translation>Ελληνικά</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableForm</name>
+    <message>
+        <source>Update is available</source>
+        <translation>Υπάρχει διαθέσιμη ενημέρωση</translation>
+    </message>
+    <message>
+        <source>Handy tools for every day</source>
+        <translation>Πρακτικά εργαλεία για κάθε μέρα</translation>
+    </message>
+    <message>
+        <source>New version is here!</source>
+        <translation>Η νέα έκδοση είναι εδώ!</translation>
+    </message>
+    <message>
+        <source>Whats new</source>
+        <translation>Τι νέο υπάρχει</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Λήψη της νέας έκδοσης</translation>
+    </message>
+    <message>
+        <source>Ask Later</source>
+        <translation>Υπενθύμιση αργότερα</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Επιλογές</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Γενικά</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Όνομα αρχείου</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Ετικέτες</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Δίκτυο</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Προηγμένα</translation>
+    </message>
+    <message>
+        <source>Max items in a playlist:</source>
+        <translation>Μέγιστα στοιχεία σε λίστα:</translation>
+    </message>
+    <message>
+        <source>Adaptive algorithm for better performance</source>
+        <translation>Προσαρμοστικός αλγόριθμος απόδοσης</translation>
+    </message>
+    <message>
+        <source>Number of connections:</source>
+        <translation>Αριθμός συνδέσεων:</translation>
+    </message>
+    <message>
+        <source>Default video format:</source>
+        <translation>Προεπιλεγμένη μορφή βίντεο:</translation>
+    </message>
+    <message>
+        <source>Set program language to:</source>
+        <translation>Γλώσσα προγράμματος:</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Αυτόματος έλεγχος για ενημερώσεις</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Αυτόματη λήψη</translation>
+    </message>
+    <message>
+        <source>Enable downloading VP9 youtube video streams</source>
+        <translation>Να επιτρέπεται η λήψη ροών βίντεο VP9 από το YouTube</translation>
+    </message>
+    <message>
+        <source>Auto-paste URLs from clipboard</source>
+        <translation>Αυτόματη επικόλληση URL από το πρόχειρο</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Φάκελος εξόδου</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Αναζήτηση...</translation>
+    </message>
+    <message>
+        <source>Always convert audio to MP3</source>
+        <translation>Πάντα μετατροπή ήχου σε MP3</translation>
+    </message>
+    <message>
+        <source>Convert video to maximize compatibility</source>
+        <translation>Μετατροπή βίντεο για μέγιστη συμβατότητα</translation>
+    </message>
+    <message>
+        <source>Skip downloading if the file already exists</source>
+        <translation>Παράλειψη λήψης αν το αρχείο υπάρχει ήδη</translation>
+    </message>
+    <message>
+        <source>Save video thumbnails</source>
+        <translation>Αποθήκευση μικρογραφιών βίντεο</translation>
+    </message>
+    <message>
+        <source>Keep original YouTube files after conversion</source>
+        <translation>Διατήρηση των αρχικών αρχείων YouTube μετά τη μετατροπή</translation>
+    </message>
+    <message>
+        <source>Max output file name length:</source>
+        <translation>Μέγ. μήκος ονόματος αρχείου:</translation>
+    </message>
+    <message>
+        <source>Add output files to new iTunes playlist</source>
+        <translation>Προσθήκη αρχείων σε νέα λίστα του iTunes</translation>
+    </message>
+    <message>
+        <source>Overwrite if the file already exists</source>
+        <translation>Αντικατάσταση αν το αρχείο υπάρχει ήδη</translation>
+    </message>
+    <message>
+        <source>Create a new playlist folder</source>
+        <translation>Δημιουργία νέου φακέλου για τη λίστα</translation>
+    </message>
+    <message>
+        <source>Create M3U playlist</source>
+        <translation>Δημιουργία λίστας M3U</translation>
+    </message>
+    <message>
+        <source>Download subtitles</source>
+        <translation>Λήψη υποτίτλων</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Χωρίς διακομιστή μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translation>Ρυθμίσεις μεσολάβησης του συστήματος</translation>
+    </message>
+    <message>
+        <source>Manual proxy configuration</source>
+        <translation>Χειροκίνητη ρύθμιση μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Διεύθυνση</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Θύρα</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Όνομα χρήστη</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Κωδικός πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Number of connections when working via proxy:</source>
+        <translation>Αριθμός συνδέσεων μέσω διακομιστή μεσολάβησης:</translation>
+    </message>
+    <message>
+        <source>Show system proxy settings</source>
+        <translation>Ρυθμίσεις διακομιστή μεσολάβησης συστήματος</translation>
+    </message>
+    <message>
+        <source>Limit download to 3 threads if AVG Accelerator is detected</source>
+        <translation>Όριο 3 νημάτων λήψης αν εντοπιστεί το AVG Accelerator</translation>
+    </message>
+    <message>
+        <source>Enable sounds</source>
+        <translation>Ενεργοποίηση ήχων</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Τερματισμός υπολογιστή στο τέλος</translation>
+    </message>
+    <message>
+        <source>Get cookies from</source>
+        <translation>Λήψη cookies από</translation>
+    </message>
+    <message>
+        <source>Name prefix:</source>
+        <translation>Πρόθεμα ονόματος:</translation>
+    </message>
+    <message>
+        <source>Name format</source>
+        <translation>Μορφή ονόματος</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Αρίθμηση</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Αρχικός τίτλος YouTube</translation>
+    </message>
+    <message>
+        <source>Download date</source>
+        <translation>Ημερομηνία λήψης</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Ημερομηνία ανάρτησης</translation>
+    </message>
+    <message>
+        <source>Author name</source>
+        <translation>Όνομα δημιουργού</translation>
+    </message>
+    <message>
+        <source>Resolution standard</source>
+        <translation>Πρότυπο ανάλυσης</translation>
+    </message>
+    <message>
+        <source>Name postfix:</source>
+        <translation>Επίθημα ονόματος:</translation>
+    </message>
+    <message>
+        <source>Separating char</source>
+        <translation>Διαχωριστικό</translation>
+    </message>
+    <message>
+        <source>_ (underline)</source>
+        <translation>_ (κάτω παύλα)</translation>
+    </message>
+    <message>
+        <source>. (dot)</source>
+        <translation>. (τελεία)</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (κόμμα)</translation>
+    </message>
+    <message>
+        <source>- (dash)</source>
+        <translation>- (παύλα)</translation>
+    </message>
+    <message>
+        <source>  (space)</source>
+        <translation>  (κενό)</translation>
+    </message>
+    <message>
+        <source> ()</source>
+        <translation> ()</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Μορφή ημερομηνίας</translation>
+    </message>
+    <message>
+        <source>Add separate numbering for every playlist</source>
+        <translation>Ξεχωριστή αρίθμηση για κάθε λίστα</translation>
+    </message>
+    <message>
+        <source>Reverse numbering</source>
+        <translation>Αντίστροφη αρίθμηση</translation>
+    </message>
+    <message>
+        <source>Replace ä, ö, ü with ae, oe, ue</source>
+        <translation>Αντικατάσταση ä, ö, ü με ae, oe, ue</translation>
+    </message>
+    <message>
+        <source>Autonumber tracks</source>
+        <translation>Αυτόματη αρίθμηση κομματιών</translation>
+    </message>
+    <message>
+        <source>Use YouTube title</source>
+        <translation>Χρήση τίτλου YouTube</translation>
+    </message>
+    <message>
+        <source>Add artwork</source>
+        <translation>Προσθήκη εξωφύλλου</translation>
+    </message>
+    <message>
+        <source>Use current year as Year tag</source>
+        <translation>Τρέχον έτος ως ετικέτα Έτους</translation>
+    </message>
+    <message>
+        <source>Default comment</source>
+        <translation>Προεπιλεγμένο σχόλιο</translation>
+    </message>
+    <message>
+        <source>Autocomplete tags if possible</source>
+        <translation>Αυτόματη συμπλήρωση ετικετών όπου γίνεται</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,107 @@
     </message>
 </context>
 <context>
+    <name>AdvertisementBaner</name>
+    <message>
+        <source>Ads from partners</source>
+        <translation>Partnerek hirdetései</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadUpdateDialog</name>
+    <message>
+        <source>Program update</source>
+        <translation>Programfrissítés</translation>
+    </message>
+    <message>
+        <source>Cannot check new version. The application will be closed</source>
+        <translation>Az új verzió nem ellenőrizhető. Az alkalmazás bezárul</translation>
+    </message>
+</context>
+<context>
+    <name>CListViewItem</name>
+    <message>
+        <source>file</source>
+        <translation>fájl</translation>
+    </message>
+    <message>
+        <source>Video is not available</source>
+        <translation>A videó nem érhető el</translation>
+    </message>
+    <message>
+        <source>This video is not available</source>
+        <translation>Ez a videó nem érhető el</translation>
+    </message>
+    <message>
+        <source>File title</source>
+        <translation>Fájl címe</translation>
+    </message>
+    <message>
+        <source>Open video on YouTube</source>
+        <translation>Videó megnyitása a YouTube-on</translation>
+    </message>
+    <message>
+        <source>Download entire channel</source>
+        <translation>Teljes csatorna letöltése</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Folyamatjelző</translation>
+    </message>
+    <message>
+        <source>Download progress bar</source>
+        <translation>Letöltés folyamatjelzője</translation>
+    </message>
+    <message>
+        <source>Show downloaded file in folder</source>
+        <translation>Letöltött fájl megjelenítése a mappában</translation>
+    </message>
+    <message>
+        <source>Play downloaded file</source>
+        <translation>Letöltött fájl lejátszása</translation>
+    </message>
+    <message>
+        <source>Download file</source>
+        <translation>Fájl letöltése</translation>
+    </message>
+    <message>
+        <source>Pause item</source>
+        <translation>Elem szüneteltetése</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>Elem eltávolítása</translation>
+    </message>
+    <message>
+        <source>Video downloading error</source>
+        <translation>Hiba a videó letöltésekor</translation>
+    </message>
+    <message>
+        <source>Enqueued</source>
+        <translation>Várakozik</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Alapértelmezett formátum</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konvertálás</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Letöltés</translation>
+    </message>
+    <message>
+        <source>Download entire playlist</source>
+        <translation>Teljes lejátszási lista letöltése</translation>
+    </message>
+    <message>
+        <source>Set default format</source>
+        <translation>Alapértelmezett formátum beállítása</translation>
+    </message>
+</context>
+<context>
     <name>CShutdownDialog</name>
     <message>
         <source>Hibernation</source>
@@ -68,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdateDialog</name>
+    <message>
+        <source>Please wait a bit while the update is being downloaded.</source>
+        <translation>Kis türelmet, amíg a frissítés letöltődik.</translation>
+    </message>
+    <message>
+        <source>Updating:</source>
+        <translation>Frissítés:</translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>OK</source>
@@ -75,10 +187,247 @@
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>Copy %1 link and paste it here</source>
+        <translation>Másoljon egy %1-hivatkozást, és illessze be ide</translation>
+    </message>
+    <message>
+        <source>Choose Output Folder</source>
+        <translation>Kimeneti mappa kiválasztása</translation>
+    </message>
+</context>
+<context>
+    <name>MainFormClass</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL beillesztése</translation>
+    </message>
+    <message>
+        <source>Paste Watch Later list</source>
+        <translation>Megnézendő lista beillesztése</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Kimeneti mappa megnyitása</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>támogatás</translation>
+    </message>
+    <message>
+        <source>Veltrano on Facebook</source>
+        <translation>Veltrano a Facebookon</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Frissítés keresése</translation>
+    </message>
+    <message>
+        <source>More free software</source>
+        <translation>További ingyenes szoftverek</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Szünet</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Folytatás</translation>
+    </message>
+    <message>
+        <source>Pause all</source>
+        <translation>Összes szüneteltetése</translation>
+    </message>
+    <message>
+        <source>Resume all</source>
+        <translation>Összes folytatása</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eltávolítás</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Összes eltávolítása</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Előzmények...</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Előzmények törlése</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Beállítás...</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatikus letöltés</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Számítógép leállítása a végén</translation>
+    </message>
+    <message>
+        <source>Change default output folder...</source>
+        <translation>Alapértelmezett kimeneti mappa módosítása...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Collect logs</source>
+        <translation>Naplók gyűjtése</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Frissítések keresése</translation>
+    </message>
+    <message>
+        <source>Open Output folder</source>
+        <translation>Kimeneti mappa megnyitása</translation>
+    </message>
+    <message>
+        <source>Open list...</source>
+        <translation>Lista megnyitása...</translation>
+    </message>
+    <message>
+        <source>Save list...</source>
+        <translation>Lista mentése...</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Összes eltávolítása</translation>
+    </message>
+    <message>
+        <source>Log report</source>
+        <translation>Naplójelentés</translation>
+    </message>
+    <message>
+        <source>Change default Output folder</source>
+        <translation>Alapértelmezett kimeneti mappa módosítása</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Névjegy...</translation>
+    </message>
+    <message>
+        <source>Learn how to use</source>
+        <translation>Használati útmutató</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Letöltések</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Eszközök</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Beillesztés</translation>
+    </message>
+    <message>
+        <source>Output audio format</source>
+        <translation>Kimeneti hangformátum</translation>
+    </message>
+    <message>
+        <source>Select output preset</source>
+        <translation>Kimeneti profil kiválasztása</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Letöltés</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Kérem, várjon</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Folyamatjelző</translation>
+    </message>
+    <message>
+        <source>What's New</source>
+        <translation>Újdonságok</translation>
+    </message>
+    <message>
+        <source>Close update</source>
+        <translation>Frissítés bezárása</translation>
+    </message>
+    <message>
+        <source>Scroll area</source>
+        <translation>Görgethető terület</translation>
+    </message>
+    <message>
+        <source>Drop URL field</source>
+        <translation>URL-ejtőmező</translation>
+    </message>
+    <message>
+        <source>Drop URL here</source>
+        <translation>Ejtse ide az URL-t</translation>
+    </message>
+    <message>
+        <source>or Paste it from Clipboard</source>
+        <translation>vagy illessze be a vágólapról</translation>
+    </message>
+</context>
+<context>
     <name>OptimizationWait</name>
     <message>
         <source>Detecting optimal download speed. Please wait...</source>
         <translation>Az optimális letöltési sebesség meghatározása. Kérjük, várjon...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>Mappa kiválasztása</translation>
+    </message>
+    <message>
+        <source>The name of this folder holds a line break. Please choose another folder.</source>
+        <translation>A mappa neve sortörést tartalmaz. Válasszon másik mappát.</translation>
+    </message>
+    <message>
+        <source>How to find a proxy server?</source>
+        <translation>Hogyan találok proxyszervert?</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Eredeti YouTube-cím</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Minta</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Szerző</translation>
+    </message>
+    <message>
+        <source>Default browser</source>
+        <translation>Alapértelmezett böngésző</translation>
+    </message>
+    <message>
+        <source>Most recent cookies</source>
+        <translation>Legfrissebb sütik</translation>
     </message>
 </context>
 <context>
@@ -90,6 +439,14 @@
     <message>
         <source>See step by step guide</source>
         <translation>Lépésenkénti útmutató megtekintése</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Lejátszási lista</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>videó</translation>
     </message>
 </context>
 <context>
@@ -105,6 +462,308 @@
         <source>English</source>
         <extracomment>Here you need to write how the name of your language is written in your language. Example: If you are a translator of German, you need to write Deutsch here (not Englisch).</extracomment>
         <translation>Magyar</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableForm</name>
+    <message>
+        <source>Update is available</source>
+        <translation>Frissítés érhető el</translation>
+    </message>
+    <message>
+        <source>Handy tools for every day</source>
+        <translation>Praktikus eszközök minden napra</translation>
+    </message>
+    <message>
+        <source>New version is here!</source>
+        <translation>Megérkezett az új verzió!</translation>
+    </message>
+    <message>
+        <source>Whats new</source>
+        <translation>Újdonságok</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Új verzió letöltése</translation>
+    </message>
+    <message>
+        <source>Ask Later</source>
+        <translation>Később</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Általános</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Kimenet</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Fájlnév</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Címkék</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Hálózat</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Speciális</translation>
+    </message>
+    <message>
+        <source>Max items in a playlist:</source>
+        <translation>Max. elemszám lejátszási listában:</translation>
+    </message>
+    <message>
+        <source>Adaptive algorithm for better performance</source>
+        <translation>Adaptív algoritmus a jobb teljesítményért</translation>
+    </message>
+    <message>
+        <source>Number of connections:</source>
+        <translation>Kapcsolatok száma:</translation>
+    </message>
+    <message>
+        <source>Default video format:</source>
+        <translation>Alapértelmezett videóformátum:</translation>
+    </message>
+    <message>
+        <source>Set program language to:</source>
+        <translation>A program nyelve:</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Frissítések automatikus keresése</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatikus letöltés</translation>
+    </message>
+    <message>
+        <source>Enable downloading VP9 youtube video streams</source>
+        <translation>VP9 videófolyamok letöltése a YouTube-ról</translation>
+    </message>
+    <message>
+        <source>Auto-paste URLs from clipboard</source>
+        <translation>URL-ek automatikus beillesztése a vágólapról</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Kimeneti mappa</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Tallózás...</translation>
+    </message>
+    <message>
+        <source>Always convert audio to MP3</source>
+        <translation>Hang átalakítása mindig MP3-ba</translation>
+    </message>
+    <message>
+        <source>Convert video to maximize compatibility</source>
+        <translation>Videó átalakítása a legjobb kompatibilitásért</translation>
+    </message>
+    <message>
+        <source>Skip downloading if the file already exists</source>
+        <translation>Letöltés kihagyása, ha a fájl már létezik</translation>
+    </message>
+    <message>
+        <source>Save video thumbnails</source>
+        <translation>Videóbélyegképek mentése</translation>
+    </message>
+    <message>
+        <source>Keep original YouTube files after conversion</source>
+        <translation>Eredeti YouTube-fájlok megtartása átalakítás után</translation>
+    </message>
+    <message>
+        <source>Max output file name length:</source>
+        <translation>Fájlnév max. hossza:</translation>
+    </message>
+    <message>
+        <source>Add output files to new iTunes playlist</source>
+        <translation>Kimeneti fájlok hozzáadása új iTunes-listához</translation>
+    </message>
+    <message>
+        <source>Overwrite if the file already exists</source>
+        <translation>Felülírás, ha a fájl már létezik</translation>
+    </message>
+    <message>
+        <source>Create a new playlist folder</source>
+        <translation>Új mappa a lejátszási listának</translation>
+    </message>
+    <message>
+        <source>Create M3U playlist</source>
+        <translation>M3U lejátszási lista készítése</translation>
+    </message>
+    <message>
+        <source>Download subtitles</source>
+        <translation>Feliratok letöltése</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Nincs proxy</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translation>A rendszer proxybeállításainak használata</translation>
+    </message>
+    <message>
+        <source>Manual proxy configuration</source>
+        <translation>Kézi proxybeállítás</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Cím</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Felhasználónév</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Jelszó</translation>
+    </message>
+    <message>
+        <source>Number of connections when working via proxy:</source>
+        <translation>Kapcsolatok száma proxy használatakor:</translation>
+    </message>
+    <message>
+        <source>Show system proxy settings</source>
+        <translation>A rendszer proxybeállításai</translation>
+    </message>
+    <message>
+        <source>Limit download to 3 threads if AVG Accelerator is detected</source>
+        <translation>Letöltés 3 szálra korlátozása, ha AVG Accelerator fut</translation>
+    </message>
+    <message>
+        <source>Enable sounds</source>
+        <translation>Hangok bekapcsolása</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Számítógép leállítása a végén</translation>
+    </message>
+    <message>
+        <source>Get cookies from</source>
+        <translation>Sütik forrása:</translation>
+    </message>
+    <message>
+        <source>Name prefix:</source>
+        <translation>Név előtagja:</translation>
+    </message>
+    <message>
+        <source>Name format</source>
+        <translation>Névformátum</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Sorszámozás</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Eredeti YouTube-cím</translation>
+    </message>
+    <message>
+        <source>Download date</source>
+        <translation>Letöltés dátuma</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Feltöltés dátuma</translation>
+    </message>
+    <message>
+        <source>Author name</source>
+        <translation>Szerző neve</translation>
+    </message>
+    <message>
+        <source>Resolution standard</source>
+        <translation>Felbontás</translation>
+    </message>
+    <message>
+        <source>Name postfix:</source>
+        <translation>Név utótagja:</translation>
+    </message>
+    <message>
+        <source>Separating char</source>
+        <translation>Elválasztó karakter</translation>
+    </message>
+    <message>
+        <source>_ (underline)</source>
+        <translation>_ (aláhúzás)</translation>
+    </message>
+    <message>
+        <source>. (dot)</source>
+        <translation>. (pont)</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (vessző)</translation>
+    </message>
+    <message>
+        <source>- (dash)</source>
+        <translation>- (kötőjel)</translation>
+    </message>
+    <message>
+        <source>  (space)</source>
+        <translation>  (szóköz)</translation>
+    </message>
+    <message>
+        <source> ()</source>
+        <translation> ()</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Dátumformátum</translation>
+    </message>
+    <message>
+        <source>Add separate numbering for every playlist</source>
+        <translation>Külön sorszámozás minden listához</translation>
+    </message>
+    <message>
+        <source>Reverse numbering</source>
+        <translation>Fordított sorszámozás</translation>
+    </message>
+    <message>
+        <source>Replace ä, ö, ü with ae, oe, ue</source>
+        <translation>ä, ö, ü cseréje erre: ae, oe, ue</translation>
+    </message>
+    <message>
+        <source>Autonumber tracks</source>
+        <translation>Számok automatikus sorszámozása</translation>
+    </message>
+    <message>
+        <source>Use YouTube title</source>
+        <translation>YouTube-cím használata</translation>
+    </message>
+    <message>
+        <source>Add artwork</source>
+        <translation>Borítókép hozzáadása</translation>
+    </message>
+    <message>
+        <source>Use current year as Year tag</source>
+        <translation>Az idei év legyen az Év címke</translation>
+    </message>
+    <message>
+        <source>Default comment</source>
+        <translation>Alapértelmezett megjegyzés</translation>
+    </message>
+    <message>
+        <source>Autocomplete tags if possible</source>
+        <translation>Címkék automatikus kiegészítése, ha lehet</translation>
     </message>
 </context>
 </TS>

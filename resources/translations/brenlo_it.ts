@@ -29,6 +29,107 @@
     </message>
 </context>
 <context>
+    <name>AdvertisementBaner</name>
+    <message>
+        <source>Ads from partners</source>
+        <translation>Annunci dei partner</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadUpdateDialog</name>
+    <message>
+        <source>Program update</source>
+        <translation>Aggiornamento del programma</translation>
+    </message>
+    <message>
+        <source>Cannot check new version. The application will be closed</source>
+        <translation>Impossibile verificare la nuova versione. L&apos;applicazione verrà chiusa</translation>
+    </message>
+</context>
+<context>
+    <name>CListViewItem</name>
+    <message>
+        <source>file</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Video is not available</source>
+        <translation>Il video non è disponibile</translation>
+    </message>
+    <message>
+        <source>This video is not available</source>
+        <translation>Questo video non è disponibile</translation>
+    </message>
+    <message>
+        <source>File title</source>
+        <translation>Titolo del file</translation>
+    </message>
+    <message>
+        <source>Open video on YouTube</source>
+        <translation>Apri il video su YouTube</translation>
+    </message>
+    <message>
+        <source>Download entire channel</source>
+        <translation>Scarica l&apos;intero canale</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Barra di avanzamento</translation>
+    </message>
+    <message>
+        <source>Download progress bar</source>
+        <translation>Barra di avanzamento del download</translation>
+    </message>
+    <message>
+        <source>Show downloaded file in folder</source>
+        <translation>Mostra il file scaricato nella cartella</translation>
+    </message>
+    <message>
+        <source>Play downloaded file</source>
+        <translation>Riproduci il file scaricato</translation>
+    </message>
+    <message>
+        <source>Download file</source>
+        <translation>Scarica il file</translation>
+    </message>
+    <message>
+        <source>Pause item</source>
+        <translation>Metti in pausa l&apos;elemento</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>Rimuovi l&apos;elemento</translation>
+    </message>
+    <message>
+        <source>Video downloading error</source>
+        <translation>Errore durante il download del video</translation>
+    </message>
+    <message>
+        <source>Enqueued</source>
+        <translation>In coda</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Formato predefinito</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversione</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Download in corso</translation>
+    </message>
+    <message>
+        <source>Download entire playlist</source>
+        <translation>Scarica l&apos;intera playlist</translation>
+    </message>
+    <message>
+        <source>Set default format</source>
+        <translation>Imposta il formato predefinito</translation>
+    </message>
+</context>
+<context>
     <name>CShutdownDialog</name>
     <message>
         <source>Hibernation</source>
@@ -68,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdateDialog</name>
+    <message>
+        <source>Please wait a bit while the update is being downloaded.</source>
+        <translation>Attendi qualche istante mentre viene scaricato l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Updating:</source>
+        <translation>Aggiornamento:</translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>OK</source>
@@ -75,10 +187,247 @@
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>Copy %1 link and paste it here</source>
+        <translation>Copia un link di %1 e incollalo qui</translation>
+    </message>
+    <message>
+        <source>Choose Output Folder</source>
+        <translation>Scegli la cartella di destinazione</translation>
+    </message>
+</context>
+<context>
+    <name>MainFormClass</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>Incolla URL</translation>
+    </message>
+    <message>
+        <source>Paste Watch Later list</source>
+        <translation>Incolla l'elenco Guarda più tardi</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Apri cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>supporto</translation>
+    </message>
+    <message>
+        <source>Veltrano on Facebook</source>
+        <translation>Veltrano su Facebook</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Cerca aggiornamento</translation>
+    </message>
+    <message>
+        <source>More free software</source>
+        <translation>Altro software gratuito</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Pause all</source>
+        <translation>Metti tutto in pausa</translation>
+    </message>
+    <message>
+        <source>Resume all</source>
+        <translation>Riprendi tutto</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Rimuovi tutto</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Cronologia...</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Cancella cronologia</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Configura...</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Download automatico</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Spegni il computer al termine</translation>
+    </message>
+    <message>
+        <source>Change default output folder...</source>
+        <translation>Cambia cartella di destinazione predefinita...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Collect logs</source>
+        <translation>Raccogli log</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Open Output folder</source>
+        <translation>Apri cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Open list...</source>
+        <translation>Apri elenco...</translation>
+    </message>
+    <message>
+        <source>Save list...</source>
+        <translation>Salva elenco...</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Rimuovi tutto</translation>
+    </message>
+    <message>
+        <source>Log report</source>
+        <translation>Rapporto log</translation>
+    </message>
+    <message>
+        <source>Change default Output folder</source>
+        <translation>Cambia cartella di destinazione predefinita</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Informazioni...</translation>
+    </message>
+    <message>
+        <source>Learn how to use</source>
+        <translation>Come si usa</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Output audio format</source>
+        <translation>Formato audio di uscita</translation>
+    </message>
+    <message>
+        <source>Select output preset</source>
+        <translation>Scegli il profilo di uscita</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Attendere prego</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Barra di avanzamento</translation>
+    </message>
+    <message>
+        <source>What's New</source>
+        <translation>Novità</translation>
+    </message>
+    <message>
+        <source>Close update</source>
+        <translation>Chiudi aggiornamento</translation>
+    </message>
+    <message>
+        <source>Scroll area</source>
+        <translation>Area di scorrimento</translation>
+    </message>
+    <message>
+        <source>Drop URL field</source>
+        <translation>Campo di rilascio URL</translation>
+    </message>
+    <message>
+        <source>Drop URL here</source>
+        <translation>Trascina qui l'URL</translation>
+    </message>
+    <message>
+        <source>or Paste it from Clipboard</source>
+        <translation>o incollalo dagli appunti</translation>
+    </message>
+</context>
+<context>
     <name>OptimizationWait</name>
     <message>
         <source>Detecting optimal download speed. Please wait...</source>
         <translation>Rilevamento della velocità di download ottimale. Attendere...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>The name of this folder holds a line break. Please choose another folder.</source>
+        <translation>Il nome di questa cartella contiene un a capo. Scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>How to find a proxy server?</source>
+        <translation>Come trovare un server proxy?</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Titolo originale di YouTube</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Esempio</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autore</translation>
+    </message>
+    <message>
+        <source>Default browser</source>
+        <translation>Browser predefinito</translation>
+    </message>
+    <message>
+        <source>Most recent cookies</source>
+        <translation>Cookie più recenti</translation>
     </message>
 </context>
 <context>
@@ -90,6 +439,14 @@
     <message>
         <source>See step by step guide</source>
         <translation>Vedi la guida passo passo</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Elenco di riproduzione</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>video</translation>
     </message>
 </context>
 <context>
@@ -105,6 +462,308 @@
         <source>English</source>
         <extracomment>Here you need to write how the name of your language is written in your language. Example: If you are a translator of German, you need to write Deutsch here (not Englisch).</extracomment>
         <translation>Italiano</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableForm</name>
+    <message>
+        <source>Update is available</source>
+        <translation>È disponibile un aggiornamento</translation>
+    </message>
+    <message>
+        <source>Handy tools for every day</source>
+        <translation>Strumenti pratici per ogni giorno</translation>
+    </message>
+    <message>
+        <source>New version is here!</source>
+        <translation>È arrivata la nuova versione!</translation>
+    </message>
+    <message>
+        <source>Whats new</source>
+        <translation>Novità</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Ottieni la nuova versione</translation>
+    </message>
+    <message>
+        <source>Ask Later</source>
+        <translation>Chiedi più tardi</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rete</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>Max items in a playlist:</source>
+        <translation>Max elementi in una playlist:</translation>
+    </message>
+    <message>
+        <source>Adaptive algorithm for better performance</source>
+        <translation>Algoritmo adattivo per prestazioni migliori</translation>
+    </message>
+    <message>
+        <source>Number of connections:</source>
+        <translation>Numero di connessioni:</translation>
+    </message>
+    <message>
+        <source>Default video format:</source>
+        <translation>Formato video predefinito:</translation>
+    </message>
+    <message>
+        <source>Set program language to:</source>
+        <translation>Lingua del programma:</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Cerca aggiornamenti automaticamente</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Download automatico</translation>
+    </message>
+    <message>
+        <source>Enable downloading VP9 youtube video streams</source>
+        <translation>Consenti il download dei flussi video VP9 di YouTube</translation>
+    </message>
+    <message>
+        <source>Auto-paste URLs from clipboard</source>
+        <translation>Incolla automaticamente gli URL dagli appunti</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Cartella di output</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Always convert audio to MP3</source>
+        <translation>Converti sempre l&apos;audio in MP3</translation>
+    </message>
+    <message>
+        <source>Convert video to maximize compatibility</source>
+        <translation>Converti il video per la massima compatibilità</translation>
+    </message>
+    <message>
+        <source>Skip downloading if the file already exists</source>
+        <translation>Salta il download se il file esiste già</translation>
+    </message>
+    <message>
+        <source>Save video thumbnails</source>
+        <translation>Salva le miniature dei video</translation>
+    </message>
+    <message>
+        <source>Keep original YouTube files after conversion</source>
+        <translation>Mantieni i file YouTube originali dopo la conversione</translation>
+    </message>
+    <message>
+        <source>Max output file name length:</source>
+        <translation>Lunghezza max del nome file:</translation>
+    </message>
+    <message>
+        <source>Add output files to new iTunes playlist</source>
+        <translation>Aggiungi i file a una nuova playlist di iTunes</translation>
+    </message>
+    <message>
+        <source>Overwrite if the file already exists</source>
+        <translation>Sovrascrivi se il file esiste già</translation>
+    </message>
+    <message>
+        <source>Create a new playlist folder</source>
+        <translation>Crea una nuova cartella per la playlist</translation>
+    </message>
+    <message>
+        <source>Create M3U playlist</source>
+        <translation>Crea playlist M3U</translation>
+    </message>
+    <message>
+        <source>Download subtitles</source>
+        <translation>Scarica i sottotitoli</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Nessun proxy</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translation>Usa le impostazioni proxy di sistema</translation>
+    </message>
+    <message>
+        <source>Manual proxy configuration</source>
+        <translation>Configurazione manuale del proxy</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Number of connections when working via proxy:</source>
+        <translation>Numero di connessioni tramite proxy:</translation>
+    </message>
+    <message>
+        <source>Show system proxy settings</source>
+        <translation>Mostra le impostazioni proxy di sistema</translation>
+    </message>
+    <message>
+        <source>Limit download to 3 threads if AVG Accelerator is detected</source>
+        <translation>Limita il download a 3 thread se viene rilevato AVG Accelerator</translation>
+    </message>
+    <message>
+        <source>Enable sounds</source>
+        <translation>Attiva i suoni</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Spegni il computer al termine</translation>
+    </message>
+    <message>
+        <source>Get cookies from</source>
+        <translation>Prendi i cookie da</translation>
+    </message>
+    <message>
+        <source>Name prefix:</source>
+        <translation>Prefisso del nome:</translation>
+    </message>
+    <message>
+        <source>Name format</source>
+        <translation>Formato del nome</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Numerazione</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Titolo originale di YouTube</translation>
+    </message>
+    <message>
+        <source>Download date</source>
+        <translation>Data di download</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Data di caricamento</translation>
+    </message>
+    <message>
+        <source>Author name</source>
+        <translation>Nome dell&apos;autore</translation>
+    </message>
+    <message>
+        <source>Resolution standard</source>
+        <translation>Standard di risoluzione</translation>
+    </message>
+    <message>
+        <source>Name postfix:</source>
+        <translation>Suffisso del nome:</translation>
+    </message>
+    <message>
+        <source>Separating char</source>
+        <translation>Separatore</translation>
+    </message>
+    <message>
+        <source>_ (underline)</source>
+        <translation>_ (trattino basso)</translation>
+    </message>
+    <message>
+        <source>. (dot)</source>
+        <translation>. (punto)</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (virgola)</translation>
+    </message>
+    <message>
+        <source>- (dash)</source>
+        <translation>- (trattino)</translation>
+    </message>
+    <message>
+        <source>  (space)</source>
+        <translation>  (spazio)</translation>
+    </message>
+    <message>
+        <source> ()</source>
+        <translation> ()</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Formato data</translation>
+    </message>
+    <message>
+        <source>Add separate numbering for every playlist</source>
+        <translation>Numerazione separata per ogni playlist</translation>
+    </message>
+    <message>
+        <source>Reverse numbering</source>
+        <translation>Numerazione inversa</translation>
+    </message>
+    <message>
+        <source>Replace ä, ö, ü with ae, oe, ue</source>
+        <translation>Sostituisci ä, ö, ü con ae, oe, ue</translation>
+    </message>
+    <message>
+        <source>Autonumber tracks</source>
+        <translation>Numera automaticamente le tracce</translation>
+    </message>
+    <message>
+        <source>Use YouTube title</source>
+        <translation>Usa il titolo di YouTube</translation>
+    </message>
+    <message>
+        <source>Add artwork</source>
+        <translation>Aggiungi copertina</translation>
+    </message>
+    <message>
+        <source>Use current year as Year tag</source>
+        <translation>Usa l&apos;anno corrente come tag Anno</translation>
+    </message>
+    <message>
+        <source>Default comment</source>
+        <translation>Commento predefinito</translation>
+    </message>
+    <message>
+        <source>Autocomplete tags if possible</source>
+        <translation>Completa i tag automaticamente se possibile</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,107 @@
     </message>
 </context>
 <context>
+    <name>AdvertisementBaner</name>
+    <message>
+        <source>Ads from partners</source>
+        <translation>Advertenties van partners</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadUpdateDialog</name>
+    <message>
+        <source>Program update</source>
+        <translation>Programma-update</translation>
+    </message>
+    <message>
+        <source>Cannot check new version. The application will be closed</source>
+        <translation>Kan de nieuwe versie niet controleren. De toepassing wordt gesloten</translation>
+    </message>
+</context>
+<context>
+    <name>CListViewItem</name>
+    <message>
+        <source>file</source>
+        <translation>bestand</translation>
+    </message>
+    <message>
+        <source>Video is not available</source>
+        <translation>Video is niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>This video is not available</source>
+        <translation>Deze video is niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>File title</source>
+        <translation>Bestandstitel</translation>
+    </message>
+    <message>
+        <source>Open video on YouTube</source>
+        <translation>Video openen op YouTube</translation>
+    </message>
+    <message>
+        <source>Download entire channel</source>
+        <translation>Hele kanaal downloaden</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Voortgangsbalk</translation>
+    </message>
+    <message>
+        <source>Download progress bar</source>
+        <translation>Voortgangsbalk van de download</translation>
+    </message>
+    <message>
+        <source>Show downloaded file in folder</source>
+        <translation>Gedownload bestand in map tonen</translation>
+    </message>
+    <message>
+        <source>Play downloaded file</source>
+        <translation>Gedownload bestand afspelen</translation>
+    </message>
+    <message>
+        <source>Download file</source>
+        <translation>Bestand downloaden</translation>
+    </message>
+    <message>
+        <source>Pause item</source>
+        <translation>Item pauzeren</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>Item verwijderen</translation>
+    </message>
+    <message>
+        <source>Video downloading error</source>
+        <translation>Fout bij het downloaden van de video</translation>
+    </message>
+    <message>
+        <source>Enqueued</source>
+        <translation>In de wachtrij</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Standaardformaat</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Converteren</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>Download entire playlist</source>
+        <translation>Hele afspeellijst downloaden</translation>
+    </message>
+    <message>
+        <source>Set default format</source>
+        <translation>Standaardformaat instellen</translation>
+    </message>
+</context>
+<context>
     <name>CShutdownDialog</name>
     <message>
         <source>Hibernation</source>
@@ -68,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdateDialog</name>
+    <message>
+        <source>Please wait a bit while the update is being downloaded.</source>
+        <translation>Even geduld terwijl de update wordt gedownload.</translation>
+    </message>
+    <message>
+        <source>Updating:</source>
+        <translation>Bijwerken:</translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>OK</source>
@@ -75,10 +187,247 @@
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>Copy %1 link and paste it here</source>
+        <translation>Kopieer een %1-link en plak hem hier</translation>
+    </message>
+    <message>
+        <source>Choose Output Folder</source>
+        <translation>Uitvoermap kiezen</translation>
+    </message>
+</context>
+<context>
+    <name>MainFormClass</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL plakken</translation>
+    </message>
+    <message>
+        <source>Paste Watch Later list</source>
+        <translation>Later bekijken-lijst plakken</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Uitvoermap openen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>ondersteuning</translation>
+    </message>
+    <message>
+        <source>Veltrano on Facebook</source>
+        <translation>Veltrano op Facebook</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Controleren op update</translation>
+    </message>
+    <message>
+        <source>More free software</source>
+        <translation>Meer gratis software</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Hervatten</translation>
+    </message>
+    <message>
+        <source>Pause all</source>
+        <translation>Alles pauzeren</translation>
+    </message>
+    <message>
+        <source>Resume all</source>
+        <translation>Alles hervatten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Alles verwijderen</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Geschiedenis...</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Geschiedenis wissen</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Configureren...</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatisch downloaden</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Computer uitschakelen na afloop</translation>
+    </message>
+    <message>
+        <source>Change default output folder...</source>
+        <translation>Standaard uitvoermap wijzigen...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Collect logs</source>
+        <translation>Logboeken verzamelen</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>Open Output folder</source>
+        <translation>Uitvoermap openen</translation>
+    </message>
+    <message>
+        <source>Open list...</source>
+        <translation>Lijst openen...</translation>
+    </message>
+    <message>
+        <source>Save list...</source>
+        <translation>Lijst opslaan...</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Alles verwijderen</translation>
+    </message>
+    <message>
+        <source>Log report</source>
+        <translation>Logboekrapport</translation>
+    </message>
+    <message>
+        <source>Change default Output folder</source>
+        <translation>Standaard uitvoermap wijzigen</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Over...</translation>
+    </message>
+    <message>
+        <source>Learn how to use</source>
+        <translation>Zo werkt het</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>Output audio format</source>
+        <translation>Audio-uitvoerformaat</translation>
+    </message>
+    <message>
+        <source>Select output preset</source>
+        <translation>Uitvoerprofiel kiezen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Even geduld</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Voortgangsbalk</translation>
+    </message>
+    <message>
+        <source>What's New</source>
+        <translation>Wat is er nieuw</translation>
+    </message>
+    <message>
+        <source>Close update</source>
+        <translation>Update sluiten</translation>
+    </message>
+    <message>
+        <source>Scroll area</source>
+        <translation>Schuifgebied</translation>
+    </message>
+    <message>
+        <source>Drop URL field</source>
+        <translation>Veld om URL neer te zetten</translation>
+    </message>
+    <message>
+        <source>Drop URL here</source>
+        <translation>Zet de URL hier neer</translation>
+    </message>
+    <message>
+        <source>or Paste it from Clipboard</source>
+        <translation>of plak hem vanaf het klembord</translation>
+    </message>
+</context>
+<context>
     <name>OptimizationWait</name>
     <message>
         <source>Detecting optimal download speed. Please wait...</source>
         <translation>Optimale downloadsnelheid bepalen. Even geduld...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>Map kiezen</translation>
+    </message>
+    <message>
+        <source>The name of this folder holds a line break. Please choose another folder.</source>
+        <translation>De naam van deze map bevat een regeleinde. Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>How to find a proxy server?</source>
+        <translation>Hoe vind ik een proxyserver?</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Originele YouTube-titel</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>Default browser</source>
+        <translation>Standaardbrowser</translation>
+    </message>
+    <message>
+        <source>Most recent cookies</source>
+        <translation>Nieuwste cookies</translation>
     </message>
 </context>
 <context>
@@ -90,6 +439,14 @@
     <message>
         <source>See step by step guide</source>
         <translation>Bekijk de stapsgewijze handleiding</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Afspeellijst</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>video&apos;s</translation>
     </message>
 </context>
 <context>
@@ -105,6 +462,308 @@
         <source>English</source>
         <extracomment>Here you need to write how the name of your language is written in your language. Example: If you are a translator of German, you need to write Deutsch here (not Englisch).</extracomment>
         <translation>Nederlands</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableForm</name>
+    <message>
+        <source>Update is available</source>
+        <translation>Er is een update beschikbaar</translation>
+    </message>
+    <message>
+        <source>Handy tools for every day</source>
+        <translation>Handige hulpmiddelen voor elke dag</translation>
+    </message>
+    <message>
+        <source>New version is here!</source>
+        <translation>Er is een nieuwe versie!</translation>
+    </message>
+    <message>
+        <source>Whats new</source>
+        <translation>Wat is er nieuw</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Nieuwe versie downloaden</translation>
+    </message>
+    <message>
+        <source>Ask Later</source>
+        <translation>Later vragen</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Uitvoer</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Bestandsnaam</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netwerk</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Geavanceerd</translation>
+    </message>
+    <message>
+        <source>Max items in a playlist:</source>
+        <translation>Max. items in een afspeellijst:</translation>
+    </message>
+    <message>
+        <source>Adaptive algorithm for better performance</source>
+        <translation>Adaptief algoritme voor betere prestaties</translation>
+    </message>
+    <message>
+        <source>Number of connections:</source>
+        <translation>Aantal verbindingen:</translation>
+    </message>
+    <message>
+        <source>Default video format:</source>
+        <translation>Standaard videoformaat:</translation>
+    </message>
+    <message>
+        <source>Set program language to:</source>
+        <translation>Taal van het programma:</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Automatisch op updates controleren</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatisch downloaden</translation>
+    </message>
+    <message>
+        <source>Enable downloading VP9 youtube video streams</source>
+        <translation>Downloaden van VP9-videostreams van YouTube toestaan</translation>
+    </message>
+    <message>
+        <source>Auto-paste URLs from clipboard</source>
+        <translation>URL&apos;s automatisch plakken vanaf klembord</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Uitvoermap</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Bladeren...</translation>
+    </message>
+    <message>
+        <source>Always convert audio to MP3</source>
+        <translation>Audio altijd naar MP3 converteren</translation>
+    </message>
+    <message>
+        <source>Convert video to maximize compatibility</source>
+        <translation>Video converteren voor maximale compatibiliteit</translation>
+    </message>
+    <message>
+        <source>Skip downloading if the file already exists</source>
+        <translation>Download overslaan als het bestand al bestaat</translation>
+    </message>
+    <message>
+        <source>Save video thumbnails</source>
+        <translation>Videominiaturen opslaan</translation>
+    </message>
+    <message>
+        <source>Keep original YouTube files after conversion</source>
+        <translation>Originele YouTube-bestanden na conversie bewaren</translation>
+    </message>
+    <message>
+        <source>Max output file name length:</source>
+        <translation>Max. lengte bestandsnaam:</translation>
+    </message>
+    <message>
+        <source>Add output files to new iTunes playlist</source>
+        <translation>Uitvoerbestanden aan nieuwe iTunes-afspeellijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Overwrite if the file already exists</source>
+        <translation>Overschrijven als het bestand al bestaat</translation>
+    </message>
+    <message>
+        <source>Create a new playlist folder</source>
+        <translation>Nieuwe map voor de afspeellijst maken</translation>
+    </message>
+    <message>
+        <source>Create M3U playlist</source>
+        <translation>M3U-afspeellijst maken</translation>
+    </message>
+    <message>
+        <source>Download subtitles</source>
+        <translation>Ondertitels downloaden</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Geen proxy</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translation>Proxy-instellingen van systeem gebruiken</translation>
+    </message>
+    <message>
+        <source>Manual proxy configuration</source>
+        <translation>Handmatige proxyconfiguratie</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Number of connections when working via proxy:</source>
+        <translation>Aantal verbindingen via proxy:</translation>
+    </message>
+    <message>
+        <source>Show system proxy settings</source>
+        <translation>Proxy-instellingen van systeem tonen</translation>
+    </message>
+    <message>
+        <source>Limit download to 3 threads if AVG Accelerator is detected</source>
+        <translation>Download beperken tot 3 threads als AVG Accelerator gevonden is</translation>
+    </message>
+    <message>
+        <source>Enable sounds</source>
+        <translation>Geluiden inschakelen</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Computer afsluiten als alles klaar is</translation>
+    </message>
+    <message>
+        <source>Get cookies from</source>
+        <translation>Cookies ophalen uit</translation>
+    </message>
+    <message>
+        <source>Name prefix:</source>
+        <translation>Naamvoorvoegsel:</translation>
+    </message>
+    <message>
+        <source>Name format</source>
+        <translation>Naamopmaak</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Nummering</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Originele YouTube-titel</translation>
+    </message>
+    <message>
+        <source>Download date</source>
+        <translation>Downloaddatum</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Uploaddatum</translation>
+    </message>
+    <message>
+        <source>Author name</source>
+        <translation>Naam van maker</translation>
+    </message>
+    <message>
+        <source>Resolution standard</source>
+        <translation>Resolutiestandaard</translation>
+    </message>
+    <message>
+        <source>Name postfix:</source>
+        <translation>Naamachtervoegsel:</translation>
+    </message>
+    <message>
+        <source>Separating char</source>
+        <translation>Scheidingsteken</translation>
+    </message>
+    <message>
+        <source>_ (underline)</source>
+        <translation>_ (laag streepje)</translation>
+    </message>
+    <message>
+        <source>. (dot)</source>
+        <translation>. (punt)</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (komma)</translation>
+    </message>
+    <message>
+        <source>- (dash)</source>
+        <translation>- (streepje)</translation>
+    </message>
+    <message>
+        <source>  (space)</source>
+        <translation>  (spatie)</translation>
+    </message>
+    <message>
+        <source> ()</source>
+        <translation> ()</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Datumnotatie</translation>
+    </message>
+    <message>
+        <source>Add separate numbering for every playlist</source>
+        <translation>Aparte nummering voor elke afspeellijst</translation>
+    </message>
+    <message>
+        <source>Reverse numbering</source>
+        <translation>Omgekeerde nummering</translation>
+    </message>
+    <message>
+        <source>Replace ä, ö, ü with ae, oe, ue</source>
+        <translation>ä, ö, ü vervangen door ae, oe, ue</translation>
+    </message>
+    <message>
+        <source>Autonumber tracks</source>
+        <translation>Nummers automatisch nummeren</translation>
+    </message>
+    <message>
+        <source>Use YouTube title</source>
+        <translation>YouTube-titel gebruiken</translation>
+    </message>
+    <message>
+        <source>Add artwork</source>
+        <translation>Albumhoes toevoegen</translation>
+    </message>
+    <message>
+        <source>Use current year as Year tag</source>
+        <translation>Huidig jaar als Jaar-tag gebruiken</translation>
+    </message>
+    <message>
+        <source>Default comment</source>
+        <translation>Standaardopmerking</translation>
+    </message>
+    <message>
+        <source>Autocomplete tags if possible</source>
+        <translation>Tags waar mogelijk automatisch aanvullen</translation>
     </message>
 </context>
 </TS>

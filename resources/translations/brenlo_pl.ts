@@ -29,6 +29,107 @@
     </message>
 </context>
 <context>
+    <name>AdvertisementBaner</name>
+    <message>
+        <source>Ads from partners</source>
+        <translation>Reklamy partnerów</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadUpdateDialog</name>
+    <message>
+        <source>Program update</source>
+        <translation>Aktualizacja programu</translation>
+    </message>
+    <message>
+        <source>Cannot check new version. The application will be closed</source>
+        <translation>Nie można sprawdzić nowej wersji. Aplikacja zostanie zamknięta</translation>
+    </message>
+</context>
+<context>
+    <name>CListViewItem</name>
+    <message>
+        <source>file</source>
+        <translation>plik</translation>
+    </message>
+    <message>
+        <source>Video is not available</source>
+        <translation>Film jest niedostępny</translation>
+    </message>
+    <message>
+        <source>This video is not available</source>
+        <translation>Ten film jest niedostępny</translation>
+    </message>
+    <message>
+        <source>File title</source>
+        <translation>Tytuł pliku</translation>
+    </message>
+    <message>
+        <source>Open video on YouTube</source>
+        <translation>Otwórz film w YouTube</translation>
+    </message>
+    <message>
+        <source>Download entire channel</source>
+        <translation>Pobierz cały kanał</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Pasek postępu</translation>
+    </message>
+    <message>
+        <source>Download progress bar</source>
+        <translation>Pasek postępu pobierania</translation>
+    </message>
+    <message>
+        <source>Show downloaded file in folder</source>
+        <translation>Pokaż pobrany plik w folderze</translation>
+    </message>
+    <message>
+        <source>Play downloaded file</source>
+        <translation>Odtwórz pobrany plik</translation>
+    </message>
+    <message>
+        <source>Download file</source>
+        <translation>Pobierz plik</translation>
+    </message>
+    <message>
+        <source>Pause item</source>
+        <translation>Wstrzymaj element</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>Usuń element</translation>
+    </message>
+    <message>
+        <source>Video downloading error</source>
+        <translation>Błąd pobierania filmu</translation>
+    </message>
+    <message>
+        <source>Enqueued</source>
+        <translation>W kolejce</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Domyślny format</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konwertowanie</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Pobieranie</translation>
+    </message>
+    <message>
+        <source>Download entire playlist</source>
+        <translation>Pobierz całą playlistę</translation>
+    </message>
+    <message>
+        <source>Set default format</source>
+        <translation>Ustaw domyślny format</translation>
+    </message>
+</context>
+<context>
     <name>CShutdownDialog</name>
     <message>
         <source>Hibernation</source>
@@ -68,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdateDialog</name>
+    <message>
+        <source>Please wait a bit while the update is being downloaded.</source>
+        <translation>Poczekaj chwilę, aż aktualizacja zostanie pobrana.</translation>
+    </message>
+    <message>
+        <source>Updating:</source>
+        <translation>Aktualizacja:</translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>OK</source>
@@ -75,10 +187,247 @@
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>Copy %1 link and paste it here</source>
+        <translation>Skopiuj link %1 i wklej go tutaj</translation>
+    </message>
+    <message>
+        <source>Choose Output Folder</source>
+        <translation>Wybierz folder docelowy</translation>
+    </message>
+</context>
+<context>
+    <name>MainFormClass</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>Wklej URL</translation>
+    </message>
+    <message>
+        <source>Paste Watch Later list</source>
+        <translation>Wklej listę Do obejrzenia</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Otwórz folder docelowy</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>pomoc techniczna</translation>
+    </message>
+    <message>
+        <source>Veltrano on Facebook</source>
+        <translation>Veltrano na Facebooku</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Sprawdź aktualizację</translation>
+    </message>
+    <message>
+        <source>More free software</source>
+        <translation>Więcej darmowych programów</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Wznów</translation>
+    </message>
+    <message>
+        <source>Pause all</source>
+        <translation>Wstrzymaj wszystkie</translation>
+    </message>
+    <message>
+        <source>Resume all</source>
+        <translation>Wznów wszystkie</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Usuń wszystkie</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Historia...</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Wyczyść historię</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Konfiguruj...</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatyczne pobieranie</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Wyłącz komputer po zakończeniu</translation>
+    </message>
+    <message>
+        <source>Change default output folder...</source>
+        <translation>Zmień domyślny folder docelowy...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Collect logs</source>
+        <translation>Zbierz dzienniki</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>Open Output folder</source>
+        <translation>Otwórz folder docelowy</translation>
+    </message>
+    <message>
+        <source>Open list...</source>
+        <translation>Otwórz listę...</translation>
+    </message>
+    <message>
+        <source>Save list...</source>
+        <translation>Zapisz listę...</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Usuń wszystkie</translation>
+    </message>
+    <message>
+        <source>Log report</source>
+        <translation>Raport dziennika</translation>
+    </message>
+    <message>
+        <source>Change default Output folder</source>
+        <translation>Zmień domyślny folder docelowy</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programie...</translation>
+    </message>
+    <message>
+        <source>Learn how to use</source>
+        <translation>Jak używać</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Pobrane</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Output audio format</source>
+        <translation>Format audio wyjścia</translation>
+    </message>
+    <message>
+        <source>Select output preset</source>
+        <translation>Wybierz profil wyjściowy</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Proszę czekać</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Pasek postępu</translation>
+    </message>
+    <message>
+        <source>What's New</source>
+        <translation>Co nowego</translation>
+    </message>
+    <message>
+        <source>Close update</source>
+        <translation>Zamknij aktualizację</translation>
+    </message>
+    <message>
+        <source>Scroll area</source>
+        <translation>Obszar przewijania</translation>
+    </message>
+    <message>
+        <source>Drop URL field</source>
+        <translation>Pole upuszczania URL</translation>
+    </message>
+    <message>
+        <source>Drop URL here</source>
+        <translation>Upuść URL tutaj</translation>
+    </message>
+    <message>
+        <source>or Paste it from Clipboard</source>
+        <translation>lub wklej go ze schowka</translation>
+    </message>
+</context>
+<context>
     <name>OptimizationWait</name>
     <message>
         <source>Detecting optimal download speed. Please wait...</source>
         <translation>Wykrywanie optymalnej prędkości pobierania. Proszę czekać...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>The name of this folder holds a line break. Please choose another folder.</source>
+        <translation>Nazwa tego folderu zawiera znak nowego wiersza. Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>How to find a proxy server?</source>
+        <translation>Jak znaleźć serwer proxy?</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Oryginalny tytuł z YouTube</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Przykład</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Default browser</source>
+        <translation>Domyślna przeglądarka</translation>
+    </message>
+    <message>
+        <source>Most recent cookies</source>
+        <translation>Najnowsze pliki cookie</translation>
     </message>
 </context>
 <context>
@@ -90,6 +439,14 @@
     <message>
         <source>See step by step guide</source>
         <translation>Zobacz instrukcję krok po kroku</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlista</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>filmów</translation>
     </message>
 </context>
 <context>
@@ -105,6 +462,308 @@
         <source>English</source>
         <extracomment>Here you need to write how the name of your language is written in your language. Example: If you are a translator of German, you need to write Deutsch here (not Englisch).</extracomment>
         <translation>Polski</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableForm</name>
+    <message>
+        <source>Update is available</source>
+        <translation>Dostępna jest aktualizacja</translation>
+    </message>
+    <message>
+        <source>Handy tools for every day</source>
+        <translation>Praktyczne narzędzia na co dzień</translation>
+    </message>
+    <message>
+        <source>New version is here!</source>
+        <translation>Nowa wersja już jest!</translation>
+    </message>
+    <message>
+        <source>Whats new</source>
+        <translation>Co nowego</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Pobierz nową wersję</translation>
+    </message>
+    <message>
+        <source>Ask Later</source>
+        <translation>Zapytaj później</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Wyjście</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tagi</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Sieć</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Zaawansowane</translation>
+    </message>
+    <message>
+        <source>Max items in a playlist:</source>
+        <translation>Maks. elementów na liście:</translation>
+    </message>
+    <message>
+        <source>Adaptive algorithm for better performance</source>
+        <translation>Algorytm adaptacyjny dla lepszej wydajności</translation>
+    </message>
+    <message>
+        <source>Number of connections:</source>
+        <translation>Liczba połączeń:</translation>
+    </message>
+    <message>
+        <source>Default video format:</source>
+        <translation>Domyślny format wideo:</translation>
+    </message>
+    <message>
+        <source>Set program language to:</source>
+        <translation>Język programu:</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Automatycznie sprawdzaj aktualizacje</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatyczne pobieranie</translation>
+    </message>
+    <message>
+        <source>Enable downloading VP9 youtube video streams</source>
+        <translation>Zezwalaj na pobieranie strumieni wideo VP9 z YouTube</translation>
+    </message>
+    <message>
+        <source>Auto-paste URLs from clipboard</source>
+        <translation>Automatycznie wklejaj adresy URL ze schowka</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Folder wyjściowy</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>Always convert audio to MP3</source>
+        <translation>Zawsze konwertuj dźwięk do MP3</translation>
+    </message>
+    <message>
+        <source>Convert video to maximize compatibility</source>
+        <translation>Konwertuj wideo dla maksymalnej zgodności</translation>
+    </message>
+    <message>
+        <source>Skip downloading if the file already exists</source>
+        <translation>Pomiń pobieranie, jeśli plik już istnieje</translation>
+    </message>
+    <message>
+        <source>Save video thumbnails</source>
+        <translation>Zapisuj miniatury filmów</translation>
+    </message>
+    <message>
+        <source>Keep original YouTube files after conversion</source>
+        <translation>Zachowaj oryginalne pliki YouTube po konwersji</translation>
+    </message>
+    <message>
+        <source>Max output file name length:</source>
+        <translation>Maks. długość nazwy pliku:</translation>
+    </message>
+    <message>
+        <source>Add output files to new iTunes playlist</source>
+        <translation>Dodaj pliki do nowej playlisty iTunes</translation>
+    </message>
+    <message>
+        <source>Overwrite if the file already exists</source>
+        <translation>Zastąp, jeśli plik już istnieje</translation>
+    </message>
+    <message>
+        <source>Create a new playlist folder</source>
+        <translation>Utwórz nowy folder dla playlisty</translation>
+    </message>
+    <message>
+        <source>Create M3U playlist</source>
+        <translation>Utwórz playlistę M3U</translation>
+    </message>
+    <message>
+        <source>Download subtitles</source>
+        <translation>Pobieraj napisy</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Bez serwera proxy</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translation>Użyj systemowych ustawień proxy</translation>
+    </message>
+    <message>
+        <source>Manual proxy configuration</source>
+        <translation>Ręczna konfiguracja proxy</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Number of connections when working via proxy:</source>
+        <translation>Liczba połączeń przez serwer proxy:</translation>
+    </message>
+    <message>
+        <source>Show system proxy settings</source>
+        <translation>Pokaż systemowe ustawienia proxy</translation>
+    </message>
+    <message>
+        <source>Limit download to 3 threads if AVG Accelerator is detected</source>
+        <translation>Ogranicz pobieranie do 3 wątków, gdy wykryto AVG Accelerator</translation>
+    </message>
+    <message>
+        <source>Enable sounds</source>
+        <translation>Włącz dźwięki</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Wyłącz komputer po zakończeniu</translation>
+    </message>
+    <message>
+        <source>Get cookies from</source>
+        <translation>Pobieraj pliki cookie z</translation>
+    </message>
+    <message>
+        <source>Name prefix:</source>
+        <translation>Przedrostek nazwy:</translation>
+    </message>
+    <message>
+        <source>Name format</source>
+        <translation>Format nazwy</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Numeracja</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Oryginalny tytuł z YouTube</translation>
+    </message>
+    <message>
+        <source>Download date</source>
+        <translation>Data pobrania</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Data przesłania</translation>
+    </message>
+    <message>
+        <source>Author name</source>
+        <translation>Nazwa autora</translation>
+    </message>
+    <message>
+        <source>Resolution standard</source>
+        <translation>Standard rozdzielczości</translation>
+    </message>
+    <message>
+        <source>Name postfix:</source>
+        <translation>Przyrostek nazwy:</translation>
+    </message>
+    <message>
+        <source>Separating char</source>
+        <translation>Znak rozdzielający</translation>
+    </message>
+    <message>
+        <source>_ (underline)</source>
+        <translation>_ (podkreślnik)</translation>
+    </message>
+    <message>
+        <source>. (dot)</source>
+        <translation>. (kropka)</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (przecinek)</translation>
+    </message>
+    <message>
+        <source>- (dash)</source>
+        <translation>- (myślnik)</translation>
+    </message>
+    <message>
+        <source>  (space)</source>
+        <translation>  (spacja)</translation>
+    </message>
+    <message>
+        <source> ()</source>
+        <translation> ()</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Format daty</translation>
+    </message>
+    <message>
+        <source>Add separate numbering for every playlist</source>
+        <translation>Osobna numeracja dla każdej playlisty</translation>
+    </message>
+    <message>
+        <source>Reverse numbering</source>
+        <translation>Odwrócona numeracja</translation>
+    </message>
+    <message>
+        <source>Replace ä, ö, ü with ae, oe, ue</source>
+        <translation>Zamień ä, ö, ü na ae, oe, ue</translation>
+    </message>
+    <message>
+        <source>Autonumber tracks</source>
+        <translation>Automatycznie numeruj utwory</translation>
+    </message>
+    <message>
+        <source>Use YouTube title</source>
+        <translation>Użyj tytułu z YouTube</translation>
+    </message>
+    <message>
+        <source>Add artwork</source>
+        <translation>Dodaj okładkę</translation>
+    </message>
+    <message>
+        <source>Use current year as Year tag</source>
+        <translation>Bieżący rok jako tag Rok</translation>
+    </message>
+    <message>
+        <source>Default comment</source>
+        <translation>Domyślny komentarz</translation>
+    </message>
+    <message>
+        <source>Autocomplete tags if possible</source>
+        <translation>Uzupełniaj tagi automatycznie, jeśli to możliwe</translation>
     </message>
 </context>
 </TS>

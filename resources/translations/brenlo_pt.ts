@@ -29,6 +29,107 @@
     </message>
 </context>
 <context>
+    <name>AdvertisementBaner</name>
+    <message>
+        <source>Ads from partners</source>
+        <translation>Anúncios de parceiros</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadUpdateDialog</name>
+    <message>
+        <source>Program update</source>
+        <translation>Atualização do programa</translation>
+    </message>
+    <message>
+        <source>Cannot check new version. The application will be closed</source>
+        <translation>Não é possível verificar a nova versão. A aplicação vai ser fechada</translation>
+    </message>
+</context>
+<context>
+    <name>CListViewItem</name>
+    <message>
+        <source>file</source>
+        <translation>ficheiro</translation>
+    </message>
+    <message>
+        <source>Video is not available</source>
+        <translation>O vídeo não está disponível</translation>
+    </message>
+    <message>
+        <source>This video is not available</source>
+        <translation>Este vídeo não está disponível</translation>
+    </message>
+    <message>
+        <source>File title</source>
+        <translation>Título do ficheiro</translation>
+    </message>
+    <message>
+        <source>Open video on YouTube</source>
+        <translation>Abrir o vídeo no YouTube</translation>
+    </message>
+    <message>
+        <source>Download entire channel</source>
+        <translation>Transferir o canal completo</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Barra de progresso</translation>
+    </message>
+    <message>
+        <source>Download progress bar</source>
+        <translation>Barra de progresso da transferência</translation>
+    </message>
+    <message>
+        <source>Show downloaded file in folder</source>
+        <translation>Mostrar o ficheiro transferido na pasta</translation>
+    </message>
+    <message>
+        <source>Play downloaded file</source>
+        <translation>Reproduzir o ficheiro transferido</translation>
+    </message>
+    <message>
+        <source>Download file</source>
+        <translation>Transferir ficheiro</translation>
+    </message>
+    <message>
+        <source>Pause item</source>
+        <translation>Pausar item</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>Remover item</translation>
+    </message>
+    <message>
+        <source>Video downloading error</source>
+        <translation>Erro ao transferir o vídeo</translation>
+    </message>
+    <message>
+        <source>Enqueued</source>
+        <translation>Em fila</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Formato predefinido</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>A converter</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>A transferir</translation>
+    </message>
+    <message>
+        <source>Download entire playlist</source>
+        <translation>Transferir a lista completa</translation>
+    </message>
+    <message>
+        <source>Set default format</source>
+        <translation>Definir formato predefinido</translation>
+    </message>
+</context>
+<context>
     <name>CShutdownDialog</name>
     <message>
         <source>Hibernation</source>
@@ -68,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdateDialog</name>
+    <message>
+        <source>Please wait a bit while the update is being downloaded.</source>
+        <translation>Aguarde um pouco enquanto a atualização é transferida.</translation>
+    </message>
+    <message>
+        <source>Updating:</source>
+        <translation>A atualizar:</translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>OK</source>
@@ -75,10 +187,247 @@
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>Copy %1 link and paste it here</source>
+        <translation>Copie uma ligação do %1 e cole-a aqui</translation>
+    </message>
+    <message>
+        <source>Choose Output Folder</source>
+        <translation>Escolher pasta de destino</translation>
+    </message>
+</context>
+<context>
+    <name>MainFormClass</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>Colar URL</translation>
+    </message>
+    <message>
+        <source>Paste Watch Later list</source>
+        <translation>Colar a lista Ver mais tarde</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Abrir pasta de destino</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>suporte</translation>
+    </message>
+    <message>
+        <source>Veltrano on Facebook</source>
+        <translation>Veltrano no Facebook</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Procurar atualização</translation>
+    </message>
+    <message>
+        <source>More free software</source>
+        <translation>Mais software gratuito</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Pause all</source>
+        <translation>Pausar tudo</translation>
+    </message>
+    <message>
+        <source>Resume all</source>
+        <translation>Retomar tudo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Remover tudo</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Histórico...</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Limpar histórico</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Configurar...</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Transferência automática</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Desligar o computador no fim</translation>
+    </message>
+    <message>
+        <source>Change default output folder...</source>
+        <translation>Alterar a pasta de destino predefinida...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Collect logs</source>
+        <translation>Recolher registos</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Open Output folder</source>
+        <translation>Abrir pasta de destino</translation>
+    </message>
+    <message>
+        <source>Open list...</source>
+        <translation>Abrir lista...</translation>
+    </message>
+    <message>
+        <source>Save list...</source>
+        <translation>Guardar lista...</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Remover tudo</translation>
+    </message>
+    <message>
+        <source>Log report</source>
+        <translation>Relatório de registos</translation>
+    </message>
+    <message>
+        <source>Change default Output folder</source>
+        <translation>Alterar a pasta de destino predefinida</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Learn how to use</source>
+        <translation>Como utilizar</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Transferências</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Output audio format</source>
+        <translation>Formato de áudio de saída</translation>
+    </message>
+    <message>
+        <source>Select output preset</source>
+        <translation>Escolher a predefinição de saída</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Aguarde, por favor</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Barra de progresso</translation>
+    </message>
+    <message>
+        <source>What's New</source>
+        <translation>Novidades</translation>
+    </message>
+    <message>
+        <source>Close update</source>
+        <translation>Fechar atualização</translation>
+    </message>
+    <message>
+        <source>Scroll area</source>
+        <translation>Área de deslocamento</translation>
+    </message>
+    <message>
+        <source>Drop URL field</source>
+        <translation>Campo para largar URL</translation>
+    </message>
+    <message>
+        <source>Drop URL here</source>
+        <translation>Largue o URL aqui</translation>
+    </message>
+    <message>
+        <source>or Paste it from Clipboard</source>
+        <translation>ou cole-o da área de transferência</translation>
+    </message>
+</context>
+<context>
     <name>OptimizationWait</name>
     <message>
         <source>Detecting optimal download speed. Please wait...</source>
         <translation>A detetar a velocidade de transferência ideal. Aguarde...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>Selecionar pasta</translation>
+    </message>
+    <message>
+        <source>The name of this folder holds a line break. Please choose another folder.</source>
+        <translation>O nome desta pasta contém uma quebra de linha. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>How to find a proxy server?</source>
+        <translation>Como encontrar um servidor proxy?</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Título original do YouTube</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exemplo</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Default browser</source>
+        <translation>Navegador predefinido</translation>
+    </message>
+    <message>
+        <source>Most recent cookies</source>
+        <translation>Cookies mais recentes</translation>
     </message>
 </context>
 <context>
@@ -90,6 +439,14 @@
     <message>
         <source>See step by step guide</source>
         <translation>Ver o guia passo a passo</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Lista de reprodução</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>vídeos</translation>
     </message>
 </context>
 <context>
@@ -105,6 +462,308 @@
         <source>English</source>
         <extracomment>Here you need to write how the name of your language is written in your language. Example: If you are a translator of German, you need to write Deutsch here (not Englisch).</extracomment>
         <translation>Português</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableForm</name>
+    <message>
+        <source>Update is available</source>
+        <translation>Está disponível uma atualização</translation>
+    </message>
+    <message>
+        <source>Handy tools for every day</source>
+        <translation>Ferramentas práticas para o dia a dia</translation>
+    </message>
+    <message>
+        <source>New version is here!</source>
+        <translation>Chegou uma nova versão!</translation>
+    </message>
+    <message>
+        <source>Whats new</source>
+        <translation>Novidades</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Obter a nova versão</translation>
+    </message>
+    <message>
+        <source>Ask Later</source>
+        <translation>Perguntar mais tarde</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Saída</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nome do ficheiro</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avançadas</translation>
+    </message>
+    <message>
+        <source>Max items in a playlist:</source>
+        <translation>Máx. de itens numa lista:</translation>
+    </message>
+    <message>
+        <source>Adaptive algorithm for better performance</source>
+        <translation>Algoritmo adaptativo para melhor desempenho</translation>
+    </message>
+    <message>
+        <source>Number of connections:</source>
+        <translation>Número de ligações:</translation>
+    </message>
+    <message>
+        <source>Default video format:</source>
+        <translation>Formato de vídeo predefinido:</translation>
+    </message>
+    <message>
+        <source>Set program language to:</source>
+        <translation>Idioma do programa:</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Procurar atualizações automaticamente</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Transferência automática</translation>
+    </message>
+    <message>
+        <source>Enable downloading VP9 youtube video streams</source>
+        <translation>Permitir transferir streams de vídeo VP9 do YouTube</translation>
+    </message>
+    <message>
+        <source>Auto-paste URLs from clipboard</source>
+        <translation>Colar automaticamente URLs da área de transferência</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Pasta de saída</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procurar...</translation>
+    </message>
+    <message>
+        <source>Always convert audio to MP3</source>
+        <translation>Converter sempre o áudio para MP3</translation>
+    </message>
+    <message>
+        <source>Convert video to maximize compatibility</source>
+        <translation>Converter o vídeo para máxima compatibilidade</translation>
+    </message>
+    <message>
+        <source>Skip downloading if the file already exists</source>
+        <translation>Não transferir se o ficheiro já existir</translation>
+    </message>
+    <message>
+        <source>Save video thumbnails</source>
+        <translation>Guardar miniaturas dos vídeos</translation>
+    </message>
+    <message>
+        <source>Keep original YouTube files after conversion</source>
+        <translation>Manter os ficheiros originais do YouTube após a conversão</translation>
+    </message>
+    <message>
+        <source>Max output file name length:</source>
+        <translation>Comprimento máx. do nome:</translation>
+    </message>
+    <message>
+        <source>Add output files to new iTunes playlist</source>
+        <translation>Adicionar ficheiros a uma nova lista do iTunes</translation>
+    </message>
+    <message>
+        <source>Overwrite if the file already exists</source>
+        <translation>Substituir se o ficheiro já existir</translation>
+    </message>
+    <message>
+        <source>Create a new playlist folder</source>
+        <translation>Criar uma pasta nova para a lista</translation>
+    </message>
+    <message>
+        <source>Create M3U playlist</source>
+        <translation>Criar lista M3U</translation>
+    </message>
+    <message>
+        <source>Download subtitles</source>
+        <translation>Transferir legendas</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Sem proxy</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translation>Usar as definições de proxy do sistema</translation>
+    </message>
+    <message>
+        <source>Manual proxy configuration</source>
+        <translation>Configuração manual do proxy</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome de utilizador</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>Number of connections when working via proxy:</source>
+        <translation>Número de ligações através de proxy:</translation>
+    </message>
+    <message>
+        <source>Show system proxy settings</source>
+        <translation>Mostrar definições de proxy do sistema</translation>
+    </message>
+    <message>
+        <source>Limit download to 3 threads if AVG Accelerator is detected</source>
+        <translation>Limitar a 3 threads se o AVG Accelerator for detetado</translation>
+    </message>
+    <message>
+        <source>Enable sounds</source>
+        <translation>Ativar sons</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Desligar o computador no fim</translation>
+    </message>
+    <message>
+        <source>Get cookies from</source>
+        <translation>Obter cookies de</translation>
+    </message>
+    <message>
+        <source>Name prefix:</source>
+        <translation>Prefixo do nome:</translation>
+    </message>
+    <message>
+        <source>Name format</source>
+        <translation>Formato do nome</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Numeração</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Título original do YouTube</translation>
+    </message>
+    <message>
+        <source>Download date</source>
+        <translation>Data da transferência</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Data de carregamento</translation>
+    </message>
+    <message>
+        <source>Author name</source>
+        <translation>Nome do autor</translation>
+    </message>
+    <message>
+        <source>Resolution standard</source>
+        <translation>Norma de resolução</translation>
+    </message>
+    <message>
+        <source>Name postfix:</source>
+        <translation>Sufixo do nome:</translation>
+    </message>
+    <message>
+        <source>Separating char</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>_ (underline)</source>
+        <translation>_ (sublinhado)</translation>
+    </message>
+    <message>
+        <source>. (dot)</source>
+        <translation>. (ponto)</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (vírgula)</translation>
+    </message>
+    <message>
+        <source>- (dash)</source>
+        <translation>- (hífen)</translation>
+    </message>
+    <message>
+        <source>  (space)</source>
+        <translation>  (espaço)</translation>
+    </message>
+    <message>
+        <source> ()</source>
+        <translation> ()</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Formato da data</translation>
+    </message>
+    <message>
+        <source>Add separate numbering for every playlist</source>
+        <translation>Numeração própria para cada lista</translation>
+    </message>
+    <message>
+        <source>Reverse numbering</source>
+        <translation>Numeração inversa</translation>
+    </message>
+    <message>
+        <source>Replace ä, ö, ü with ae, oe, ue</source>
+        <translation>Substituir ä, ö, ü por ae, oe, ue</translation>
+    </message>
+    <message>
+        <source>Autonumber tracks</source>
+        <translation>Numerar faixas automaticamente</translation>
+    </message>
+    <message>
+        <source>Use YouTube title</source>
+        <translation>Usar o título do YouTube</translation>
+    </message>
+    <message>
+        <source>Add artwork</source>
+        <translation>Adicionar capa</translation>
+    </message>
+    <message>
+        <source>Use current year as Year tag</source>
+        <translation>Usar o ano atual como etiqueta Ano</translation>
+    </message>
+    <message>
+        <source>Default comment</source>
+        <translation>Comentário predefinido</translation>
+    </message>
+    <message>
+        <source>Autocomplete tags if possible</source>
+        <translation>Completar etiquetas automaticamente se possível</translation>
     </message>
 </context>
 </TS>

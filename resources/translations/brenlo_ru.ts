@@ -29,6 +29,107 @@
     </message>
 </context>
 <context>
+    <name>AdvertisementBaner</name>
+    <message>
+        <source>Ads from partners</source>
+        <translation>Реклама партнёров</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadUpdateDialog</name>
+    <message>
+        <source>Program update</source>
+        <translation>Обновление программы</translation>
+    </message>
+    <message>
+        <source>Cannot check new version. The application will be closed</source>
+        <translation>Не удаётся проверить новую версию. Приложение будет закрыто</translation>
+    </message>
+</context>
+<context>
+    <name>CListViewItem</name>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
+    <message>
+        <source>Video is not available</source>
+        <translation>Видео недоступно</translation>
+    </message>
+    <message>
+        <source>This video is not available</source>
+        <translation>Это видео недоступно</translation>
+    </message>
+    <message>
+        <source>File title</source>
+        <translation>Название файла</translation>
+    </message>
+    <message>
+        <source>Open video on YouTube</source>
+        <translation>Открыть видео на YouTube</translation>
+    </message>
+    <message>
+        <source>Download entire channel</source>
+        <translation>Скачать весь канал</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Индикатор выполнения</translation>
+    </message>
+    <message>
+        <source>Download progress bar</source>
+        <translation>Индикатор загрузки</translation>
+    </message>
+    <message>
+        <source>Show downloaded file in folder</source>
+        <translation>Показать загруженный файл в папке</translation>
+    </message>
+    <message>
+        <source>Play downloaded file</source>
+        <translation>Воспроизвести загруженный файл</translation>
+    </message>
+    <message>
+        <source>Download file</source>
+        <translation>Скачать файл</translation>
+    </message>
+    <message>
+        <source>Pause item</source>
+        <translation>Приостановить элемент</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>Удалить элемент</translation>
+    </message>
+    <message>
+        <source>Video downloading error</source>
+        <translation>Ошибка загрузки видео</translation>
+    </message>
+    <message>
+        <source>Enqueued</source>
+        <translation>В очереди</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Формат по умолчанию</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Конвертация</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Download entire playlist</source>
+        <translation>Скачать весь плейлист</translation>
+    </message>
+    <message>
+        <source>Set default format</source>
+        <translation>Задать формат по умолчанию</translation>
+    </message>
+</context>
+<context>
     <name>CShutdownDialog</name>
     <message>
         <source>Hibernation</source>
@@ -68,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdateDialog</name>
+    <message>
+        <source>Please wait a bit while the update is being downloaded.</source>
+        <translation>Подождите немного, пока загружается обновление.</translation>
+    </message>
+    <message>
+        <source>Updating:</source>
+        <translation>Обновление:</translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>OK</source>
@@ -75,10 +187,247 @@
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>Copy %1 link and paste it here</source>
+        <translation>Скопируйте ссылку %1 и вставьте её сюда</translation>
+    </message>
+    <message>
+        <source>Choose Output Folder</source>
+        <translation>Выберите папку загрузок</translation>
+    </message>
+</context>
+<context>
+    <name>MainFormClass</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>Вставить URL</translation>
+    </message>
+    <message>
+        <source>Paste Watch Later list</source>
+        <translation>Вставить список «Смотреть позже»</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Открыть папку загрузок</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>поддержка</translation>
+    </message>
+    <message>
+        <source>Veltrano on Facebook</source>
+        <translation>Veltrano в Facebook</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Проверить обновление</translation>
+    </message>
+    <message>
+        <source>More free software</source>
+        <translation>Другие бесплатные программы</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Pause all</source>
+        <translation>Приостановить все</translation>
+    </message>
+    <message>
+        <source>Resume all</source>
+        <translation>Продолжить все</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>История...</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Очистить историю</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Настроить...</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Автозагрузка</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Выключить компьютер по завершении</translation>
+    </message>
+    <message>
+        <source>Change default output folder...</source>
+        <translation>Изменить папку загрузок по умолчанию...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Collect logs</source>
+        <translation>Собрать журналы</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Open Output folder</source>
+        <translation>Открыть папку загрузок</translation>
+    </message>
+    <message>
+        <source>Open list...</source>
+        <translation>Открыть список...</translation>
+    </message>
+    <message>
+        <source>Save list...</source>
+        <translation>Сохранить список...</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Log report</source>
+        <translation>Отчёт журнала</translation>
+    </message>
+    <message>
+        <source>Change default Output folder</source>
+        <translation>Изменить папку загрузок по умолчанию</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>О программе...</translation>
+    </message>
+    <message>
+        <source>Learn how to use</source>
+        <translation>Как пользоваться</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Загрузки</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Output audio format</source>
+        <translation>Формат аудио на выходе</translation>
+    </message>
+    <message>
+        <source>Select output preset</source>
+        <translation>Выберите профиль вывода</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Подождите</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Индикатор выполнения</translation>
+    </message>
+    <message>
+        <source>What's New</source>
+        <translation>Что нового</translation>
+    </message>
+    <message>
+        <source>Close update</source>
+        <translation>Закрыть обновление</translation>
+    </message>
+    <message>
+        <source>Scroll area</source>
+        <translation>Область прокрутки</translation>
+    </message>
+    <message>
+        <source>Drop URL field</source>
+        <translation>Поле для перетаскивания URL</translation>
+    </message>
+    <message>
+        <source>Drop URL here</source>
+        <translation>Перетащите URL сюда</translation>
+    </message>
+    <message>
+        <source>or Paste it from Clipboard</source>
+        <translation>или вставьте из буфера обмена</translation>
+    </message>
+</context>
+<context>
     <name>OptimizationWait</name>
     <message>
         <source>Detecting optimal download speed. Please wait...</source>
         <translation>Определение оптимальной скорости загрузки. Пожалуйста, подождите...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>The name of this folder holds a line break. Please choose another folder.</source>
+        <translation>Имя этой папки содержит перевод строки. Выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>How to find a proxy server?</source>
+        <translation>Как найти прокси-сервер?</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Исходное название на YouTube</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Пример</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Автор</translation>
+    </message>
+    <message>
+        <source>Default browser</source>
+        <translation>Браузер по умолчанию</translation>
+    </message>
+    <message>
+        <source>Most recent cookies</source>
+        <translation>Самые свежие cookies</translation>
     </message>
 </context>
 <context>
@@ -90,6 +439,14 @@
     <message>
         <source>See step by step guide</source>
         <translation>Смотреть пошаговое руководство</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Плейлист</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>видео</translation>
     </message>
 </context>
 <context>
@@ -105,6 +462,308 @@
         <source>English</source>
         <extracomment>Here you need to write how the name of your language is written in your language. Example: If you are a translator of German, you need to write Deutsch here (not Englisch).</extracomment>
         <translation>Русский</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableForm</name>
+    <message>
+        <source>Update is available</source>
+        <translation>Доступно обновление</translation>
+    </message>
+    <message>
+        <source>Handy tools for every day</source>
+        <translation>Удобные инструменты на каждый день</translation>
+    </message>
+    <message>
+        <source>New version is here!</source>
+        <translation>Вышла новая версия!</translation>
+    </message>
+    <message>
+        <source>Whats new</source>
+        <translation>Что нового</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Получить новую версию</translation>
+    </message>
+    <message>
+        <source>Ask Later</source>
+        <translation>Спросить позже</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Вывод</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Теги</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Max items in a playlist:</source>
+        <translation>Макс. элементов в плейлисте:</translation>
+    </message>
+    <message>
+        <source>Adaptive algorithm for better performance</source>
+        <translation>Адаптивный алгоритм для скорости</translation>
+    </message>
+    <message>
+        <source>Number of connections:</source>
+        <translation>Число соединений:</translation>
+    </message>
+    <message>
+        <source>Default video format:</source>
+        <translation>Формат видео по умолчанию:</translation>
+    </message>
+    <message>
+        <source>Set program language to:</source>
+        <translation>Язык программы:</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Автоматически проверять обновления</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Автозагрузка</translation>
+    </message>
+    <message>
+        <source>Enable downloading VP9 youtube video streams</source>
+        <translation>Разрешить загрузку видеопотоков VP9 с YouTube</translation>
+    </message>
+    <message>
+        <source>Auto-paste URLs from clipboard</source>
+        <translation>Автоматически вставлять ссылки из буфера обмена</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Папка для сохранения</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Always convert audio to MP3</source>
+        <translation>Всегда преобразовывать звук в MP3</translation>
+    </message>
+    <message>
+        <source>Convert video to maximize compatibility</source>
+        <translation>Преобразовывать видео для лучшей совместимости</translation>
+    </message>
+    <message>
+        <source>Skip downloading if the file already exists</source>
+        <translation>Не загружать, если файл уже существует</translation>
+    </message>
+    <message>
+        <source>Save video thumbnails</source>
+        <translation>Сохранять обложки видео</translation>
+    </message>
+    <message>
+        <source>Keep original YouTube files after conversion</source>
+        <translation>Сохранять исходные файлы YouTube после преобразования</translation>
+    </message>
+    <message>
+        <source>Max output file name length:</source>
+        <translation>Макс. длина имени файла:</translation>
+    </message>
+    <message>
+        <source>Add output files to new iTunes playlist</source>
+        <translation>Добавлять файлы в новый плейлист iTunes</translation>
+    </message>
+    <message>
+        <source>Overwrite if the file already exists</source>
+        <translation>Перезаписывать, если файл уже существует</translation>
+    </message>
+    <message>
+        <source>Create a new playlist folder</source>
+        <translation>Создавать папку для плейлиста</translation>
+    </message>
+    <message>
+        <source>Create M3U playlist</source>
+        <translation>Создавать плейлист M3U</translation>
+    </message>
+    <message>
+        <source>Download subtitles</source>
+        <translation>Загружать субтитры</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Без прокси</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translation>Системные настройки прокси</translation>
+    </message>
+    <message>
+        <source>Manual proxy configuration</source>
+        <translation>Ручная настройка прокси</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Number of connections when working via proxy:</source>
+        <translation>Число соединений при работе через прокси:</translation>
+    </message>
+    <message>
+        <source>Show system proxy settings</source>
+        <translation>Показать системные настройки прокси</translation>
+    </message>
+    <message>
+        <source>Limit download to 3 threads if AVG Accelerator is detected</source>
+        <translation>Ограничить загрузку 3 потоками, если найден AVG Accelerator</translation>
+    </message>
+    <message>
+        <source>Enable sounds</source>
+        <translation>Включить звуки</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Выключить компьютер по завершении</translation>
+    </message>
+    <message>
+        <source>Get cookies from</source>
+        <translation>Брать cookies из</translation>
+    </message>
+    <message>
+        <source>Name prefix:</source>
+        <translation>Префикс имени:</translation>
+    </message>
+    <message>
+        <source>Name format</source>
+        <translation>Формат имени</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Нумерация</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Исходное название на YouTube</translation>
+    </message>
+    <message>
+        <source>Download date</source>
+        <translation>Дата загрузки</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Дата публикации</translation>
+    </message>
+    <message>
+        <source>Author name</source>
+        <translation>Имя автора</translation>
+    </message>
+    <message>
+        <source>Resolution standard</source>
+        <translation>Стандарт разрешения</translation>
+    </message>
+    <message>
+        <source>Name postfix:</source>
+        <translation>Суффикс имени:</translation>
+    </message>
+    <message>
+        <source>Separating char</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>_ (underline)</source>
+        <translation>_ (подчёркивание)</translation>
+    </message>
+    <message>
+        <source>. (dot)</source>
+        <translation>. (точка)</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (запятая)</translation>
+    </message>
+    <message>
+        <source>- (dash)</source>
+        <translation>- (дефис)</translation>
+    </message>
+    <message>
+        <source>  (space)</source>
+        <translation>  (пробел)</translation>
+    </message>
+    <message>
+        <source> ()</source>
+        <translation> ()</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Формат даты</translation>
+    </message>
+    <message>
+        <source>Add separate numbering for every playlist</source>
+        <translation>Отдельная нумерация для каждого плейлиста</translation>
+    </message>
+    <message>
+        <source>Reverse numbering</source>
+        <translation>Обратная нумерация</translation>
+    </message>
+    <message>
+        <source>Replace ä, ö, ü with ae, oe, ue</source>
+        <translation>Заменять ä, ö, ü на ae, oe, ue</translation>
+    </message>
+    <message>
+        <source>Autonumber tracks</source>
+        <translation>Автоматически нумеровать треки</translation>
+    </message>
+    <message>
+        <source>Use YouTube title</source>
+        <translation>Использовать название с YouTube</translation>
+    </message>
+    <message>
+        <source>Add artwork</source>
+        <translation>Добавлять обложку</translation>
+    </message>
+    <message>
+        <source>Use current year as Year tag</source>
+        <translation>Текущий год в теге «Год»</translation>
+    </message>
+    <message>
+        <source>Default comment</source>
+        <translation>Комментарий по умолчанию</translation>
+    </message>
+    <message>
+        <source>Autocomplete tags if possible</source>
+        <translation>Автоматически дополнять теги</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,107 @@
     </message>
 </context>
 <context>
+    <name>AdvertisementBaner</name>
+    <message>
+        <source>Ads from partners</source>
+        <translation>Oglasi partnerjev</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadUpdateDialog</name>
+    <message>
+        <source>Program update</source>
+        <translation>Posodobitev programa</translation>
+    </message>
+    <message>
+        <source>Cannot check new version. The application will be closed</source>
+        <translation>Nove različice ni mogoče preveriti. Aplikacija se bo zaprla</translation>
+    </message>
+</context>
+<context>
+    <name>CListViewItem</name>
+    <message>
+        <source>file</source>
+        <translation>datoteka</translation>
+    </message>
+    <message>
+        <source>Video is not available</source>
+        <translation>Video ni na voljo</translation>
+    </message>
+    <message>
+        <source>This video is not available</source>
+        <translation>Ta video ni na voljo</translation>
+    </message>
+    <message>
+        <source>File title</source>
+        <translation>Naslov datoteke</translation>
+    </message>
+    <message>
+        <source>Open video on YouTube</source>
+        <translation>Odpri video v YouTubu</translation>
+    </message>
+    <message>
+        <source>Download entire channel</source>
+        <translation>Prenesi celoten kanal</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Vrstica napredka</translation>
+    </message>
+    <message>
+        <source>Download progress bar</source>
+        <translation>Vrstica napredka prenosa</translation>
+    </message>
+    <message>
+        <source>Show downloaded file in folder</source>
+        <translation>Pokaži preneseno datoteko v mapi</translation>
+    </message>
+    <message>
+        <source>Play downloaded file</source>
+        <translation>Predvajaj preneseno datoteko</translation>
+    </message>
+    <message>
+        <source>Download file</source>
+        <translation>Prenesi datoteko</translation>
+    </message>
+    <message>
+        <source>Pause item</source>
+        <translation>Začasno ustavi element</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>Odstrani element</translation>
+    </message>
+    <message>
+        <source>Video downloading error</source>
+        <translation>Napaka pri prenosu videa</translation>
+    </message>
+    <message>
+        <source>Enqueued</source>
+        <translation>V čakalni vrsti</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Privzeta oblika</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Pretvarjanje</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Prenašanje</translation>
+    </message>
+    <message>
+        <source>Download entire playlist</source>
+        <translation>Prenesi celoten seznam predvajanja</translation>
+    </message>
+    <message>
+        <source>Set default format</source>
+        <translation>Nastavi privzeto obliko</translation>
+    </message>
+</context>
+<context>
     <name>CShutdownDialog</name>
     <message>
         <source>Hibernation</source>
@@ -68,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdateDialog</name>
+    <message>
+        <source>Please wait a bit while the update is being downloaded.</source>
+        <translation>Počakajte trenutek, da se posodobitev prenese.</translation>
+    </message>
+    <message>
+        <source>Updating:</source>
+        <translation>Posodabljanje:</translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>OK</source>
@@ -75,10 +187,247 @@
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>Copy %1 link and paste it here</source>
+        <translation>Kopirajte povezavo %1 in jo prilepite sem</translation>
+    </message>
+    <message>
+        <source>Choose Output Folder</source>
+        <translation>Izberite izhodno mapo</translation>
+    </message>
+</context>
+<context>
+    <name>MainFormClass</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>Prilepi URL</translation>
+    </message>
+    <message>
+        <source>Paste Watch Later list</source>
+        <translation>Prilepi seznam Za poznejši ogled</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Odpri izhodno mapo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>podpora</translation>
+    </message>
+    <message>
+        <source>Veltrano on Facebook</source>
+        <translation>Veltrano na Facebooku</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Preveri posodobitev</translation>
+    </message>
+    <message>
+        <source>More free software</source>
+        <translation>Več brezplačne programske opreme</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Premor</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Nadaljuj</translation>
+    </message>
+    <message>
+        <source>Pause all</source>
+        <translation>Zaustavi vse</translation>
+    </message>
+    <message>
+        <source>Resume all</source>
+        <translation>Nadaljuj vse</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odstrani</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Odstrani vse</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Zgodovina...</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Počisti zgodovino</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Nastavi...</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Samodejni prenos</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Po končanem izklopi računalnik</translation>
+    </message>
+    <message>
+        <source>Change default output folder...</source>
+        <translation>Spremeni privzeto izhodno mapo...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>Collect logs</source>
+        <translation>Zberi dnevnike</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Preveri posodobitve</translation>
+    </message>
+    <message>
+        <source>Open Output folder</source>
+        <translation>Odpri izhodno mapo</translation>
+    </message>
+    <message>
+        <source>Open list...</source>
+        <translation>Odpri seznam...</translation>
+    </message>
+    <message>
+        <source>Save list...</source>
+        <translation>Shrani seznam...</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Odstrani vse</translation>
+    </message>
+    <message>
+        <source>Log report</source>
+        <translation>Poročilo dnevnika</translation>
+    </message>
+    <message>
+        <source>Change default Output folder</source>
+        <translation>Spremeni privzeto izhodno mapo</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programu...</translation>
+    </message>
+    <message>
+        <source>Learn how to use</source>
+        <translation>Kako uporabljati</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Prenosi</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoč</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Orodja</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jezik</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Prilepi</translation>
+    </message>
+    <message>
+        <source>Output audio format</source>
+        <translation>Izhodna zvočna oblika</translation>
+    </message>
+    <message>
+        <source>Select output preset</source>
+        <translation>Izberite izhodno prednastavitev</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Prenesi</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Počakajte</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Vrstica napredka</translation>
+    </message>
+    <message>
+        <source>What's New</source>
+        <translation>Novosti</translation>
+    </message>
+    <message>
+        <source>Close update</source>
+        <translation>Zapri posodobitev</translation>
+    </message>
+    <message>
+        <source>Scroll area</source>
+        <translation>Območje drsenja</translation>
+    </message>
+    <message>
+        <source>Drop URL field</source>
+        <translation>Polje za spust URL</translation>
+    </message>
+    <message>
+        <source>Drop URL here</source>
+        <translation>Spustite URL sem</translation>
+    </message>
+    <message>
+        <source>or Paste it from Clipboard</source>
+        <translation>ali ga prilepite iz odložišča</translation>
+    </message>
+</context>
+<context>
     <name>OptimizationWait</name>
     <message>
         <source>Detecting optimal download speed. Please wait...</source>
         <translation>Ugotavljanje optimalne hitrosti prenosa. Počakajte ...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>Izberite mapo</translation>
+    </message>
+    <message>
+        <source>The name of this folder holds a line break. Please choose another folder.</source>
+        <translation>Ime te mape vsebuje prelom vrstice. Izberite drugo mapo.</translation>
+    </message>
+    <message>
+        <source>How to find a proxy server?</source>
+        <translation>Kako najti posredniški strežnik?</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Izvirni naslov na YouTubu</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Primer</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Avtor</translation>
+    </message>
+    <message>
+        <source>Default browser</source>
+        <translation>Privzeti brskalnik</translation>
+    </message>
+    <message>
+        <source>Most recent cookies</source>
+        <translation>Najnovejši piškotki</translation>
     </message>
 </context>
 <context>
@@ -90,6 +439,14 @@
     <message>
         <source>See step by step guide</source>
         <translation>Oglejte si vodnik po korakih</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Seznam predvajanja</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>videoposnetkov</translation>
     </message>
 </context>
 <context>
@@ -105,6 +462,308 @@
         <source>English</source>
         <extracomment>Here you need to write how the name of your language is written in your language. Example: If you are a translator of German, you need to write Deutsch here (not Englisch).</extracomment>
         <translation>Slovenščina</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableForm</name>
+    <message>
+        <source>Update is available</source>
+        <translation>Na voljo je posodobitev</translation>
+    </message>
+    <message>
+        <source>Handy tools for every day</source>
+        <translation>Priročna orodja za vsak dan</translation>
+    </message>
+    <message>
+        <source>New version is here!</source>
+        <translation>Nova različica je tu!</translation>
+    </message>
+    <message>
+        <source>Whats new</source>
+        <translation>Kaj je novega</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Prenesi novo različico</translation>
+    </message>
+    <message>
+        <source>Ask Later</source>
+        <translation>Vprašaj pozneje</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Splošno</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Ime datoteke</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Oznake</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Omrežje</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Napredno</translation>
+    </message>
+    <message>
+        <source>Max items in a playlist:</source>
+        <translation>Največ elementov na seznamu:</translation>
+    </message>
+    <message>
+        <source>Adaptive algorithm for better performance</source>
+        <translation>Prilagodljiv algoritem za boljše delovanje</translation>
+    </message>
+    <message>
+        <source>Number of connections:</source>
+        <translation>Število povezav:</translation>
+    </message>
+    <message>
+        <source>Default video format:</source>
+        <translation>Privzeta oblika videa:</translation>
+    </message>
+    <message>
+        <source>Set program language to:</source>
+        <translation>Jezik programa:</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Samodejno preverjaj posodobitve</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Samodejni prenos</translation>
+    </message>
+    <message>
+        <source>Enable downloading VP9 youtube video streams</source>
+        <translation>Dovoli prenos videotokov VP9 z YouTuba</translation>
+    </message>
+    <message>
+        <source>Auto-paste URLs from clipboard</source>
+        <translation>Samodejno prilepi URL-je iz odložišča</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Izhodna mapa</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Prebrskaj...</translation>
+    </message>
+    <message>
+        <source>Always convert audio to MP3</source>
+        <translation>Zvok vedno pretvori v MP3</translation>
+    </message>
+    <message>
+        <source>Convert video to maximize compatibility</source>
+        <translation>Pretvori video za največjo združljivost</translation>
+    </message>
+    <message>
+        <source>Skip downloading if the file already exists</source>
+        <translation>Preskoči prenos, če datoteka že obstaja</translation>
+    </message>
+    <message>
+        <source>Save video thumbnails</source>
+        <translation>Shrani sličice videov</translation>
+    </message>
+    <message>
+        <source>Keep original YouTube files after conversion</source>
+        <translation>Po pretvorbi obdrži izvirne datoteke YouTube</translation>
+    </message>
+    <message>
+        <source>Max output file name length:</source>
+        <translation>Največja dolžina imena:</translation>
+    </message>
+    <message>
+        <source>Add output files to new iTunes playlist</source>
+        <translation>Dodaj datoteke na nov seznam iTunes</translation>
+    </message>
+    <message>
+        <source>Overwrite if the file already exists</source>
+        <translation>Prepiši, če datoteka že obstaja</translation>
+    </message>
+    <message>
+        <source>Create a new playlist folder</source>
+        <translation>Ustvari novo mapo za seznam</translation>
+    </message>
+    <message>
+        <source>Create M3U playlist</source>
+        <translation>Ustvari seznam M3U</translation>
+    </message>
+    <message>
+        <source>Download subtitles</source>
+        <translation>Prenesi podnapise</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Brez posrednika</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translation>Uporabi sistemske nastavitve posrednika</translation>
+    </message>
+    <message>
+        <source>Manual proxy configuration</source>
+        <translation>Ročna nastavitev posrednika</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Naslov</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Vrata</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Uporabniško ime</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Geslo</translation>
+    </message>
+    <message>
+        <source>Number of connections when working via proxy:</source>
+        <translation>Število povezav prek posredniškega strežnika:</translation>
+    </message>
+    <message>
+        <source>Show system proxy settings</source>
+        <translation>Pokaži sistemske nastavitve posrednika</translation>
+    </message>
+    <message>
+        <source>Limit download to 3 threads if AVG Accelerator is detected</source>
+        <translation>Omeji prenos na 3 niti, če je zaznan AVG Accelerator</translation>
+    </message>
+    <message>
+        <source>Enable sounds</source>
+        <translation>Vklopi zvoke</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Ob koncu izklopi računalnik</translation>
+    </message>
+    <message>
+        <source>Get cookies from</source>
+        <translation>Piškotki iz</translation>
+    </message>
+    <message>
+        <source>Name prefix:</source>
+        <translation>Predpona imena:</translation>
+    </message>
+    <message>
+        <source>Name format</source>
+        <translation>Oblika imena</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Številčenje</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Izvirni naslov na YouTubu</translation>
+    </message>
+    <message>
+        <source>Download date</source>
+        <translation>Datum prenosa</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Datum objave</translation>
+    </message>
+    <message>
+        <source>Author name</source>
+        <translation>Ime avtorja</translation>
+    </message>
+    <message>
+        <source>Resolution standard</source>
+        <translation>Standard ločljivosti</translation>
+    </message>
+    <message>
+        <source>Name postfix:</source>
+        <translation>Pripona imena:</translation>
+    </message>
+    <message>
+        <source>Separating char</source>
+        <translation>Ločilni znak</translation>
+    </message>
+    <message>
+        <source>_ (underline)</source>
+        <translation>_ (podčrtaj)</translation>
+    </message>
+    <message>
+        <source>. (dot)</source>
+        <translation>. (pika)</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (vejica)</translation>
+    </message>
+    <message>
+        <source>- (dash)</source>
+        <translation>- (pomišljaj)</translation>
+    </message>
+    <message>
+        <source>  (space)</source>
+        <translation>  (presledek)</translation>
+    </message>
+    <message>
+        <source> ()</source>
+        <translation> ()</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Oblika datuma</translation>
+    </message>
+    <message>
+        <source>Add separate numbering for every playlist</source>
+        <translation>Ločeno številčenje za vsak seznam</translation>
+    </message>
+    <message>
+        <source>Reverse numbering</source>
+        <translation>Obratno številčenje</translation>
+    </message>
+    <message>
+        <source>Replace ä, ö, ü with ae, oe, ue</source>
+        <translation>Zamenjaj ä, ö, ü z ae, oe, ue</translation>
+    </message>
+    <message>
+        <source>Autonumber tracks</source>
+        <translation>Samodejno oštevilči skladbe</translation>
+    </message>
+    <message>
+        <source>Use YouTube title</source>
+        <translation>Uporabi naslov z YouTuba</translation>
+    </message>
+    <message>
+        <source>Add artwork</source>
+        <translation>Dodaj naslovnico</translation>
+    </message>
+    <message>
+        <source>Use current year as Year tag</source>
+        <translation>Tekoče leto kot oznaka Leto</translation>
+    </message>
+    <message>
+        <source>Default comment</source>
+        <translation>Privzeti komentar</translation>
+    </message>
+    <message>
+        <source>Autocomplete tags if possible</source>
+        <translation>Po možnosti samodejno dopolni oznake</translation>
     </message>
 </context>
 </TS>

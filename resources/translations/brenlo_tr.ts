@@ -29,6 +29,107 @@
     </message>
 </context>
 <context>
+    <name>AdvertisementBaner</name>
+    <message>
+        <source>Ads from partners</source>
+        <translation>İş ortaklarından reklamlar</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadUpdateDialog</name>
+    <message>
+        <source>Program update</source>
+        <translation>Program güncellemesi</translation>
+    </message>
+    <message>
+        <source>Cannot check new version. The application will be closed</source>
+        <translation>Yeni sürüm denetlenemiyor. Uygulama kapatılacak</translation>
+    </message>
+</context>
+<context>
+    <name>CListViewItem</name>
+    <message>
+        <source>file</source>
+        <translation>dosya</translation>
+    </message>
+    <message>
+        <source>Video is not available</source>
+        <translation>Video kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>This video is not available</source>
+        <translation>Bu video kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>File title</source>
+        <translation>Dosya başlığı</translation>
+    </message>
+    <message>
+        <source>Open video on YouTube</source>
+        <translation>Videoyu YouTube&apos;da aç</translation>
+    </message>
+    <message>
+        <source>Download entire channel</source>
+        <translation>Tüm kanalı indir</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>İlerleme çubuğu</translation>
+    </message>
+    <message>
+        <source>Download progress bar</source>
+        <translation>İndirme ilerleme çubuğu</translation>
+    </message>
+    <message>
+        <source>Show downloaded file in folder</source>
+        <translation>İndirilen dosyayı klasörde göster</translation>
+    </message>
+    <message>
+        <source>Play downloaded file</source>
+        <translation>İndirilen dosyayı oynat</translation>
+    </message>
+    <message>
+        <source>Download file</source>
+        <translation>Dosyayı indir</translation>
+    </message>
+    <message>
+        <source>Pause item</source>
+        <translation>Öğeyi duraklat</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>Öğeyi kaldır</translation>
+    </message>
+    <message>
+        <source>Video downloading error</source>
+        <translation>Video indirme hatası</translation>
+    </message>
+    <message>
+        <source>Enqueued</source>
+        <translation>Sırada</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Varsayılan biçim</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Dönüştürülüyor</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>İndiriliyor</translation>
+    </message>
+    <message>
+        <source>Download entire playlist</source>
+        <translation>Tüm oynatma listesini indir</translation>
+    </message>
+    <message>
+        <source>Set default format</source>
+        <translation>Varsayılan biçimi ayarla</translation>
+    </message>
+</context>
+<context>
     <name>CShutdownDialog</name>
     <message>
         <source>Hibernation</source>
@@ -68,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdateDialog</name>
+    <message>
+        <source>Please wait a bit while the update is being downloaded.</source>
+        <translation>Güncelleme indirilirken lütfen biraz bekleyin.</translation>
+    </message>
+    <message>
+        <source>Updating:</source>
+        <translation>Güncelleniyor:</translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>OK</source>
@@ -75,10 +187,247 @@
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>Copy %1 link and paste it here</source>
+        <translation>Bir %1 bağlantısı kopyalayıp buraya yapıştırın</translation>
+    </message>
+    <message>
+        <source>Choose Output Folder</source>
+        <translation>Çıktı klasörünü seçin</translation>
+    </message>
+</context>
+<context>
+    <name>MainFormClass</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL yapıştır</translation>
+    </message>
+    <message>
+        <source>Paste Watch Later list</source>
+        <translation>Daha Sonra İzle listesini yapıştır</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Çıktı klasörünü aç</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>destek</translation>
+    </message>
+    <message>
+        <source>Veltrano on Facebook</source>
+        <translation>Facebook'ta Veltrano</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Güncelleme denetle</translation>
+    </message>
+    <message>
+        <source>More free software</source>
+        <translation>Daha fazla ücretsiz yazılım</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Sürdür</translation>
+    </message>
+    <message>
+        <source>Pause all</source>
+        <translation>Tümünü duraklat</translation>
+    </message>
+    <message>
+        <source>Resume all</source>
+        <translation>Tümünü sürdür</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Tümünü kaldır</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Geçmiş...</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Geçmişi temizle</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Yapılandır...</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Otomatik indirme</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Bitince bilgisayarı kapat</translation>
+    </message>
+    <message>
+        <source>Change default output folder...</source>
+        <translation>Varsayılan çıktı klasörünü değiştir...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>Collect logs</source>
+        <translation>Günlükleri topla</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Güncellemeleri denetle</translation>
+    </message>
+    <message>
+        <source>Open Output folder</source>
+        <translation>Çıktı klasörünü aç</translation>
+    </message>
+    <message>
+        <source>Open list...</source>
+        <translation>Liste aç...</translation>
+    </message>
+    <message>
+        <source>Save list...</source>
+        <translation>Listeyi kaydet...</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Tümünü kaldır</translation>
+    </message>
+    <message>
+        <source>Log report</source>
+        <translation>Günlük raporu</translation>
+    </message>
+    <message>
+        <source>Change default Output folder</source>
+        <translation>Varsayılan çıktı klasörünü değiştir</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Hakkında...</translation>
+    </message>
+    <message>
+        <source>Learn how to use</source>
+        <translation>Nasıl kullanılır</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>İndirilenler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Araçlar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Output audio format</source>
+        <translation>Çıktı ses biçimi</translation>
+    </message>
+    <message>
+        <source>Select output preset</source>
+        <translation>Çıktı ön ayarını seçin</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>İndir</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Lütfen bekleyin</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>İlerleme çubuğu</translation>
+    </message>
+    <message>
+        <source>What's New</source>
+        <translation>Yenilikler</translation>
+    </message>
+    <message>
+        <source>Close update</source>
+        <translation>Güncellemeyi kapat</translation>
+    </message>
+    <message>
+        <source>Scroll area</source>
+        <translation>Kaydırma alanı</translation>
+    </message>
+    <message>
+        <source>Drop URL field</source>
+        <translation>URL bırakma alanı</translation>
+    </message>
+    <message>
+        <source>Drop URL here</source>
+        <translation>URL'yi buraya bırakın</translation>
+    </message>
+    <message>
+        <source>or Paste it from Clipboard</source>
+        <translation>veya panodan yapıştırın</translation>
+    </message>
+</context>
+<context>
     <name>OptimizationWait</name>
     <message>
         <source>Detecting optimal download speed. Please wait...</source>
         <translation>En uygun indirme hızı belirleniyor. Lütfen bekleyin...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>Klasör seçin</translation>
+    </message>
+    <message>
+        <source>The name of this folder holds a line break. Please choose another folder.</source>
+        <translation>Bu klasörün adında satır sonu var. Lütfen başka bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>How to find a proxy server?</source>
+        <translation>Proxy sunucusu nasıl bulunur?</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Özgün YouTube başlığı</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Örnek</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Yazar</translation>
+    </message>
+    <message>
+        <source>Default browser</source>
+        <translation>Varsayılan tarayıcı</translation>
+    </message>
+    <message>
+        <source>Most recent cookies</source>
+        <translation>En yeni çerezler</translation>
     </message>
 </context>
 <context>
@@ -90,6 +439,14 @@
     <message>
         <source>See step by step guide</source>
         <translation>Adım adım kılavuza göz atın</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Oynatma listesi</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>video</translation>
     </message>
 </context>
 <context>
@@ -105,6 +462,308 @@
         <source>English</source>
         <extracomment>Here you need to write how the name of your language is written in your language. Example: If you are a translator of German, you need to write Deutsch here (not Englisch).</extracomment>
         <translation>Türkçe</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableForm</name>
+    <message>
+        <source>Update is available</source>
+        <translation>Bir güncelleme var</translation>
+    </message>
+    <message>
+        <source>Handy tools for every day</source>
+        <translation>Her gün için kullanışlı araçlar</translation>
+    </message>
+    <message>
+        <source>New version is here!</source>
+        <translation>Yeni sürüm çıktı!</translation>
+    </message>
+    <message>
+        <source>Whats new</source>
+        <translation>Yenilikler</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Yeni sürümü edinin</translation>
+    </message>
+    <message>
+        <source>Ask Later</source>
+        <translation>Daha sonra sor</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Genel</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Çıktı</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dosya adı</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiketler</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Ağ</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Gelişmiş</translation>
+    </message>
+    <message>
+        <source>Max items in a playlist:</source>
+        <translation>Çalma listesinde en fazla öge:</translation>
+    </message>
+    <message>
+        <source>Adaptive algorithm for better performance</source>
+        <translation>Daha iyi performans için uyarlanır algoritma</translation>
+    </message>
+    <message>
+        <source>Number of connections:</source>
+        <translation>Bağlantı sayısı:</translation>
+    </message>
+    <message>
+        <source>Default video format:</source>
+        <translation>Varsayılan video biçimi:</translation>
+    </message>
+    <message>
+        <source>Set program language to:</source>
+        <translation>Program dili:</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Güncellemeleri otomatik denetle</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Otomatik indirme</translation>
+    </message>
+    <message>
+        <source>Enable downloading VP9 youtube video streams</source>
+        <translation>YouTube VP9 video akışlarının indirilmesine izin ver</translation>
+    </message>
+    <message>
+        <source>Auto-paste URLs from clipboard</source>
+        <translation>URL&apos;leri panodan otomatik yapıştır</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Çıktı klasörü</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Gözat...</translation>
+    </message>
+    <message>
+        <source>Always convert audio to MP3</source>
+        <translation>Sesi her zaman MP3&apos;e dönüştür</translation>
+    </message>
+    <message>
+        <source>Convert video to maximize compatibility</source>
+        <translation>Videoyu en iyi uyumluluk için dönüştür</translation>
+    </message>
+    <message>
+        <source>Skip downloading if the file already exists</source>
+        <translation>Dosya zaten varsa indirmeyi atla</translation>
+    </message>
+    <message>
+        <source>Save video thumbnails</source>
+        <translation>Video küçük resimlerini kaydet</translation>
+    </message>
+    <message>
+        <source>Keep original YouTube files after conversion</source>
+        <translation>Dönüştürmeden sonra özgün YouTube dosyalarını sakla</translation>
+    </message>
+    <message>
+        <source>Max output file name length:</source>
+        <translation>En fazla dosya adı uzunluğu:</translation>
+    </message>
+    <message>
+        <source>Add output files to new iTunes playlist</source>
+        <translation>Çıktı dosyalarını yeni bir iTunes listesine ekle</translation>
+    </message>
+    <message>
+        <source>Overwrite if the file already exists</source>
+        <translation>Dosya zaten varsa üzerine yaz</translation>
+    </message>
+    <message>
+        <source>Create a new playlist folder</source>
+        <translation>Çalma listesi için yeni klasör oluştur</translation>
+    </message>
+    <message>
+        <source>Create M3U playlist</source>
+        <translation>M3U çalma listesi oluştur</translation>
+    </message>
+    <message>
+        <source>Download subtitles</source>
+        <translation>Altyazıları indir</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Proxy yok</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translation>Sistem proxy ayarlarını kullan</translation>
+    </message>
+    <message>
+        <source>Manual proxy configuration</source>
+        <translation>Elle proxy yapılandırması</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Bağlantı noktası</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Number of connections when working via proxy:</source>
+        <translation>Proxy üzerinden bağlantı sayısı:</translation>
+    </message>
+    <message>
+        <source>Show system proxy settings</source>
+        <translation>Sistem proxy ayarlarını göster</translation>
+    </message>
+    <message>
+        <source>Limit download to 3 threads if AVG Accelerator is detected</source>
+        <translation>AVG Accelerator bulunursa indirmeyi 3 iş parçacığıyla sınırla</translation>
+    </message>
+    <message>
+        <source>Enable sounds</source>
+        <translation>Sesleri aç</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Bitince bilgisayarı kapat</translation>
+    </message>
+    <message>
+        <source>Get cookies from</source>
+        <translation>Çerezlerin alınacağı yer</translation>
+    </message>
+    <message>
+        <source>Name prefix:</source>
+        <translation>Ad ön eki:</translation>
+    </message>
+    <message>
+        <source>Name format</source>
+        <translation>Ad biçimi</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Numaralandırma</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Özgün YouTube başlığı</translation>
+    </message>
+    <message>
+        <source>Download date</source>
+        <translation>İndirme tarihi</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Yükleme tarihi</translation>
+    </message>
+    <message>
+        <source>Author name</source>
+        <translation>Yazar adı</translation>
+    </message>
+    <message>
+        <source>Resolution standard</source>
+        <translation>Çözünürlük standardı</translation>
+    </message>
+    <message>
+        <source>Name postfix:</source>
+        <translation>Ad son eki:</translation>
+    </message>
+    <message>
+        <source>Separating char</source>
+        <translation>Ayırıcı karakter</translation>
+    </message>
+    <message>
+        <source>_ (underline)</source>
+        <translation>_ (alt çizgi)</translation>
+    </message>
+    <message>
+        <source>. (dot)</source>
+        <translation>. (nokta)</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (virgül)</translation>
+    </message>
+    <message>
+        <source>- (dash)</source>
+        <translation>- (tire)</translation>
+    </message>
+    <message>
+        <source>  (space)</source>
+        <translation>  (boşluk)</translation>
+    </message>
+    <message>
+        <source> ()</source>
+        <translation> ()</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Tarih biçimi</translation>
+    </message>
+    <message>
+        <source>Add separate numbering for every playlist</source>
+        <translation>Her çalma listesi için ayrı numara</translation>
+    </message>
+    <message>
+        <source>Reverse numbering</source>
+        <translation>Ters numaralandırma</translation>
+    </message>
+    <message>
+        <source>Replace ä, ö, ü with ae, oe, ue</source>
+        <translation>ä, ö, ü yerine ae, oe, ue yaz</translation>
+    </message>
+    <message>
+        <source>Autonumber tracks</source>
+        <translation>Parçaları otomatik numaralandır</translation>
+    </message>
+    <message>
+        <source>Use YouTube title</source>
+        <translation>YouTube başlığını kullan</translation>
+    </message>
+    <message>
+        <source>Add artwork</source>
+        <translation>Kapak resmi ekle</translation>
+    </message>
+    <message>
+        <source>Use current year as Year tag</source>
+        <translation>Yıl etiketine bu yılı yaz</translation>
+    </message>
+    <message>
+        <source>Default comment</source>
+        <translation>Varsayılan yorum</translation>
+    </message>
+    <message>
+        <source>Autocomplete tags if possible</source>
+        <translation>Mümkünse etiketleri otomatik tamamla</translation>
     </message>
 </context>
 </TS>

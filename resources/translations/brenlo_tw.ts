@@ -29,6 +29,107 @@
     </message>
 </context>
 <context>
+    <name>AdvertisementBaner</name>
+    <message>
+        <source>Ads from partners</source>
+        <translation>合作夥伴廣告</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadUpdateDialog</name>
+    <message>
+        <source>Program update</source>
+        <translation>程式更新</translation>
+    </message>
+    <message>
+        <source>Cannot check new version. The application will be closed</source>
+        <translation>無法檢查新版本。應用程式將關閉</translation>
+    </message>
+</context>
+<context>
+    <name>CListViewItem</name>
+    <message>
+        <source>file</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Video is not available</source>
+        <translation>影片無法使用</translation>
+    </message>
+    <message>
+        <source>This video is not available</source>
+        <translation>此影片無法使用</translation>
+    </message>
+    <message>
+        <source>File title</source>
+        <translation>檔案標題</translation>
+    </message>
+    <message>
+        <source>Open video on YouTube</source>
+        <translation>在 YouTube 上開啟影片</translation>
+    </message>
+    <message>
+        <source>Download entire channel</source>
+        <translation>下載整個頻道</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>進度列</translation>
+    </message>
+    <message>
+        <source>Download progress bar</source>
+        <translation>下載進度列</translation>
+    </message>
+    <message>
+        <source>Show downloaded file in folder</source>
+        <translation>在資料夾中顯示已下載的檔案</translation>
+    </message>
+    <message>
+        <source>Play downloaded file</source>
+        <translation>播放已下載的檔案</translation>
+    </message>
+    <message>
+        <source>Download file</source>
+        <translation>下載檔案</translation>
+    </message>
+    <message>
+        <source>Pause item</source>
+        <translation>暫停項目</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>移除項目</translation>
+    </message>
+    <message>
+        <source>Video downloading error</source>
+        <translation>影片下載錯誤</translation>
+    </message>
+    <message>
+        <source>Enqueued</source>
+        <translation>佇列中</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>預設格式</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>正在轉換</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>正在下載</translation>
+    </message>
+    <message>
+        <source>Download entire playlist</source>
+        <translation>下載整個播放清單</translation>
+    </message>
+    <message>
+        <source>Set default format</source>
+        <translation>設定預設格式</translation>
+    </message>
+</context>
+<context>
     <name>CShutdownDialog</name>
     <message>
         <source>Hibernation</source>
@@ -68,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdateDialog</name>
+    <message>
+        <source>Please wait a bit while the update is being downloaded.</source>
+        <translation>正在下載更新，請稍候。</translation>
+    </message>
+    <message>
+        <source>Updating:</source>
+        <translation>正在更新：</translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>OK</source>
@@ -75,10 +187,247 @@
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>Copy %1 link and paste it here</source>
+        <translation>複製 %1 連結並貼到這裡</translation>
+    </message>
+    <message>
+        <source>Choose Output Folder</source>
+        <translation>選擇輸出資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>MainFormClass</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>貼上網址</translation>
+    </message>
+    <message>
+        <source>Paste Watch Later list</source>
+        <translation>貼上「稍後觀看」清單</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>開啟輸出資料夾</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>支援</translation>
+    </message>
+    <message>
+        <source>Veltrano on Facebook</source>
+        <translation>Veltrano 的 Facebook</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>More free software</source>
+        <translation>更多免費軟體</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Pause all</source>
+        <translation>全部暫停</translation>
+    </message>
+    <message>
+        <source>Resume all</source>
+        <translation>全部繼續</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>全部移除</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>歷史記錄...</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>清除歷史記錄</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>自動下載</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>完成後關閉電腦</translation>
+    </message>
+    <message>
+        <source>Change default output folder...</source>
+        <translation>變更預設輸出資料夾...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Collect logs</source>
+        <translation>收集記錄檔</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Open Output folder</source>
+        <translation>開啟輸出資料夾</translation>
+    </message>
+    <message>
+        <source>Open list...</source>
+        <translation>開啟清單...</translation>
+    </message>
+    <message>
+        <source>Save list...</source>
+        <translation>儲存清單...</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>全部移除</translation>
+    </message>
+    <message>
+        <source>Log report</source>
+        <translation>記錄報告</translation>
+    </message>
+    <message>
+        <source>Change default Output folder</source>
+        <translation>變更預設輸出資料夾</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>關於...</translation>
+    </message>
+    <message>
+        <source>Learn how to use</source>
+        <translation>使用方式</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Output audio format</source>
+        <translation>輸出音訊格式</translation>
+    </message>
+    <message>
+        <source>Select output preset</source>
+        <translation>選擇輸出預設</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>請稍候</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>進度列</translation>
+    </message>
+    <message>
+        <source>What's New</source>
+        <translation>新功能</translation>
+    </message>
+    <message>
+        <source>Close update</source>
+        <translation>關閉更新</translation>
+    </message>
+    <message>
+        <source>Scroll area</source>
+        <translation>捲動區域</translation>
+    </message>
+    <message>
+        <source>Drop URL field</source>
+        <translation>網址拖放區</translation>
+    </message>
+    <message>
+        <source>Drop URL here</source>
+        <translation>將網址拖放到這裡</translation>
+    </message>
+    <message>
+        <source>or Paste it from Clipboard</source>
+        <translation>或從剪貼簿貼上</translation>
+    </message>
+</context>
+<context>
     <name>OptimizationWait</name>
     <message>
         <source>Detecting optimal download speed. Please wait...</source>
         <translation>正在偵測最佳下載速度，請稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>The name of this folder holds a line break. Please choose another folder.</source>
+        <translation>此資料夾的名稱包含換行字元。請選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>How to find a proxy server?</source>
+        <translation>如何找到代理伺服器？</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>YouTube 原始標題</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>範例</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Default browser</source>
+        <translation>預設瀏覽器</translation>
+    </message>
+    <message>
+        <source>Most recent cookies</source>
+        <translation>最新的 Cookie</translation>
     </message>
 </context>
 <context>
@@ -90,6 +439,14 @@
     <message>
         <source>See step by step guide</source>
         <translation>查看逐步指南</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>播放清單</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>影片</translation>
     </message>
 </context>
 <context>
@@ -105,6 +462,308 @@
         <source>English</source>
         <extracomment>Here you need to write how the name of your language is written in your language. Example: If you are a translator of German, you need to write Deutsch here (not Englisch).</extracomment>
         <translation>繁體中文</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableForm</name>
+    <message>
+        <source>Update is available</source>
+        <translation>有可用的更新</translation>
+    </message>
+    <message>
+        <source>Handy tools for every day</source>
+        <translation>日常實用工具</translation>
+    </message>
+    <message>
+        <source>New version is here!</source>
+        <translation>新版本來了！</translation>
+    </message>
+    <message>
+        <source>Whats new</source>
+        <translation>新功能</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>取得新版本</translation>
+    </message>
+    <message>
+        <source>Ask Later</source>
+        <translation>稍後再說</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>輸出</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>標籤</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>網絡</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>進階</translation>
+    </message>
+    <message>
+        <source>Max items in a playlist:</source>
+        <translation>播放清單最多項目數:</translation>
+    </message>
+    <message>
+        <source>Adaptive algorithm for better performance</source>
+        <translation>自適應演算法，提升效能</translation>
+    </message>
+    <message>
+        <source>Number of connections:</source>
+        <translation>連線數目:</translation>
+    </message>
+    <message>
+        <source>Default video format:</source>
+        <translation>預設影片格式:</translation>
+    </message>
+    <message>
+        <source>Set program language to:</source>
+        <translation>程式語言:</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>自動檢查更新</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>自動下載</translation>
+    </message>
+    <message>
+        <source>Enable downloading VP9 youtube video streams</source>
+        <translation>允許下載 YouTube 的 VP9 影片串流</translation>
+    </message>
+    <message>
+        <source>Auto-paste URLs from clipboard</source>
+        <translation>自動貼上剪貼簿中的網址</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>輸出資料夾</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>瀏覽...</translation>
+    </message>
+    <message>
+        <source>Always convert audio to MP3</source>
+        <translation>一律將音訊轉換為 MP3</translation>
+    </message>
+    <message>
+        <source>Convert video to maximize compatibility</source>
+        <translation>轉換影片以獲得最大相容性</translation>
+    </message>
+    <message>
+        <source>Skip downloading if the file already exists</source>
+        <translation>檔案已存在時略過下載</translation>
+    </message>
+    <message>
+        <source>Save video thumbnails</source>
+        <translation>儲存影片縮圖</translation>
+    </message>
+    <message>
+        <source>Keep original YouTube files after conversion</source>
+        <translation>轉換後保留原始 YouTube 檔案</translation>
+    </message>
+    <message>
+        <source>Max output file name length:</source>
+        <translation>輸出檔案名稱最大長度:</translation>
+    </message>
+    <message>
+        <source>Add output files to new iTunes playlist</source>
+        <translation>將輸出檔案加入新的 iTunes 播放清單</translation>
+    </message>
+    <message>
+        <source>Overwrite if the file already exists</source>
+        <translation>檔案已存在時覆寫</translation>
+    </message>
+    <message>
+        <source>Create a new playlist folder</source>
+        <translation>為播放清單建立新資料夾</translation>
+    </message>
+    <message>
+        <source>Create M3U playlist</source>
+        <translation>建立 M3U 播放清單</translation>
+    </message>
+    <message>
+        <source>Download subtitles</source>
+        <translation>下載字幕</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>不使用代理伺服器</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translation>使用系統代理設定</translation>
+    </message>
+    <message>
+        <source>Manual proxy configuration</source>
+        <translation>手動設定代理伺服器</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>連接埠</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Number of connections when working via proxy:</source>
+        <translation>透過代理伺服器工作時的連線數目:</translation>
+    </message>
+    <message>
+        <source>Show system proxy settings</source>
+        <translation>顯示系統代理設定</translation>
+    </message>
+    <message>
+        <source>Limit download to 3 threads if AVG Accelerator is detected</source>
+        <translation>偵測到 AVG Accelerator 時限制為 3 個下載執行緒</translation>
+    </message>
+    <message>
+        <source>Enable sounds</source>
+        <translation>啟用音效</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>完成後關閉電腦</translation>
+    </message>
+    <message>
+        <source>Get cookies from</source>
+        <translation>Cookie 來源</translation>
+    </message>
+    <message>
+        <source>Name prefix:</source>
+        <translation>名稱前綴:</translation>
+    </message>
+    <message>
+        <source>Name format</source>
+        <translation>名稱格式</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>編號</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>YouTube 原始標題</translation>
+    </message>
+    <message>
+        <source>Download date</source>
+        <translation>下載日期</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>上載日期</translation>
+    </message>
+    <message>
+        <source>Author name</source>
+        <translation>作者名稱</translation>
+    </message>
+    <message>
+        <source>Resolution standard</source>
+        <translation>解像度標準</translation>
+    </message>
+    <message>
+        <source>Name postfix:</source>
+        <translation>名稱後綴:</translation>
+    </message>
+    <message>
+        <source>Separating char</source>
+        <translation>分隔字元</translation>
+    </message>
+    <message>
+        <source>_ (underline)</source>
+        <translation>_ (底線)</translation>
+    </message>
+    <message>
+        <source>. (dot)</source>
+        <translation>. (點)</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (逗號)</translation>
+    </message>
+    <message>
+        <source>- (dash)</source>
+        <translation>- (連字號)</translation>
+    </message>
+    <message>
+        <source>  (space)</source>
+        <translation>  (空格)</translation>
+    </message>
+    <message>
+        <source> ()</source>
+        <translation> ()</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>日期格式</translation>
+    </message>
+    <message>
+        <source>Add separate numbering for every playlist</source>
+        <translation>每個播放清單獨立編號</translation>
+    </message>
+    <message>
+        <source>Reverse numbering</source>
+        <translation>倒序編號</translation>
+    </message>
+    <message>
+        <source>Replace ä, ö, ü with ae, oe, ue</source>
+        <translation>將 ä、ö、ü 取代為 ae、oe、ue</translation>
+    </message>
+    <message>
+        <source>Autonumber tracks</source>
+        <translation>自動為曲目編號</translation>
+    </message>
+    <message>
+        <source>Use YouTube title</source>
+        <translation>使用 YouTube 標題</translation>
+    </message>
+    <message>
+        <source>Add artwork</source>
+        <translation>加入封面</translation>
+    </message>
+    <message>
+        <source>Use current year as Year tag</source>
+        <translation>以今年作為「年份」標籤</translation>
+    </message>
+    <message>
+        <source>Default comment</source>
+        <translation>預設註解</translation>
+    </message>
+    <message>
+        <source>Autocomplete tags if possible</source>
+        <translation>盡可能自動完成標籤</translation>
     </message>
 </context>
 </TS>

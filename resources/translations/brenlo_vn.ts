@@ -29,6 +29,107 @@
     </message>
 </context>
 <context>
+    <name>AdvertisementBaner</name>
+    <message>
+        <source>Ads from partners</source>
+        <translation>Quảng cáo từ đối tác</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadUpdateDialog</name>
+    <message>
+        <source>Program update</source>
+        <translation>Cập nhật chương trình</translation>
+    </message>
+    <message>
+        <source>Cannot check new version. The application will be closed</source>
+        <translation>Không thể kiểm tra phiên bản mới. Ứng dụng sẽ đóng lại</translation>
+    </message>
+</context>
+<context>
+    <name>CListViewItem</name>
+    <message>
+        <source>file</source>
+        <translation>tệp</translation>
+    </message>
+    <message>
+        <source>Video is not available</source>
+        <translation>Video không khả dụng</translation>
+    </message>
+    <message>
+        <source>This video is not available</source>
+        <translation>Video này không khả dụng</translation>
+    </message>
+    <message>
+        <source>File title</source>
+        <translation>Tiêu đề tệp</translation>
+    </message>
+    <message>
+        <source>Open video on YouTube</source>
+        <translation>Mở video trên YouTube</translation>
+    </message>
+    <message>
+        <source>Download entire channel</source>
+        <translation>Tải xuống toàn bộ kênh</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Thanh tiến trình</translation>
+    </message>
+    <message>
+        <source>Download progress bar</source>
+        <translation>Thanh tiến trình tải xuống</translation>
+    </message>
+    <message>
+        <source>Show downloaded file in folder</source>
+        <translation>Hiển thị tệp đã tải trong thư mục</translation>
+    </message>
+    <message>
+        <source>Play downloaded file</source>
+        <translation>Phát tệp đã tải</translation>
+    </message>
+    <message>
+        <source>Download file</source>
+        <translation>Tải tệp xuống</translation>
+    </message>
+    <message>
+        <source>Pause item</source>
+        <translation>Tạm dừng mục</translation>
+    </message>
+    <message>
+        <source>Remove item</source>
+        <translation>Xóa mục</translation>
+    </message>
+    <message>
+        <source>Video downloading error</source>
+        <translation>Lỗi khi tải video</translation>
+    </message>
+    <message>
+        <source>Enqueued</source>
+        <translation>Đang chờ</translation>
+    </message>
+    <message>
+        <source>Default format</source>
+        <translation>Định dạng mặc định</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Đang chuyển đổi</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Đang tải xuống</translation>
+    </message>
+    <message>
+        <source>Download entire playlist</source>
+        <translation>Tải xuống toàn bộ danh sách phát</translation>
+    </message>
+    <message>
+        <source>Set default format</source>
+        <translation>Đặt định dạng mặc định</translation>
+    </message>
+</context>
+<context>
     <name>CShutdownDialog</name>
     <message>
         <source>Hibernation</source>
@@ -68,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdateDialog</name>
+    <message>
+        <source>Please wait a bit while the update is being downloaded.</source>
+        <translation>Vui lòng chờ trong khi bản cập nhật đang được tải xuống.</translation>
+    </message>
+    <message>
+        <source>Updating:</source>
+        <translation>Đang cập nhật:</translation>
+    </message>
+</context>
+<context>
     <name>HintDialog</name>
     <message>
         <source>OK</source>
@@ -75,10 +187,247 @@
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <source>Copy %1 link and paste it here</source>
+        <translation>Sao chép liên kết %1 và dán vào đây</translation>
+    </message>
+    <message>
+        <source>Choose Output Folder</source>
+        <translation>Chọn thư mục đầu ra</translation>
+    </message>
+</context>
+<context>
+    <name>MainFormClass</name>
+    <message>
+        <source>Paste URL</source>
+        <translation>Dán URL</translation>
+    </message>
+    <message>
+        <source>Paste Watch Later list</source>
+        <translation>Dán danh sách Xem sau</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Mở thư mục đầu ra</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Thoát</translation>
+    </message>
+    <message>
+        <source>support</source>
+        <translation>hỗ trợ</translation>
+    </message>
+    <message>
+        <source>Veltrano on Facebook</source>
+        <translation>Veltrano trên Facebook</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Kiểm tra bản cập nhật</translation>
+    </message>
+    <message>
+        <source>More free software</source>
+        <translation>Thêm phần mềm miễn phí</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Tạm dừng</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Tiếp tục</translation>
+    </message>
+    <message>
+        <source>Pause all</source>
+        <translation>Tạm dừng tất cả</translation>
+    </message>
+    <message>
+        <source>Resume all</source>
+        <translation>Tiếp tục tất cả</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Xóa tất cả</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Lịch sử...</translation>
+    </message>
+    <message>
+        <source>Clear history</source>
+        <translation>Xóa lịch sử</translation>
+    </message>
+    <message>
+        <source>Configure...</source>
+        <translation>Cấu hình...</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Tự động tải xuống</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Tắt máy tính khi xong</translation>
+    </message>
+    <message>
+        <source>Change default output folder...</source>
+        <translation>Đổi thư mục đầu ra mặc định...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Tùy chọn</translation>
+    </message>
+    <message>
+        <source>Collect logs</source>
+        <translation>Thu thập nhật ký</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Kiểm tra cập nhật</translation>
+    </message>
+    <message>
+        <source>Open Output folder</source>
+        <translation>Mở thư mục đầu ra</translation>
+    </message>
+    <message>
+        <source>Open list...</source>
+        <translation>Mở danh sách...</translation>
+    </message>
+    <message>
+        <source>Save list...</source>
+        <translation>Lưu danh sách...</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Xóa tất cả</translation>
+    </message>
+    <message>
+        <source>Log report</source>
+        <translation>Báo cáo nhật ký</translation>
+    </message>
+    <message>
+        <source>Change default Output folder</source>
+        <translation>Đổi thư mục đầu ra mặc định</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Giới thiệu...</translation>
+    </message>
+    <message>
+        <source>Learn how to use</source>
+        <translation>Hướng dẫn sử dụng</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <translation>Tải xuống</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Trợ giúp</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Công cụ</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Dán</translation>
+    </message>
+    <message>
+        <source>Output audio format</source>
+        <translation>Định dạng âm thanh đầu ra</translation>
+    </message>
+    <message>
+        <source>Select output preset</source>
+        <translation>Chọn cấu hình đầu ra</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Tải xuống</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Vui lòng chờ</translation>
+    </message>
+    <message>
+        <source>Progress bar</source>
+        <translation>Thanh tiến trình</translation>
+    </message>
+    <message>
+        <source>What's New</source>
+        <translation>Có gì mới</translation>
+    </message>
+    <message>
+        <source>Close update</source>
+        <translation>Đóng cập nhật</translation>
+    </message>
+    <message>
+        <source>Scroll area</source>
+        <translation>Vùng cuộn</translation>
+    </message>
+    <message>
+        <source>Drop URL field</source>
+        <translation>Vùng thả URL</translation>
+    </message>
+    <message>
+        <source>Drop URL here</source>
+        <translation>Thả URL vào đây</translation>
+    </message>
+    <message>
+        <source>or Paste it from Clipboard</source>
+        <translation>hoặc dán từ bộ nhớ tạm</translation>
+    </message>
+</context>
+<context>
     <name>OptimizationWait</name>
     <message>
         <source>Detecting optimal download speed. Please wait...</source>
         <translation>Đang xác định tốc độ tải xuống tối ưu. Vui lòng chờ...</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Select Folder</source>
+        <translation>Chọn thư mục</translation>
+    </message>
+    <message>
+        <source>The name of this folder holds a line break. Please choose another folder.</source>
+        <translation>Tên thư mục này có ký tự xuống dòng. Vui lòng chọn thư mục khác.</translation>
+    </message>
+    <message>
+        <source>How to find a proxy server?</source>
+        <translation>Làm sao tìm máy chủ proxy?</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Tiêu đề YouTube gốc</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Ví dụ</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Tác giả</translation>
+    </message>
+    <message>
+        <source>Default browser</source>
+        <translation>Trình duyệt mặc định</translation>
+    </message>
+    <message>
+        <source>Most recent cookies</source>
+        <translation>Cookie mới nhất</translation>
     </message>
 </context>
 <context>
@@ -90,6 +439,14 @@
     <message>
         <source>See step by step guide</source>
         <translation>Xem hướng dẫn từng bước</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Danh sách phát</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>video</translation>
     </message>
 </context>
 <context>
@@ -105,6 +462,308 @@
         <source>English</source>
         <extracomment>Here you need to write how the name of your language is written in your language. Example: If you are a translator of German, you need to write Deutsch here (not Englisch).</extracomment>
         <translation>Tiếng Việt</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAvailableForm</name>
+    <message>
+        <source>Update is available</source>
+        <translation>Đã có bản cập nhật</translation>
+    </message>
+    <message>
+        <source>Handy tools for every day</source>
+        <translation>Công cụ tiện dụng cho mỗi ngày</translation>
+    </message>
+    <message>
+        <source>New version is here!</source>
+        <translation>Đã có phiên bản mới!</translation>
+    </message>
+    <message>
+        <source>Whats new</source>
+        <translation>Có gì mới</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Tải phiên bản mới</translation>
+    </message>
+    <message>
+        <source>Ask Later</source>
+        <translation>Hỏi lại sau</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Tùy chọn</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Chung</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Đầu ra</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Tên tệp</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Thẻ</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Mạng</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Nâng cao</translation>
+    </message>
+    <message>
+        <source>Max items in a playlist:</source>
+        <translation>Số mục tối đa trong danh sách phát:</translation>
+    </message>
+    <message>
+        <source>Adaptive algorithm for better performance</source>
+        <translation>Thuật toán thích ứng để chạy nhanh hơn</translation>
+    </message>
+    <message>
+        <source>Number of connections:</source>
+        <translation>Số kết nối:</translation>
+    </message>
+    <message>
+        <source>Default video format:</source>
+        <translation>Định dạng video mặc định:</translation>
+    </message>
+    <message>
+        <source>Set program language to:</source>
+        <translation>Ngôn ngữ chương trình:</translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation>Tự động kiểm tra bản cập nhật</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Tự động tải xuống</translation>
+    </message>
+    <message>
+        <source>Enable downloading VP9 youtube video streams</source>
+        <translation>Cho phép tải luồng video VP9 từ YouTube</translation>
+    </message>
+    <message>
+        <source>Auto-paste URLs from clipboard</source>
+        <translation>Tự động dán URL từ bộ nhớ tạm</translation>
+    </message>
+    <message>
+        <source>Output folder</source>
+        <translation>Thư mục đầu ra</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Duyệt...</translation>
+    </message>
+    <message>
+        <source>Always convert audio to MP3</source>
+        <translation>Luôn chuyển âm thanh sang MP3</translation>
+    </message>
+    <message>
+        <source>Convert video to maximize compatibility</source>
+        <translation>Chuyển đổi video để tương thích tối đa</translation>
+    </message>
+    <message>
+        <source>Skip downloading if the file already exists</source>
+        <translation>Bỏ qua tải xuống nếu tệp đã tồn tại</translation>
+    </message>
+    <message>
+        <source>Save video thumbnails</source>
+        <translation>Lưu ảnh thu nhỏ của video</translation>
+    </message>
+    <message>
+        <source>Keep original YouTube files after conversion</source>
+        <translation>Giữ tệp YouTube gốc sau khi chuyển đổi</translation>
+    </message>
+    <message>
+        <source>Max output file name length:</source>
+        <translation>Độ dài tên tệp tối đa:</translation>
+    </message>
+    <message>
+        <source>Add output files to new iTunes playlist</source>
+        <translation>Thêm tệp vào danh sách phát iTunes mới</translation>
+    </message>
+    <message>
+        <source>Overwrite if the file already exists</source>
+        <translation>Ghi đè nếu tệp đã tồn tại</translation>
+    </message>
+    <message>
+        <source>Create a new playlist folder</source>
+        <translation>Tạo thư mục mới cho danh sách phát</translation>
+    </message>
+    <message>
+        <source>Create M3U playlist</source>
+        <translation>Tạo danh sách phát M3U</translation>
+    </message>
+    <message>
+        <source>Download subtitles</source>
+        <translation>Tải phụ đề</translation>
+    </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Không dùng proxy</translation>
+    </message>
+    <message>
+        <source>Use system proxy settings</source>
+        <translation>Dùng cài đặt proxy của hệ thống</translation>
+    </message>
+    <message>
+        <source>Manual proxy configuration</source>
+        <translation>Cấu hình proxy thủ công</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Địa chỉ</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Cổng</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Tên người dùng</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message>
+        <source>Number of connections when working via proxy:</source>
+        <translation>Số kết nối khi dùng proxy:</translation>
+    </message>
+    <message>
+        <source>Show system proxy settings</source>
+        <translation>Hiện cài đặt proxy của hệ thống</translation>
+    </message>
+    <message>
+        <source>Limit download to 3 threads if AVG Accelerator is detected</source>
+        <translation>Giới hạn 3 luồng tải nếu phát hiện AVG Accelerator</translation>
+    </message>
+    <message>
+        <source>Enable sounds</source>
+        <translation>Bật âm thanh</translation>
+    </message>
+    <message>
+        <source>Shutdown computer when done</source>
+        <translation>Tắt máy tính khi hoàn tất</translation>
+    </message>
+    <message>
+        <source>Get cookies from</source>
+        <translation>Lấy cookie từ</translation>
+    </message>
+    <message>
+        <source>Name prefix:</source>
+        <translation>Tiền tố tên:</translation>
+    </message>
+    <message>
+        <source>Name format</source>
+        <translation>Định dạng tên</translation>
+    </message>
+    <message>
+        <source>Numbering</source>
+        <translation>Đánh số</translation>
+    </message>
+    <message>
+        <source>Original YouTube title</source>
+        <translation>Tiêu đề YouTube gốc</translation>
+    </message>
+    <message>
+        <source>Download date</source>
+        <translation>Ngày tải xuống</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Ngày tải lên</translation>
+    </message>
+    <message>
+        <source>Author name</source>
+        <translation>Tên tác giả</translation>
+    </message>
+    <message>
+        <source>Resolution standard</source>
+        <translation>Chuẩn độ phân giải</translation>
+    </message>
+    <message>
+        <source>Name postfix:</source>
+        <translation>Hậu tố tên:</translation>
+    </message>
+    <message>
+        <source>Separating char</source>
+        <translation>Ký tự phân cách</translation>
+    </message>
+    <message>
+        <source>_ (underline)</source>
+        <translation>_ (gạch dưới)</translation>
+    </message>
+    <message>
+        <source>. (dot)</source>
+        <translation>. (dấu chấm)</translation>
+    </message>
+    <message>
+        <source>, (comma)</source>
+        <translation>, (dấu phẩy)</translation>
+    </message>
+    <message>
+        <source>- (dash)</source>
+        <translation>- (gạch ngang)</translation>
+    </message>
+    <message>
+        <source>  (space)</source>
+        <translation>  (dấu cách)</translation>
+    </message>
+    <message>
+        <source> ()</source>
+        <translation> ()</translation>
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation>Định dạng ngày</translation>
+    </message>
+    <message>
+        <source>Add separate numbering for every playlist</source>
+        <translation>Đánh số riêng cho từng danh sách phát</translation>
+    </message>
+    <message>
+        <source>Reverse numbering</source>
+        <translation>Đánh số ngược</translation>
+    </message>
+    <message>
+        <source>Replace ä, ö, ü with ae, oe, ue</source>
+        <translation>Thay ä, ö, ü bằng ae, oe, ue</translation>
+    </message>
+    <message>
+        <source>Autonumber tracks</source>
+        <translation>Tự động đánh số bản nhạc</translation>
+    </message>
+    <message>
+        <source>Use YouTube title</source>
+        <translation>Dùng tiêu đề YouTube</translation>
+    </message>
+    <message>
+        <source>Add artwork</source>
+        <translation>Thêm ảnh bìa</translation>
+    </message>
+    <message>
+        <source>Use current year as Year tag</source>
+        <translation>Dùng năm hiện tại làm thẻ Năm</translation>
+    </message>
+    <message>
+        <source>Default comment</source>
+        <translation>Chú thích mặc định</translation>
+    </message>
+    <message>
+        <source>Autocomplete tags if possible</source>
+        <translation>Tự động điền thẻ nếu có thể</translation>
     </message>
 </context>
 </TS>

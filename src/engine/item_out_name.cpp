@@ -92,6 +92,11 @@ std::string makeName(ConfigFile& settings, const ItemNameParts& item, int number
                                 : 1;
     if (pathRoom < budget)
         budget = pathRoom;
+    // Room for at least the fallback name: a budget smaller than one wide character would
+    // leave nothing but the extension. A path that long then fails as too long, loudly.
+    constexpr size_t kFallbackBytes = 5; // "video"
+    if (budget < kFallbackBytes)
+        budget = kFallbackBytes;
 
     std::string title = cleanTitle(item.title);
     auto compose = [&] {

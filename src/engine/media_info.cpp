@@ -42,20 +42,31 @@ json_int_t integerOf(json_t* object, const char* key, const char* missingLog, in
 }
 
 // Numeric references the page titles carry after the named entities are decoded. Each
-// pair is replaced left to right, the search resuming after the inserted character.
+// pair is replaced left to right, the search resuming after the inserted character; each
+// pass builds a new string, so a title full of references takes linear time.
 void decodeNumericReferences(std::string& title)
 {
-    static const std::pair<const char*, const char*> kRefs[] = {
-        {"&#32;", " "}, {"&#x20;", " "}, {"&#33;", "!"},  {"&#x21;", "!"},
-        {"&#34;", "\""}, {"&#x22;", "\""}, {"&#35;", "#"}, {"&#x23;", "#"},
-        {"&#36;", "$"}, {"&#x24;", "$"}, {"&#37;", "%"},  {"&#x25;", "%"},
-        {"&#38;", "&"}, {"&#x26;", "&"}, {"&#39;", "'"},  {"&#x27;", "'"},
-        {"&#64;", "@"}, {"&#x40;", "@"}};
+    static const std::pair<const char*, char> kRefs[] = {
+        {"&#32;", ' '}, {"&#x20;", ' '}, {"&#33;", '!'},  {"&#x21;", '!'},
+        {"&#34;", '"'}, {"&#x22;", '"'}, {"&#35;", '#'}, {"&#x23;", '#'},
+        {"&#36;", '$'}, {"&#x24;", '$'}, {"&#37;", '%'},  {"&#x25;", '%'},
+        {"&#38;", '&'}, {"&#x26;", '&'}, {"&#39;", '\''},  {"&#x27;", '\''},
+        {"&#64;", '@'}, {"&#x40;", '@'}};
     for (const auto& [from, to] : kRefs) {
         const std::string needle = from;
-        for (size_t pos = title.find(needle); pos != std::string::npos;
-             pos = title.find(needle, pos + 1))
-            title.replace(pos, needle.size(), to);
+        size_t pos = title.find(needle);
+        if (pos == std::string::npos)
+            continue;
+        std::string out;
+        out.reserve(title.size());
+        size_t done = 0;
+        for (; pos != std::string::npos; pos = title.find(needle, done)) {
+            out.append(title, done, pos - done);
+            out += to;
+            done = pos + needle.size();
+        }
+        out.append(title, done, std::string::npos);
+        title.swap(out);
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,23 @@
 #include "write_all.h"
 
 using Guard = std::lock_guard<std::recursive_mutex>;
+
+namespace {
+
+// The file is text: a NUL byte would end the value for every C reader of it.
+std::string withoutNul(const std::string& text)
+{
+    if (text.find('\0') == std::string::npos)
+        return text;
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\0')
+            out += c;
+    return out;
+}
+
+} // namespace
 
 ConfigFile::ConfigFile(const ConfigFile& other)
 {
@@ -44,7 +60,7 @@ std::string ConfigFile::getString(const std::string& key, const std::string& def
 void ConfigFile::setString(const std::string& key, const std::string& value)
 {
     Guard guard(m_lock);
-    m_values[key] = value;
+    m_values[withoutNul(key)] = withoutNul(value);
 }
 
 bool ConfigFile::getBool(const std::string& key, bool def)
@@ -140,8 +156,7 @@ int ConfigFile::load()
     fclose(in);
     if (failed)
         return kCfgCannotOpen;
-    while (!content.empty() && content.back() == '\0')
-        content.pop_back();
+    content = withoutNul(content);
 
     Guard guard(m_lock);
     m_text = content;
@@ -154,12 +169,15 @@ int ConfigFile::parse(const std::string& text, ConfigFile& cfg)
     std::vector<std::string> lines;
     splitString(text, "\n", lines);
     Guard guard(cfg.m_lock);
-    for (const std::string& line : lines) {
+    for (std::string& line : lines) {
+        // A file saved with Windows line ends: "1\r" would read as false.
+        while (!line.empty() && line.back() == '\r')
+            line.pop_back();
         // Only the first "=" separates: values may hold "=" themselves (links, passwords).
         const size_t eq = line.find('=');
         if (eq == std::string::npos)
             continue;
-        cfg.m_values[line.substr(0, eq)] = line.substr(eq + 1);
+        cfg.m_values[withoutNul(line.substr(0, eq))] = withoutNul(line.substr(eq + 1));
     }
     return 0;
 }
@@ -179,9 +197,20 @@ std::string ConfigFile::serialise() const
     return out;
 }
 
+namespace {
+int replaceFile(const std::string& linkOrPath, const std::string& text, bool keepPrivate);
+}
+
 int ConfigFile::save() const
 {
-    const int rc = writeStringToFile(path(), serialise().c_str());
+    // A stored proxy password leaves the file readable by its owner alone.
+    bool holdsPassword = false;
+    {
+        Guard guard(m_lock);
+        const auto pw = m_values.find("ProxyPw");
+        holdsPassword = pw != m_values.end() && !pw->second.empty();
+    }
+    const int rc = replaceFile(path(), serialise(), holdsPassword);
     if (rc != kCfgOk)
         SAFFREL_LOG(3, "Cfg") << "save | writeStringToFile failed, path=" << path();
     return rc;
@@ -192,9 +221,23 @@ bool isCfgTextChanged(const ConfigFile& cfg)
     return cfg.serialise() != cfg.text();
 }
 
-int writeStringToFile(const std::string& linkOrPath, const char* text)
+int writeStringToFile(const std::string& path, const char* text)
 {
-    if (linkOrPath.empty() || !text)
+    if (!text)
+        return kCfgWriteFailed;
+    return writeStringToFile(path, std::string(text));
+}
+
+int writeStringToFile(const std::string& linkOrPath, const std::string& text)
+{
+    return replaceFile(linkOrPath, text, false);
+}
+
+namespace {
+
+int replaceFile(const std::string& linkOrPath, const std::string& text, bool keepPrivate)
+{
+    if (linkOrPath.empty())
         return kCfgWriteFailed;
     // A settings file kept elsewhere behind a symbolic link is replaced where it lies;
     // the link stays a link.
@@ -216,11 +259,11 @@ int writeStringToFile(const std::string& linkOrPath, const char* text)
     if (fd < 0)
         return kCfgWriteFailed;
 
-    // Keep the permissions of the file we replace; new files are private.
+    // Keep the permissions of the file we replace; new files and private ones are 0600.
     struct stat st {};
-    fchmod(fd, stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600);
+    fchmod(fd, !keepPrivate && stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600);
 
-    bool ok = sys::detail::writeAll(fd, text, strlen(text));
+    bool ok = sys::detail::writeAll(fd, text.data(), text.size());
     ok = ok && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     ok = ok && rename(tmpPath.data(), path.c_str()) == 0;
@@ -230,3 +273,5 @@ int writeStringToFile(const std::string& linkOrPath, const char* text)
     }
     return kCfgOk;
 }
+
+} // namespace

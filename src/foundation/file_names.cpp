@@ -11,15 +11,36 @@ namespace {
 
 // Replaces every occurrence of from by to, resuming the search just before the end of the
 // inserted text, so that a replacement forming a new occurrence with what precedes it is
-// replaced too.
+// replaced too ("&amp;amp;" decodes fully). The result is built on a stack in one pass, as
+// a rescan would be quadratic on a text made of matches: a match can only end at a byte
+// equal to from's last, and a new one may start no earlier than the search would resume.
 void replaceAll(std::string& text, const std::string& from, const std::string& to)
 {
-    size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        const long next = static_cast<long>(pos + to.size() + 1) - static_cast<long>(from.size());
-        pos = next < 0 ? 0 : static_cast<size_t>(next);
+    if (from.empty() || text.find(from) == std::string::npos)
+        return;
+    const size_t n = from.size();
+    const char last = from.back();
+    std::string out;
+    out.reserve(text.size());
+    size_t minStart = 0; // where the search would resume, in out
+    size_t in = 0;
+    while (in < text.size()) {
+        const size_t end = text.find(last, in);
+        if (end == std::string::npos) {
+            out.append(text, in, std::string::npos);
+            break;
+        }
+        out.append(text, in, end + 1 - in);
+        in = end + 1;
+        if (out.size() < n || out.size() - n < minStart
+            || out.compare(out.size() - n, n, from) != 0)
+            continue;
+        const size_t start = out.size() - n;
+        out.resize(start);
+        out += to;
+        minStart = start + to.size() + 1 > n ? start + to.size() + 1 - n : 0;
     }
+    text.swap(out);
 }
 
 std::string formatInt(long long value)
@@ -136,12 +157,16 @@ std::string makeTimeBasedName()
 
 std::string makeSafeFileTitle(const std::string& sanitised, size_t reservedBytes)
 {
+    static const std::string kFallback = "video";
     const size_t first = sanitised.find_first_not_of(". ");
     std::string title = first == std::string::npos ? std::string() : sanitised.substr(first);
-    if (title.empty())
-        title = "video";
     const size_t room = reservedBytes < kMaxFileNameBytes ? kMaxFileNameBytes - reservedBytes : 1;
-    return truncateUtf8(title, room);
+    title = truncateUtf8(title, room);
+    // Nothing left, or a first character wider than the room: a name of only an extension
+    // would be a hidden file.
+    if (title.empty())
+        title = truncateUtf8(kFallback, room);
+    return title;
 }
 
 std::string makeUniqueFileName(const std::string& path)

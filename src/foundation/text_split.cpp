@@ -5,9 +5,12 @@ std::string truncateUtf8(const std::string& text, size_t maxBytes)
     if (text.size() <= maxBytes)
         return text;
     size_t cut = maxBytes;
-    // Step back over continuation bytes to the start of the character that does not fit.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+    // Step back over continuation bytes to the start of the character that does not fit; a
+    // character has at most three, so a longer run is not UTF-8 and is cut where it lies.
+    for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++back)
         --cut;
+    if ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        cut = maxBytes;
     return text.substr(0, cut);
 }
 

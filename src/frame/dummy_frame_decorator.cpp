@@ -23,7 +23,14 @@ void CDummyFrameDecorator::attachForm(QWidget* form, int buttons, bool resizable
 {
     m_embedOnly = embedOnly;
     if (embedOnly) {
+        // The form is the visible window: it shows the frame's title, and its icon unless
+        // the frame was given one.
         m_form = form;
+        if (form) {
+            form->setWindowTitle(windowTitle());
+            if (testAttribute(Qt::WA_SetWindowIcon))
+                form->setWindowIcon(windowIcon());
+        }
         return;
     }
     m_closeMode = closeMode;
@@ -95,6 +102,8 @@ void CDummyFrameDecorator::keyPressEvent(QKeyEvent* event)
 bool CDummyFrameDecorator::setTitle(const QString& text)
 {
     setWindowTitle(text);
+    if (m_embedOnly && m_form)
+        m_form->setWindowTitle(text);
     return true;
 }
 
@@ -106,6 +115,8 @@ QString CDummyFrameDecorator::title() const
 bool CDummyFrameDecorator::setIcon(const QIcon& icon)
 {
     setWindowIcon(icon);
+    if (m_embedOnly && m_form)
+        m_form->setWindowIcon(icon);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/media_info.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "fake/fake_dlhpr.h"
@@ -92,6 +94,15 @@ TEST(MediaInfo, TitleReferencesAndUploadDate)
         auto item = parse(std::string(R"({"title":")") + raw + "\"}");
         EXPECT_EQ(item->title.toStdString(), decoded) << raw;
     }
+    // A long title of references decodes in linear time (each pass used to rescan it).
+    std::string longTitle;
+    for (int i = 0; i < 200000; ++i)
+        longTitle += "&amp;#38;";
+    const auto start = std::chrono::steady_clock::now();
+    auto longItem = parse(R"({"title":")" + longTitle + "\"}");
+    EXPECT_TRUE(longItem->title.toStdString() == std::string(200000, '&'));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+
     auto item = parse(R"({"pageUploadDate":4294967296})");
     EXPECT_EQ(item->uploadDate, 0) << "the low 32 bits are kept";
 }

@@ -1,5 +1,6 @@
 #include "engine/subtitles.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +134,24 @@ TEST(Subtitles, DecodesCaptionEntitiesOneLevel)
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries.front().text, c.text);
     }
+}
+
+// One pass per entity over a new string: a 6 MB caption of escaped ampersands used to take
+// minutes, stalling the conversion that writes the subtitles.
+TEST(Subtitles, ACaptionFullOfEntitiesDecodesInLinearTime)
+{
+    const size_t n = 1 << 19;
+    std::string caption;
+    std::string expected;
+    for (size_t i = 0; i < n; ++i) {
+        caption += "&amp;amp;amp;";
+        expected += "&amp;";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const auto entries = convertTimedTextToSubtitles(transcript("<text start=\"1\">" + caption + "</text>"));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries.front().text == expected);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST(Subtitles, NoCaptionsFromUnusableDocuments)

@@ -44,7 +44,7 @@ TEST_F(ConfigFileTest, LoadKeepsEverythingAfterTheFirstEquals)
     EXPECT_EQ("1", values.at("a"));
     EXPECT_EQ("", values.at("b"));
     EXPECT_EQ("x", values.at(""));
-    EXPECT_EQ("1=2\r", values.at("d"));
+    EXPECT_EQ("1=2", values.at("d"));
     EXPECT_EQ("http://h/p?q=1&r=2", values.at("url"));
     EXPECT_EQ(0u, values.count("c"));
     EXPECT_FALSE(isCfgTextChanged(m_cfg) && m_cfg.text().back() == '\0');
@@ -68,6 +68,38 @@ TEST_F(ConfigFileTest, SaveRoundTripsByteForByte)
     EXPECT_FALSE(isCfgTextChanged(again));
     EXPECT_EQ(written, again.serialise());
     EXPECT_EQ(9007199254740993LL, again.getInt64("big", 0));
+}
+
+// A value that once held a NUL byte must not cut the saved file short: before, every key
+// after it was lost on save.
+TEST_F(ConfigFileTest, NulBytesAreDroppedAndLoseNoLaterSetting)
+{
+    writeFile(m_path, std::string("a=x\0y\nb=1\nc\0d=2\n", 15));
+    ASSERT_EQ(kCfgOk, m_cfg.load());
+    EXPECT_EQ("xy", m_cfg.getString("a", ""));
+    EXPECT_EQ("2", m_cfg.getString("cd", ""));
+    m_cfg.setString("k", std::string("v\0w", 3));
+    ASSERT_EQ(kCfgOk, m_cfg.save());
+    EXPECT_EQ("a=xy\nb=1\ncd=2\nk=vw\n", readFile(m_path));
+
+    ConfigFile again;
+    again.setPath(m_path);
+    ASSERT_EQ(kCfgOk, again.load());
+    EXPECT_EQ(m_cfg.snapshot(), again.snapshot());
+
+    // Whatever bytes a caller hands over are written whole.
+    const std::string binary("p\0q\n", 4);
+    ASSERT_EQ(kCfgOk, writeStringToFile(m_path, binary));
+    EXPECT_EQ(binary, readFile(m_path));
+}
+
+TEST_F(ConfigFileTest, WindowsLineEndsReadLikeUnixOnes)
+{
+    writeFile(m_path, "on=1\r\nname=x\r\nlast=2\r");
+    ASSERT_EQ(kCfgOk, m_cfg.load());
+    EXPECT_TRUE(m_cfg.getBool("on", false));
+    EXPECT_EQ("x", m_cfg.getString("name", ""));
+    EXPECT_EQ(2, m_cfg.getInt("last", 0));
 }
 
 TEST_F(ConfigFileTest, GetOrDefaultInsertsAndFormats)

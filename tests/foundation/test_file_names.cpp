@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -86,6 +87,30 @@ TEST(FileNames, SafeFileTitleFallsBackAndFitsTheLimit)
     EXPECT_EQ(cut, truncateUtf8(longTitle, kMaxFileNameBytes - 4));
     EXPECT_EQ("a\xE2\x82\xAC", truncateUtf8("a\xE2\x82\xAC" "b", 4));
     EXPECT_EQ("a", truncateUtf8("a\xE2\x82\xAC", 3));
+}
+
+// A room smaller than the title's first character used to leave an empty title, and with
+// it a hidden file named only by its extension.
+TEST(FileNames, SafeFileTitleIsNeverEmpty)
+{
+    const std::string wide = "\xE6\x97\xA5\xE6\x9C\xAC"; // two three-byte characters
+    for (size_t room = 1; room <= 7; ++room) {
+        SCOPED_TRACE(room);
+        const std::string title = makeSafeFileTitle(wide, kMaxFileNameBytes - room);
+        EXPECT_FALSE(title.empty());
+        EXPECT_LE(title.size(), room);
+        EXPECT_NE('.', title[0]);
+    }
+    EXPECT_EQ("\xE6\x97\xA5", makeSafeFileTitle(wide, kMaxFileNameBytes - 5));
+    EXPECT_EQ("vi", makeSafeFileTitle(wide, kMaxFileNameBytes - 2));
+}
+
+TEST(FileNames, TruncateUtf8CutsALongRunOfContinuationBytesWhereItLies)
+{
+    // Not UTF-8: stepping back over the whole run would leave nothing.
+    const std::string junk = "a" + std::string(300, '\x80');
+    EXPECT_EQ(junk.substr(0, 250), truncateUtf8(junk, 250));
+    EXPECT_EQ("a", truncateUtf8("a\xF0\x9F\x98\x80", 4)); // a whole four-byte character steps back
 }
 
 TEST(FileNames, QualityNames)
@@ -173,6 +198,30 @@ TEST(FileNames, DecodeHtmlEntities)
         decodeHtmlEntities(text);
         EXPECT_EQ(c.expected, text) << c.input;
     }
+}
+
+// Entity decoding and sanitising used to rescan the whole text per match: a 500 KB title of
+// "&amp;" stalled the caller for seconds. Each case would take minutes that way.
+TEST(FileNames, LongTextsOfMatchesDecodeInLinearTime)
+{
+    const size_t n = 1 << 20;
+    std::string amps;
+    for (size_t i = 0; i < n; ++i)
+        amps += "&amp;amp;";
+    std::string spaces = "a";
+    for (size_t i = 0; i < n; ++i)
+        spaces += "      b";
+    const auto start = std::chrono::steady_clock::now();
+
+    decodeHtmlEntities(amps);
+    EXPECT_EQ(std::string(n, '&'), amps);
+    decodeHtmlEntities(spaces);
+    EXPECT_EQ(n * 2 + 1, spaces.size());
+    EXPECT_EQ("a b b", spaces.substr(0, 5));
+    EXPECT_EQ("", sanitizeFileName(std::string(8 * n, '"')));
+    EXPECT_EQ(".", sanitizeFileName(std::string(8 * n, '.')));
+
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST(FileNames, CollectStreamsKeepsM4aInItagOrder)

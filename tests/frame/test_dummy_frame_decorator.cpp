@@ -42,6 +42,32 @@ TEST(DummyFrameDecorator, EmbedOnlyRecordsTheFormAndShowsItInstead)
     EXPECT_FALSE(frame.isVisible());
 }
 
+// In embed-only mode the form is the window the user sees: the frame's title and icon
+// must reach it, at attach and on every later change; the form parented to the frame's
+// host widget goes when the frame goes.
+TEST(DummyFrameDecorator, EmbedOnlyPassesTitleAndIconToTheForm)
+{
+    std::unique_ptr<CBaseFrameDecorator> frame(createDummyFrameDecorator(nullptr));
+    frame->setTitle("First title");
+    QPointer<QWidget> form = new QWidget(frame->hostWidget(), Qt::Window);
+    form->setWindowIcon(QIcon(QPixmap(8, 8)));
+    frame->attachForm(form, 0, true, false, false, true, Qt::WindowActive, 0, true, true);
+    EXPECT_EQ(frame->form(), form.data());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("First title"));
+    EXPECT_FALSE(form->windowIcon().isNull());  // the frame had no icon of its own
+
+    frame->setTitle("Second title");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Second title"));
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    frame->setIcon(QIcon(red));
+    EXPECT_EQ(form->windowIcon().pixmap(16, 16).toImage().pixelColor(4, 4), QColor(Qt::red));
+
+    EXPECT_EQ(frame->hostWidget(), dynamic_cast<QWidget*>(frame.get()));
+    frame.reset();
+    EXPECT_TRUE(form.isNull());
+}
+
 TEST(DummyFrameDecorator, WindowFlagsFollowButtonsAndResizable)
 {
     const struct {

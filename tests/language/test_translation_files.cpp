@@ -1,5 +1,8 @@
 // The 22 translation sources and the compiled translations embedded in the program: every
 // text of the forms is translated, placeholders survive, each file gives its own name.
+#include <map>
+#include <string>
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QSet>
@@ -22,6 +25,30 @@ bool mayStayEnglish(const QString& source)
     static const QSet<QString> kBorrowed = {QStringLiteral("OK"), QStringLiteral("Version"),
                                             QStringLiteral("Standby")};
     return kBorrowed.contains(source);
+}
+
+// Texts that a native speaker of that language writes as in English; the separator entry
+// " ()" holds no word at all.
+bool keptInLanguage(const char* code, const QString& source)
+{
+    static const QSet<QString> kEverywhere = {QStringLiteral(" ()")};
+    static const std::map<std::string, QSet<QString>> kKept = {
+        {"dk", {QStringLiteral("Output"), QStringLiteral("Tags"), QStringLiteral("Port"),
+                QStringLiteral("Downloads")}},
+        {"de", {QStringLiteral("Tags"), QStringLiteral("Port"), QStringLiteral("Downloads")}},
+        {"es", {QStringLiteral("General")}},
+        {"fr", {QStringLiteral("Options"), QStringLiteral("Tags"), QStringLiteral("Port")}},
+        {"it", {QStringLiteral("Output"), QStringLiteral("Password")}},
+        {"hu", {QStringLiteral("Port")}},
+        {"nl", {QStringLiteral("Tags"), QStringLiteral("Downloads"), QStringLiteral("Help")}},
+        {"pl", {QStringLiteral("Port")}},
+        {"br", {QStringLiteral("Tags"), QStringLiteral("Downloads")}},
+        {"sk", {QStringLiteral("Port")}},
+        {"sv", {QStringLiteral("Port")}}};
+    if (kEverywhere.contains(source))
+        return true;
+    const auto it = kKept.find(code);
+    return it != kKept.end() && it->second.contains(source);
 }
 
 bool isCurrent(const STsMessage& message)
@@ -74,7 +101,7 @@ TEST(TranslationFiles, EveryTextIsTranslated)
             }
             EXPECT_TRUE(message.type.isEmpty()) << where << " is unfinished";
             EXPECT_FALSE(message.translation.trimmed().isEmpty()) << where;
-            if (!mayStayEnglish(message.source)) {
+            if (!mayStayEnglish(message.source) && !keptInLanguage(language.code, message.source)) {
                 EXPECT_NE(message.translation, message.source) << where << " is not translated";
             }
             EXPECT_EQ(placeholders(message.translation), placeholders(message.source)) << where;

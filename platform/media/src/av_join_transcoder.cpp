@@ -1,6 +1,10 @@
 #include "av_join_transcoder.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "ff_util.h"
@@ -51,31 +55,87 @@ int pictureStream(const AVFormatContext* ctx)
     return best;
 }
 
-// One input of the join with the packet read ahead, so the two inputs can be written
-// in time order.
+// One input of the join. A reader thread reads the chosen stream's packets into a
+// bounded queue, so that neither input waits on the other or on the writer; `pending`
+// is the next packet, taken from the queue, so the two inputs can be written in time
+// order.
 struct SJoinSource {
+    static constexpr size_t kMaxQueued = 512;
+    static constexpr int64_t kMaxQueuedBytes = 32 << 20;
+
     ff::InputPtr input;
     SCopiedStream stream;
     ff::PacketPtr pending{av_packet_alloc()};
     bool hasPending = false;
     bool eof = false;
 
-    // Reads the next packet of the chosen stream. 0, or an FFmpeg error.
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<ff::PacketPtr> queue;
+    int64_t queuedBytes = 0;
+    int readError = 0;
+    bool readEnd = false;
+    bool quit = false;
+    std::thread reader;
+
+    ~SJoinSource() { stopReading(); }
+
+    void startReading()
+    {
+        reader = std::thread([this] { readAll(); });
+    }
+    void stopReading()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            quit = true;
+        }
+        changed.notify_all();
+        if (reader.joinable())
+            reader.join();
+    }
+
+    void readAll()
+    {
+        for (;;) {
+            ff::PacketPtr pkt(av_packet_alloc());
+            const int r = pkt ? av_read_frame(input.get(), pkt.get()) : AVERROR(ENOMEM);
+            std::unique_lock<std::mutex> lock(mutex);
+            if (r < 0) {
+                readEnd = true;
+                readError = r == AVERROR_EOF ? 0 : r;
+                changed.notify_all();
+                return;
+            }
+            if (pkt->stream_index != stream.in->index)
+                continue;
+            changed.wait(lock, [this] { return quit || (queue.size() < kMaxQueued && queuedBytes < kMaxQueuedBytes); });
+            if (quit)
+                return;
+            queuedBytes += pkt->size;
+            queue.push_back(std::move(pkt));
+            changed.notify_all();
+        }
+    }
+
+    // Takes the next packet of the chosen stream. 0, or an FFmpeg error.
     int fill()
     {
-        while (!hasPending && !eof) {
-            const int r = av_read_frame(input.get(), pending.get());
-            if (r == AVERROR_EOF) {
-                eof = true;
-                break;
-            }
-            if (r < 0)
-                return r;
-            if (pending->stream_index == stream.in->index)
-                hasPending = true;
-            else
-                av_packet_unref(pending.get());
+        if (hasPending || eof)
+            return 0;
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return !queue.empty() || readEnd; });
+        if (queue.empty()) {
+            eof = true;
+            return readError;
         }
+        ff::PacketPtr next = std::move(queue.front());
+        queue.pop_front();
+        queuedBytes -= next->size;
+        changed.notify_all();
+        lock.unlock();
+        av_packet_move_ref(pending.get(), next.get());
+        hasPending = true;
         return 0;
     }
 };
@@ -161,6 +221,8 @@ int CAVJoinTranscoder::run()
 
     const int64_t totalUs = std::max(ff::durationUs(picture.input.get(), picture.stream.in),
                                      ff::durationUs(sound.input.get(), sound.stream.in));
+    picture.startReading();
+    sound.startReading();
     for (;;) {
         if (stopRequested())
             return kResultStopped;

@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kTag = "HlsDownloader";
 constexpr std::streamsize kMaxHeadersFile = 64 * 1024;
+constexpr std::streamsize kMaxPlaylistFile = 16 << 20;
 
 int64_t variantBitrate(const AVStream* st)
 {
@@ -116,6 +117,16 @@ int CHlsDownloader::run()
         SAFFREL_LOG(3, kTag) << "run | no playlist '" << m_playlistFile << "'";
         return kResultInputOpen;
     }
+    {
+        std::ifstream in(m_playlistFile, std::ios::binary);
+        std::string text(kMaxPlaylistFile, '\0');
+        in.read(text.data(), kMaxPlaylistFile);
+        text.resize(static_cast<size_t>(in.gcount()));
+        // A media playlist has one list of segments, all of which are wanted: fetch
+        // ahead from the first one. A master's variants wait for the choice of streams.
+        if (io.learnPlaylist(text, playlistUrl))
+            io.startReadAhead();
+    }
 
     ff::useOurLog();
     AVFormatContext* raw = avformat_alloc_context();
@@ -125,7 +136,9 @@ int CHlsDownloader::run()
     io.attach(raw);
     AVDictionary* opts = nullptr;
     av_dict_set(&opts, "protocol_whitelist", "file,http,https,tcp,tls,crypto,httpproxy", 0);
-    // Our I/O layer wraps every request, which rules out reusing a connection object.
+    // Our I/O layer wraps every request, which rules out reusing FFmpeg's connection
+    // object; the segments of a finished playlist come over kept-alive connections of
+    // the I/O layer's prefetcher instead.
     av_dict_set(&opts, "http_persistent", "0", 0);
     av_dict_set(&opts, "seg_max_retry", "2", 0);
     int r = avformat_open_input(&raw, playlistUrl.c_str(), av_find_input_format("hls"), &opts);
@@ -151,6 +164,8 @@ int CHlsDownloader::run()
         if (int(i) != pictureIndex && int(i) != soundIndex)
             input->streams[i]->discard = AVDISCARD_ALL;
     }
+    // The chosen streams are known: their next segments may be fetched ahead.
+    io.startReadAhead();
     if ((r = avformat_find_stream_info(input.get(), nullptr)) < 0) {
         SAFFREL_LOG(3, kTag) << "run | stream info | " << ff::errText(r);
         return stopRequested() ? kResultStopped : kResultNetwork;
@@ -219,6 +234,9 @@ int CHlsDownloader::run()
         }
         if (r != kResultOk)
             return stopRequested() ? kResultStopped : r;
+        // A segment that could not be fetched fails the job: reading on is wasted.
+        if (!io.firstFailure().empty())
+            break;
         ++written;
         if (totalUs > 0 && endUs >= 0)
             reportProgress(double(endUs) / double(totalUs));

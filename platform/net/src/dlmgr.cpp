@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "curl_easy.h"
 #include "foundation/log.h"
 #include "net/error_codes.h"
 #include "net/transfer.h"
@@ -42,7 +43,8 @@ bool fill(sys::IDataBuff* buffer, const std::string& bytes)
 } // namespace
 
 int dlmgr_download(const char* url, const char* headers, const char* options,
-                   sys::IDataBuff* responseHeaders, sys::IDataBuff* body, const char* cookies)
+                   sys::IDataBuff* responseHeaders, sys::IDataBuff* body, const char* cookies,
+                   const net::RequestLimits& limits)
 {
     if (!url || !body)
         return net::err::kCannotOpenOutput;
@@ -51,6 +53,8 @@ int dlmgr_download(const char* url, const char* headers, const char* options,
     request.session.headers = splitHeaderLines(headers);
     if (cookies)
         request.session.cookies = cookies;
+    request.cancel = limits.cancel;
+    net::detail::applyLimits(limits, request.session, request.maxBodyBytes);
     if (options && *options) {
         if (std::strncmp(options, kPostFields, std::strlen(kPostFields)) != 0) {
             SAFFREL_LOG(3, "Net") << "dlmgr_download | unknown option text | " << url;

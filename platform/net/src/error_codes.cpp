@@ -21,6 +21,7 @@ std::string describe(int code)
     case kStopped: return "Stopped";
     case kDiskFull: return "Not enough free space";
     case kSizeMismatch: return "Size differs from the announced size";
+    case kPlaceholderHost: return "Placeholder address refused";
     default: break;
     }
     if (isCurlError(code))

@@ -6,6 +6,7 @@
 
 #include "foundation/log.h"
 #include "net/error_codes.h"
+#include "net/placeholder_guard.h"
 #include "net/speed_record.h"
 
 namespace net {
@@ -111,6 +112,10 @@ size_t CFileDownload::onHeader(char* data, size_t size, size_t count, void* user
 {
     auto* c = static_cast<Conn*>(user);
     const size_t n = size * count;
+    if (refuseRedirect(c->easy.get(), data, n)) {
+        c->writeError = err::kPlaceholderHost;
+        return 0;
+    }
     if (n >= 5 && std::equal(data, data + 5, "HTTP/"))
         c->contentRange.clear();  // a redirect's next response begins
     std::string value;
@@ -416,6 +421,8 @@ int CFileDownload::run()
         SAFFREL_LOG(3, "Net") << "download | not an http(s) link | " << m_url;
         return err::kUnsupportedUrl;
     }
+    if (refusePlaceholder(m_url, "download"))
+        return err::kPlaceholderHost;
     ensureCurlInit();
     int r = m_sink.open(!m_started);
     if (r != err::kOk)

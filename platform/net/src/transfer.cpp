@@ -10,6 +10,7 @@
 #include "file_download.h"
 #include "foundation/log.h"
 #include "net/error_codes.h"
+#include "net/placeholder_guard.h"
 
 namespace net {
 
@@ -33,8 +34,18 @@ struct MemoryTarget {
     std::string* body;
     std::string headers;
     size_t maxBytes;
+    CURL* handle = nullptr;
+    const std::atomic<bool>* cancel = nullptr;
     bool tooLarge = false;
+    bool refused = false;     // a redirect to a placeholder host
 };
+
+// libcurl calls this often while a transfer runs, and about once a second when idle.
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* t = static_cast<MemoryTarget*>(user);
+    return t->cancel && t->cancel->load() ? 1 : 0;
+}
 
 size_t onBody(char* data, size_t size, size_t count, void* user)
 {
@@ -52,6 +63,10 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
 {
     auto* t = static_cast<MemoryTarget*>(user);
     const size_t n = size * count;
+    if (detail::refuseRedirect(t->handle, data, n)) {
+        t->refused = true;
+        return 0;
+    }
     // A new status line starts the headers of the next response of a redirect chain.
     if (n >= 5 && std::string(data, 5) == "HTTP/")
         t->headers.clear();
@@ -118,12 +133,21 @@ int performRequest(const HttpRequest& request, HttpResponse& response)
     response = HttpResponse();
     if (!isHttpUrl(request.url))
         return err::kUnsupportedUrl;
+    if (detail::refusePlaceholder(request.url, "performRequest"))
+        return err::kPlaceholderHost;
     detail::SlistPtr headers;
     detail::EasyPtr easy = detail::makeEasy(request.url, request.session, headers);
     if (!easy)
         return err::fromCurl(CURLE_OUT_OF_MEMORY);
     CURL* h = easy.get();
-    MemoryTarget target{&response.body, {}, request.maxBodyBytes};
+    MemoryTarget target{&response.body, {}, request.maxBodyBytes, h, request.cancel};
+    if (request.cancel) {
+        if (request.cancel->load())
+            return err::kStopped;
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &target);
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    }
     // Compressed answers save time on pages and playlists; a HEAD asks for the length of
     // the file itself, so it accepts no encoding.
     if (request.method != "HEAD")
@@ -152,6 +176,10 @@ int performRequest(const HttpRequest& request, HttpResponse& response)
     const char* type = nullptr;
     if (curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
         response.contentType = type;
+    if (target.refused)
+        return err::kPlaceholderHost;
+    if (rc == CURLE_ABORTED_BY_CALLBACK)
+        return err::kStopped;
     if (target.tooLarge) {
         SAFFREL_LOG(3, "Net") << "performRequest | answer larger than " << request.maxBodyBytes
                               << " bytes | " << request.url;
@@ -183,12 +211,18 @@ int downloadToMemory(const std::string& url, std::string& body, const SessionOpt
 namespace {
 
 struct RangeProbe {
+    CURL* handle = nullptr;
     std::string contentRange;
+    bool refused = false;
 };
 
 size_t onProbeHeader(char* data, size_t size, size_t count, void* user)
 {
     auto* p = static_cast<RangeProbe*>(user);
+    if (detail::refuseRedirect(p->handle, data, size * count)) {
+        p->refused = true;
+        return 0;
+    }
     std::string value;
     if (detail::headerValue(data, size * count, "Content-Range", value))
         p->contentRange = value;
@@ -235,8 +269,9 @@ int getRemoteFileSize(const std::string& url, int64_t& size, const SessionOption
     detail::EasyPtr easy = detail::makeEasy(url, session, headers);
     if (!easy)
         return err::fromCurl(CURLE_OUT_OF_MEMORY);
-    RangeProbe probe;
     CURL* h = easy.get();
+    RangeProbe probe;
+    probe.handle = h;
     curl_easy_setopt(h, CURLOPT_RANGE, "0-0");
     curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onProbeHeader);
@@ -247,6 +282,8 @@ int getRemoteFileSize(const std::string& url, int64_t& size, const SessionOption
     const CURLcode rc = curl_easy_perform(h);
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    if (probe.refused)
+        return err::kPlaceholderHost;
     if (rc == CURLE_HTTP_RETURNED_ERROR)
         return err::fromHttpStatus(status);
     if (rc != CURLE_OK && rc != CURLE_WRITE_ERROR)

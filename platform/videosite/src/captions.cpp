@@ -62,10 +62,23 @@ double parseClock(const std::string& text)
     return -1;
 }
 
+// Every occurrence of from replaced by to, left to right, the search going on after each
+// match; built into a new string so that a text full of matches takes linear time.
 void replaceAll(std::string& s, const std::string& from, const std::string& to)
 {
-    for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size())
-        s.replace(pos, from.size(), to);
+    size_t pos = s.find(from);
+    if (pos == std::string::npos)
+        return;
+    std::string out;
+    out.reserve(s.size());
+    size_t done = 0;
+    for (; pos != std::string::npos; pos = s.find(from, done)) {
+        out.append(s, done, pos - done);
+        out += to;
+        done = pos + from.size();
+    }
+    out.append(s, done, std::string::npos);
+    s.swap(out);
 }
 
 // Cue text: markup tags dropped, the character references WebVTT allows decoded.
@@ -167,37 +180,50 @@ pugi::xml_attribute attr(const pugi::xml_node& node, const char* local)
     return pugi::xml_attribute();
 }
 
-void ttmlText(const pugi::xml_node& node, std::string& out)
+// The next node of a document-order walk below top; descend says whether to enter node's
+// children. Walking by links instead of recursion keeps a deeply nested document from
+// exhausting the stack.
+pugi::xml_node nextNode(const pugi::xml_node& top, pugi::xml_node node, bool descend)
 {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            out += child.value();
-        else if (child.type() == pugi::node_element && std::strcmp(localName(child.name()), "br") == 0)
+    if (descend && node.first_child())
+        return node.first_child();
+    while (node != top && !node.next_sibling())
+        node = node.parent();
+    return node == top ? pugi::xml_node() : node.next_sibling();
+}
+
+void ttmlText(const pugi::xml_node& top, std::string& out)
+{
+    for (pugi::xml_node node = top.first_child(); node;) {
+        bool descend = false;
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+            out += node.value();
+        else if (node.type() == pugi::node_element && std::strcmp(localName(node.name()), "br") == 0)
             out += "\n";
-        else if (child.type() == pugi::node_element)
-            ttmlText(child, out);
+        else if (node.type() == pugi::node_element)
+            descend = true;
+        node = nextNode(top, node, descend);
     }
 }
 
-void collectTtml(const pugi::xml_node& node, double frameRate, double tickRate, std::vector<SCue>& cues)
+void collectTtml(const pugi::xml_node& top, double frameRate, double tickRate, std::vector<SCue>& cues)
 {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() != pugi::node_element)
-            continue;
-        if (std::strcmp(localName(child.name()), "p") != 0) {
-            collectTtml(child, frameRate, tickRate, cues);
-            continue;
+    for (pugi::xml_node node = top.first_child(); node;) {
+        const bool element = node.type() == pugi::node_element;
+        const bool paragraph = element && std::strcmp(localName(node.name()), "p") == 0;
+        if (paragraph) {
+            const double begin = parseTtmlTime(attr(node, "begin").value(), frameRate, tickRate);
+            double end = parseTtmlTime(attr(node, "end").value(), frameRate, tickRate);
+            const double dur = parseTtmlTime(attr(node, "dur").value(), frameRate, tickRate);
+            if (begin >= 0) {
+                if (end < 0)
+                    end = dur >= 0 ? begin + dur : begin;
+                std::string text;
+                ttmlText(node, text);
+                cues.push_back({begin, std::max(end, begin), trim(text)});
+            }
         }
-        const double begin = parseTtmlTime(attr(child, "begin").value(), frameRate, tickRate);
-        double end = parseTtmlTime(attr(child, "end").value(), frameRate, tickRate);
-        const double dur = parseTtmlTime(attr(child, "dur").value(), frameRate, tickRate);
-        if (begin < 0)
-            continue;
-        if (end < 0)
-            end = dur >= 0 ? begin + dur : begin;
-        std::string text;
-        ttmlText(child, text);
-        cues.push_back({begin, std::max(end, begin), trim(text)});
+        node = nextNode(top, node, element && !paragraph);
     }
 }
 

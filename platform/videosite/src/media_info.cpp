@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <set>
 
 #include "text_util.h"
@@ -48,9 +49,37 @@ double num(json_t* obj, const char* key)
     return json_is_number(v) ? json_number_value(v) : 0.0;
 }
 
+// A site's number as a whole number of type T: what is not finite or does not fit counts as
+// unknown (0), as a missing value does; a plain cast would be undefined there.
+template <typename T>
+T wholeNumber(double v)
+{
+    constexpr double kLow = static_cast<double>(std::numeric_limits<T>::min());
+    // The largest T is not exact as a double; the power of two just above it is.
+    constexpr double kHighExclusive = -2.0 * static_cast<double>(std::numeric_limits<T>::min() / 2);
+    if (!std::isfinite(v) || v < kLow || v >= kHighExclusive)
+        return 0;
+    return static_cast<T>(v);
+}
+
+// Sizes and dimensions: a negative one is as unknown as one that does not fit.
+template <typename T>
+T sizeNumber(double v)
+{
+    return v < 0 ? 0 : wholeNumber<T>(v);
+}
+
 bool startsWith(const std::string& s, const char* head)
 {
     return s.compare(0, std::strlen(head), head) == 0;
+}
+
+// Only web links are fetched: "http0://" or "file:" from a site must not reach a download
+// or the HLS reader, which would open a local file.
+bool isWebLink(const std::string& url)
+{
+    const std::string l = lower(url.substr(0, 8));
+    return startsWith(l, "http://") || startsWith(l, "https://");
 }
 
 int containerFormat(const std::string& ext)
@@ -96,23 +125,23 @@ std::string downloadableUrl(json_t* f, bool& hls, bool& rtmp)
         return std::string();
     }
     if (protocol.empty() || protocol == "http" || protocol == "https")
-        return startsWith(lower(url), "http") ? url : std::string();
+        return isWebLink(url) ? url : std::string();
     if (protocol == "m3u8" || protocol == "m3u8_native") {
         hls = true;
-        return url;
+        return isWebLink(url) ? url : std::string();
     }
     if (protocol == "http_dash_segments") {
         // A representation that is one whole file: one fragment, or no fragment list.
         json_t* frags = json_object_get(f, "fragments");
         if (!json_is_array(frags))
-            return startsWith(lower(url), "http") ? url : std::string();
+            return isWebLink(url) ? url : std::string();
         if (json_array_size(frags) != 1)
             return std::string();
         json_t* frag = json_array_get(frags, 0);
         std::string fragUrl = str(frag, "url");
         if (fragUrl.empty())
             fragUrl = str(f, "fragment_base_url") + str(frag, "path");
-        return startsWith(lower(fragUrl), "http") ? fragUrl : std::string();
+        return isWebLink(fragUrl) ? fragUrl : std::string();
     }
     return std::string();
 }
@@ -139,9 +168,9 @@ SCandidate describe(json_t* f, const std::string& url, bool hls)
     const bool noVideo = vcodec == "none" || (!has(f, "vcodec") && isAudioExt(c.ext));
     const bool noAudio = acodec == "none" && !noVideo;
     c.avc = startsWith(vcodec, "avc") || startsWith(vcodec, "h264") || (vcodec.empty() && c.ext == "mp4");
-    c.width = static_cast<int>(num(f, "width"));
-    c.height = static_cast<int>(num(f, "height"));
-    c.size = static_cast<long long>(has(f, "filesize") ? num(f, "filesize") : num(f, "filesize_approx"));
+    c.width = sizeNumber<int>(num(f, "width"));
+    c.height = sizeNumber<int>(num(f, "height"));
+    c.size = sizeNumber<long long>(has(f, "filesize") ? num(f, "filesize") : num(f, "filesize_approx"));
     c.bitrate = has(f, "abr") && noVideo ? num(f, "abr") : num(f, "tbr");
     c.pictureOnly = noAudio;
     if (hls)
@@ -287,7 +316,7 @@ long long uploadTime(json_t* info)
 {
     for (const char* key : {"timestamp", "release_timestamp"})
         if (json_is_number(json_object_get(info, key)))
-            return static_cast<long long>(num(info, key));
+            return wholeNumber<long long>(num(info, key));
     const std::string date = str(info, "upload_date");
     if (date.size() == 8 && digitsOnly(date.substr(0, 4)) && digitsOnly(date.substr(4, 4))) {
         std::tm tm {};
@@ -305,7 +334,7 @@ std::string thumbnailOf(json_t* info)
     json_t* list = json_object_get(info, "thumbnails");
     if (thumb.empty() && json_is_array(list) && json_array_size(list) > 0)
         thumb = str(json_array_get(list, json_array_size(list) - 1), "url");
-    return startsWith(lower(thumb), "http") || startsWith(thumb, "//") ? thumb : std::string();
+    return isWebLink(thumb) || startsWith(thumb, "//") ? thumb : std::string();
 }
 
 std::string firstString(json_t* info, std::initializer_list<const char*> keys)
@@ -333,7 +362,7 @@ void collectCaptions(json_t* info, std::vector<SCaptionTrack>& out)
             for (size_t i = 0; i < json_array_size(tracks) && !taken; ++i) {
                 json_t* t = json_array_get(tracks, i);
                 const std::string url = str(t, "url");
-                if (lower(str(t, "ext")) == ext && startsWith(lower(url), "http")) {
+                if (lower(str(t, "ext")) == ext && isWebLink(url)) {
                     out.push_back({lang, url, ext});
                     taken = true;
                 }
@@ -401,7 +430,7 @@ SMediaInfo convertMediaInfo(json_t* answer, int itemType)
             // HLS downloader fetches the master's best variant together with that sound,
             // so the master is offered, once, as the best variant.
             const std::string master = str(f, "manifest_url");
-            if (!master.empty() && master != url && startsWith(lower(master), "http")) {
+            if (!master.empty() && master != url && isWebLink(master)) {
                 if (!hlsMasters.insert(master).second)
                     continue;
                 c.url = master;
@@ -503,7 +532,7 @@ SMediaInfo convertMediaInfo(json_t* answer, int itemType)
     const std::string title = str(info, "title");
     json_object_set_new(doc, "title", json_stringn(title.data(), title.size()));
     json_object_set_new(doc, "image", json_string(thumbnailOf(info).c_str()));
-    json_object_set_new(doc, "duration", json_integer(static_cast<json_int_t>(std::llround(num(info, "duration")))));
+    json_object_set_new(doc, "duration", json_integer(wholeNumber<json_int_t>(std::round(num(info, "duration")))));
     json_object_set_new(doc, "user", json_string(firstString(info, {"uploader", "channel", "creator", "artist"}).c_str()));
     json_object_set_new(doc, "channel_url", json_string(firstString(info, {"channel_url", "uploader_url"}).c_str()));
     json_object_set_new(doc, "cookies", json_string(result.cookies.c_str()));

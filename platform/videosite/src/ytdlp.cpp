@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <mutex>
 
+#include <unistd.h>
+
 #include "cookie_source.h"
 #include "error_map.h"
+#include "foundation/config_file.h"
 #include "foundation/folders.h"
 #include "foundation/log.h"
 #include "foundation/process.h"
@@ -29,6 +32,29 @@ SCookieBrowser cookieBrowser(int mode)
         g_browserChosen = true;
     }
     return g_browser;
+}
+
+// Writes the proxy into a configuration file only the user can read ("" removes it) and
+// returns its path; empty when there is no proxy or the file cannot be written.
+std::string writeProxyConfig(const std::string& proxy)
+{
+    const std::string path = joinPath(getAppFolder(kFolderUserData, -1), "ytdlp-proxy.conf");
+    // A new file is created private; an old one could have been made wider.
+    unlink(path.c_str());
+    if (proxy.empty())
+        return std::string();
+    std::string quoted = "\"";
+    for (const char c : proxy) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    quoted += '"';
+    if (writeStringToFile(path, "--proxy " + quoted + "\n") != kCfgOk) {
+        SAFFREL_LOG(3, "DlHpr") << "writeProxyConfig | cannot write " << path;
+        return std::string();
+    }
+    return path;
 }
 
 } // namespace
@@ -55,6 +81,7 @@ void setYtdlpProxy(const std::string& proxy)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_settings.proxy = proxy;
+    g_settings.proxyConfig = writeProxyConfig(proxy);
 }
 
 void setYtdlpCookieMode(int mode)
@@ -83,8 +110,8 @@ std::vector<std::string> buildYtdlpArgs(const SYtdlpSettings& settings,
         args.push_back(cookieBrowserName);
     }
     if (!settings.proxy.empty()) {
-        args.push_back("--proxy");
-        args.push_back(settings.proxy);
+        args.push_back("--config-locations");
+        args.push_back(settings.proxyConfig);
     }
     args.push_back("--");
     args.push_back(url);
@@ -95,6 +122,9 @@ int runYtdlpJson(const std::vector<std::string>& modeArgs, const std::string& ur
                  const std::atomic<bool>* stop, JsonPtr& out)
 {
     const SYtdlpSettings settings = ytdlpSettings();
+    // Never past the proxy the user set: without its file yt-dlp would go direct.
+    if (!settings.proxy.empty() && settings.proxyConfig.empty())
+        return err::kProxyNotResolved;
     std::string browser;
     if (settings.cookieMode >= 0) {
         const SCookieBrowser cb = cookieBrowser(settings.cookieMode);

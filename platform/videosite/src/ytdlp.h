@@ -20,6 +20,7 @@ struct SYtdlpSettings {
     std::string program = "yt-dlp";
     int timeLimitSeconds = 120;
     std::string proxy;        // a proxy link for yt-dlp's --proxy, or empty
+    std::string proxyConfig;  // the private configuration file that gives yt-dlp the proxy
     int cookieMode = -1;      // -1: no browser cookies
 };
 
@@ -32,8 +33,10 @@ void setYtdlpCookieMode(int mode);
 // Forgets the browser chosen for the cookie mode, so the next run chooses again.
 void forgetCookieBrowser();
 
-// The whole argument list: program, fixed options, the mode's options, cookies and proxy,
-// then "--" and the link, so that a link can never be read as an option.
+// The whole argument list: program, fixed options, the mode's options, cookies and the
+// proxy's configuration file, then "--" and the link, so that a link can never be read as
+// an option. The proxy link itself, credentials and all, never stands among the arguments,
+// which every local user can read.
 std::vector<std::string> buildYtdlpArgs(const SYtdlpSettings& settings,
                                         const std::string& cookieBrowser,
                                         const std::vector<std::string>& modeArgs,

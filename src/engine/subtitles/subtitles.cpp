@@ -39,14 +39,23 @@ int64_t toMilliseconds(double seconds)
 }
 
 // Replaces every occurrence of entity by ch, searching on after the inserted character, so
-// one pass decodes one level of escaping.
+// one pass decodes one level of escaping. Built into a new string: a caption full of
+// entities takes linear time.
 void decodeEntity(std::string& text, const std::string& entity, char ch)
 {
-    size_t pos = 0;
-    while ((pos = text.find(entity, pos)) != std::string::npos) {
-        text.replace(pos, entity.size(), 1, ch);
-        ++pos;
+    size_t pos = text.find(entity);
+    if (pos == std::string::npos)
+        return;
+    std::string out;
+    out.reserve(text.size());
+    size_t done = 0;
+    for (; pos != std::string::npos; pos = text.find(entity, done)) {
+        out.append(text, done, pos - done);
+        out += ch;
+        done = pos + entity.size();
     }
+    out.append(text, done, std::string::npos);
+    text.swap(out);
 }
 
 // Caption documents arrive escaped once more than XML needs; the reader has already

@@ -32,6 +32,7 @@ struct State {
     std::vector<DownloadRecord> downloads;
     std::map<std::string, std::string> properties;
     std::vector<std::string> propertyLog;
+    std::vector<std::string> initLog;
     int progressCalls = 0;
     std::map<std::string, std::string> syncContent;
     std::map<std::string, PlaylistAnswer> playlists;
@@ -78,6 +79,7 @@ void reset()
     s.downloads.clear();
     s.properties.clear();
     s.propertyLog.clear();
+    s.initLog.clear();
     s.progressCalls = 0;
     s.syncContent.clear();
     s.playlists.clear();
@@ -129,6 +131,7 @@ std::vector<uint64_t> removedJobs() { FAKE_GET(s.removedOrder); }
 std::vector<DownloadRecord> downloads() { FAKE_GET(s.downloads); }
 std::map<std::string, std::string> properties() { FAKE_GET(s.properties); }
 std::vector<std::string> setPropertyLog() { FAKE_GET(s.propertyLog); }
+std::vector<std::string> initLog() { FAKE_GET(s.initLog); }
 int getProgressCalls() { FAKE_GET(s.progressCalls); }
 std::vector<std::string> playlistCalls() { FAKE_GET(s.playlistCalls); }
 std::vector<std::string> enteredPlaylistGates()
@@ -158,7 +161,11 @@ using fakevs::state;
 
 extern "C" {
 
-int dlhpr_init(const char*, const char*, const char*, const char*) { return 0; }
+int dlhpr_init(const char* address, const char* port, const char* user, const char* password)
+{
+    FAKE_SET(s.initLog.push_back(std::string(address) + "|" + port + "|" + user + "|" + password));
+    return 0;
+}
 
 int dlhpr_setProperty(const char* name, const char* value)
 {

@@ -73,6 +73,8 @@ std::vector<uint64_t> removedJobs();
 std::vector<DownloadRecord> downloads();
 std::map<std::string, std::string> properties();
 std::vector<std::string> setPropertyLog();  // "name=value" in order
+// dlhpr_init calls, "address|port|user|password" in order.
+std::vector<std::string> initLog();
 int getProgressCalls();
 
 // Waits (bounded) until pred holds, checked whenever the fake state changes.

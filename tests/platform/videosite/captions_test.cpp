@@ -1,5 +1,7 @@
 #include "captions.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -63,6 +65,55 @@ TEST(Captions, TtmlBecomesTimedText)
     EXPECT_EQ(cues[1].text, "Ticks & more");
     EXPECT_EQ(cues[2].start, "7");
     EXPECT_EQ(cues[2].dur, "0.5");
+}
+
+// Every element level used to cost a stack frame: 200,000 nested elements (2 MB, far within
+// the size a caption answer may have) crashed the worker thread.
+TEST(Captions, DeeplyNestedTtmlConvertsWithoutExhaustingTheStack)
+{
+    const int depth = 200000;
+    std::string ttml = "<tt><body>";
+    for (int i = 0; i < depth; ++i)
+        ttml += "<div>";
+    ttml += "<p begin=\"1s\" end=\"2s\">a";
+    for (int i = 0; i < depth; ++i)
+        ttml += "<span>";
+    ttml += "b<br/>c";
+    for (int i = 0; i < depth; ++i)
+        ttml += "</span>";
+    ttml += "d</p><p begin=\"3s\">e</p>";
+    for (int i = 0; i < depth; ++i)
+        ttml += "</div>";
+    ttml += "<p begin=\"4s\">f</p></body></tt>";
+
+    std::string xml;
+    ASSERT_TRUE(convertCaptionsToTimedText(ttml, xml));
+    const auto cues = cuesOf(xml);
+    ASSERT_EQ(cues.size(), 3u);
+    EXPECT_EQ(cues[0].text, "ab\ncd");
+    EXPECT_EQ(cues[0].dur, "1");
+    EXPECT_EQ(cues[1].text, "e");
+    EXPECT_EQ(cues[2].start, "4");
+}
+
+// Entity passes used to rescan the cue per match; a 4 MB cue took minutes.
+TEST(Captions, ACueFullOfEntitiesConvertsInLinearTime)
+{
+    const size_t n = 1 << 19;
+    std::string vtt = "WEBVTT\n\n00:00:01.000 --> 00:00:02.000\n";
+    for (size_t i = 0; i < n; ++i)
+        vtt += "&amp;lt;";
+    vtt += "\n";
+    const auto start = std::chrono::steady_clock::now();
+    std::string xml;
+    ASSERT_TRUE(convertCaptionsToTimedText(vtt, xml));
+    const auto cues = cuesOf(xml);
+    ASSERT_EQ(cues.size(), 1u);
+    std::string expected;
+    for (size_t i = 0; i < n; ++i)
+        expected += "&lt;"; // one level: "&amp;" is decoded last
+    EXPECT_TRUE(cues[0].text == expected);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST(Captions, TimedTextPassesAndUnknownFormatsAreRefused)

@@ -227,6 +227,40 @@ TEST(MediaInfo, AnswersWithoutUsableStreams)
     }
 }
 
+// Numbers beyond the integer types used to be cast as they came (undefined behaviour, in
+// practice a negative size or height); now they count as unknown, as a missing one does.
+TEST(MediaInfo, NumbersOutOfRangeCountAsUnknown)
+{
+    struct SCase {
+        const char* fields;
+        long long size;
+        int width, height;
+    };
+    const SCase cases[] = {
+        {R"("filesize": 1e40, "width": 640, "height": 3e9)", 0, 640, 0},
+        {R"("filesize": -5, "width": -1e300, "height": 360)", 0, 0, 360},
+        {R"("filesize": 9.3e18, "width": 2147483648, "height": 2147483647)", 0, 0, 2147483647},
+        {R"("filesize_approx": 5e9, "width": 1920.7, "height": 1080)", 5000000000LL, 1920, 1080},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.fields);
+        JsonPtr answer = parse(std::string(R"({"title": "t", "timestamp": -1e300, "duration": 1e300,
+            "formats": [{"url": "https://h/v.mp4", "ext": "mp4", "vcodec": "avc1", "acodec": "none", )")
+                                + c.fields + "}]}");
+        const SMediaInfo info = convertMediaInfo(answer.get(), linktype::kSiteVideo);
+        ASSERT_EQ(info.result, 0);
+        JsonPtr doc;
+        const auto streams = streamsOf(info, doc);
+        ASSERT_EQ(streams.size(), 1u);
+        const SStream& s = streams.begin()->second;
+        EXPECT_EQ(s.size, c.size);
+        EXPECT_EQ(s.width, c.width);
+        EXPECT_EQ(s.height, c.height);
+        EXPECT_EQ(json_integer_value(json_object_get(doc.get(), "pageUploadDate")), 0);
+        EXPECT_EQ(json_integer_value(json_object_get(doc.get(), "duration")), 0);
+    }
+}
+
 TEST(MediaInfo, SingleFormatAnswerAndAudioSite)
 {
     // A direct media link: the answer describes its one stream itself.

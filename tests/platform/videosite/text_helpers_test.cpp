@@ -103,14 +103,19 @@ TEST(YtdlpArgs, TheLinkComesLastAfterTheOptionsEnd)
 {
     SYtdlpSettings s;
     s.program = "/opt/yt-dlp";
-    s.proxy = "http://p:1";
+    s.proxy = "http://u:secret@p:1";
+    s.proxyConfig = "/home/u/.config/proxy.conf";
     const auto args = buildYtdlpArgs(s, "firefox", {"-J"}, "--exec=rm -rf ~");
     ASSERT_GE(args.size(), 4u);
     EXPECT_EQ(args.front(), "/opt/yt-dlp");
     EXPECT_EQ(args[args.size() - 2], "--");
     EXPECT_EQ(args.back(), "--exec=rm -rf ~");
     EXPECT_NE(std::find(args.begin(), args.end(), "--cookies-from-browser"), args.end());
-    EXPECT_NE(std::find(args.begin(), args.end(), "http://p:1"), args.end());
+    // The proxy comes from its private file, never from the arguments.
+    EXPECT_EQ(std::find(args.begin(), args.end(), s.proxy), args.end());
+    const auto config = std::find(args.begin(), args.end(), "--config-locations");
+    ASSERT_NE(config, args.end());
+    EXPECT_EQ(*(config + 1), s.proxyConfig);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -108,6 +109,8 @@ struct CTestSite::Impl {
     std::map<std::string, std::pair<std::string, std::string>> texts;
     std::vector<RequestRecord> records;
     std::map<std::string, int> counts;
+    std::set<std::pair<std::string, int>> connections;  // client address and port
+    uint64_t releases = 0;                // bumped by releaseHeld()
 
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port); }
     void handle(const httplib::Request& req, httplib::Response& res);
@@ -138,12 +141,18 @@ void CTestSite::Impl::handle(const httplib::Request& req, httplib::Response& res
     std::string path = req.path.size() > 1 ? req.path.substr(1) : std::string();
     Fault fault;
     bool drop = false;
+    uint64_t heldSince = 0;  // taken with the record, so a release seen by a test counts
     {
         std::lock_guard<std::mutex> lock(mutex);
+        heldSince = releases;
         RequestRecord record;
         record.method = req.method;
         record.path = path;
+        if (const size_t q = req.target.find('?'); q != std::string::npos)
+            record.query = req.target.substr(q + 1);
         record.range = req.get_header_value("Range");
+        record.remotePort = req.remote_port;
+        connections.emplace(req.remote_addr, req.remote_port);
         record.body = req.body.substr(0, 1 << 20);
         for (const auto& [name, value] : req.headers) {
             std::string lower = name;
@@ -165,12 +174,17 @@ void CTestSite::Impl::handle(const httplib::Request& req, httplib::Response& res
             }
         }
     }
+    if (fault.hold) {
+        std::unique_lock<std::mutex> lock(mutex);
+        stopCv.wait(lock, [&] { return stopping.load() || releases != heldSince; });
+    }
     if (fault.startDelay.count() > 0) {
         std::unique_lock<std::mutex> lock(mutex);
         stopCv.wait_for(lock, fault.startDelay, [&] { return stopping.load(); });
     }
     if (!fault.redirectTo.empty()) {
-        const bool absolute = fault.redirectTo.find("://") != std::string::npos;
+        const bool absolute = fault.redirectTo.find("://") != std::string::npos ||
+                              fault.redirectTo.rfind("//", 0) == 0;
         res.set_redirect(absolute ? fault.redirectTo : baseUrl() + "/" + fault.redirectTo);
         return;
     }
@@ -388,6 +402,15 @@ void CTestSite::addText(const std::string& path, const std::string& body,
     m_impl->texts[path.rfind('/', 0) == 0 ? path.substr(1) : path] = {body, contentType};
 }
 
+void CTestSite::releaseHeld()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        ++m_impl->releases;
+    }
+    m_impl->stopCv.notify_all();
+}
+
 std::vector<RequestRecord> CTestSite::requests() const
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
@@ -409,6 +432,18 @@ int CTestSite::activeConnections() const
 int CTestSite::peakConnections() const
 {
     return m_impl->peak.load();
+}
+
+int CTestSite::connectionCount() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return static_cast<int>(m_impl->connections.size());
+}
+
+void CTestSite::resetConnectionLog()
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->connections.clear();
 }
 
 int unusedPort()

@@ -8,6 +8,8 @@
 //   100010               stopped by the caller
 //   100024               the disk is full (ENOSPC / EDQUOT while writing)
 //   100025               the server sent a different size than it announced
+//   100026               a placeholder address (a host under ".invalid") was refused
+//                        before any lookup (net/placeholder_guard.h)
 //   103000 + CURLcode    a libcurl failure, e.g. 103005 proxy not resolved,
 //                        103006 host not resolved, 103007 connection refused,
 //                        103028 timed out (also a stalled connection), 103018 dropped
@@ -25,6 +27,7 @@ constexpr int kUnsupportedUrl = 100001;
 constexpr int kStopped = 100010;
 constexpr int kDiskFull = 100024;
 constexpr int kSizeMismatch = 100025;
+constexpr int kPlaceholderHost = 100026;
 
 constexpr int kCurlBase = 103000;
 constexpr int kProxyNotResolved = 103005;    // kCurlBase + CURLE_COULDNT_RESOLVE_PROXY

@@ -50,6 +50,8 @@ struct HttpRequest {
     std::string body;                 // POST body, sent as is
     SessionOptions session = defaultSession();
     size_t maxBodyBytes = 64u << 20;  // a larger answer fails with err::kSizeMismatch
+    // When it turns true the request ends with err::kStopped within about a second.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct HttpResponse {

@@ -62,5 +62,7 @@ private:
 
 bool isCfgTextChanged(const ConfigFile& cfg);
 
-// Replaces the file at path with text, atomically; 0 or 101.
+// Replaces the file at path with text, atomically; 0 or 101. The whole string is written,
+// whatever bytes it holds.
+int writeStringToFile(const std::string& path, const std::string& text);
 int writeStringToFile(const std::string& path, const char* text);

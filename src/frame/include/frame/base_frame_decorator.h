@@ -22,6 +22,9 @@ public:
     virtual void showForm(bool modal) = 0;
     virtual bool closeForm() = 0;
     virtual QWidget* form() const { return m_form; }
+    // The frame's own widget: the Qt parent of the form it hosts, so that deleting the
+    // frame deletes the form too.
+    virtual QWidget* hostWidget() = 0;
     virtual bool setTitle(const QString& text) = 0;
     virtual QString title() const = 0;
     virtual bool setIcon(const QIcon& icon) = 0;

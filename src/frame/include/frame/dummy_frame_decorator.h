@@ -22,6 +22,7 @@ public:
                     bool titleLeft, bool embedOnly) override;
     void showForm(bool modal) override;
     bool closeForm() override;
+    QWidget* hostWidget() override { return this; }
     bool setTitle(const QString& text) override;
     QString title() const override;
     bool setIcon(const QIcon& icon) override;

@@ -35,13 +35,17 @@ struct Fault {
     std::string requireHeader;            // "Name: value": answer 403 unless a request
                                           // header of that name contains the value
     std::string redirectTo;               // answer 302 to this path or absolute link
+                                          // (also "//host/path")
+    bool hold = false;                    // keep the answer back until releaseHeld()
 };
 
 // One request as the site saw it.
 struct RequestRecord {
     std::string method;
     std::string path;
+    std::string query;                    // the raw query string, without "?"
     std::string range;                    // the Range header, or empty
+    int remotePort = 0;                   // the client's port: one per connection
     std::multimap<std::string, std::string> headers;  // lower-case names
     std::string body;                     // of a POST
 };
@@ -72,12 +76,19 @@ public:
     void addText(const std::string& path, const std::string& body,
                  const std::string& contentType = "text/plain");
 
+    // Lets every answer held so far (Fault::hold) go out.
+    void releaseHeld();
+
     // Requests seen so far (oldest first), and how many went to one path.
     std::vector<RequestRecord> requests() const;
     int requestCount(const std::string& path) const;
     // Connections whose answer is being sent right now, and the most at once so far.
     int activeConnections() const;
     int peakConnections() const;
+    // The connection log: how many client connections sent a request since the start
+    // or the last resetConnectionLog().
+    int connectionCount() const;
+    void resetConnectionLog();
 
 private:
     struct Impl;

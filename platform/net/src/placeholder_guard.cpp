@@ -1,0 +1,106 @@
+#include "net/placeholder_guard.h"
+
+#include <atomic>
+#include <cctype>
+#include <memory>
+
+#include <curl/curl.h>
+
+#include "curl_easy.h"
+#include "foundation/log.h"
+
+namespace net {
+
+namespace {
+
+std::atomic<uint64_t> g_refusals {0};
+
+struct UrlDeleter {
+    void operator()(CURLU* u) const { curl_url_cleanup(u); }
+};
+using UrlPtr = std::unique_ptr<CURLU, UrlDeleter>;
+
+// The decoded host of a parsed link, empty when it has none.
+std::string hostOf(CURLU* u)
+{
+    char* host = nullptr;
+    if (curl_url_get(u, CURLUPART_HOST, &host, CURLU_URLDECODE) != CURLUE_OK || !host)
+        return std::string();
+    std::string h(host);
+    curl_free(host);
+    return h;
+}
+
+void count(const std::string& url, const char* what)
+{
+    ++g_refusals;
+    SAFFREL_LOG(4, "Net") << what << " | placeholder address refused | " << url;
+}
+
+} // namespace
+
+bool isPlaceholderHost(const std::string& host)
+{
+    std::string h;
+    h.reserve(host.size());
+    for (char c : host)
+        h += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    while (!h.empty() && h.back() == '.')
+        h.pop_back();
+    static const std::string kDomain = "invalid";
+    if (h == kDomain)
+        return true;
+    return h.size() > kDomain.size() + 1 &&
+           h.compare(h.size() - kDomain.size() - 1, std::string::npos, "." + kDomain) == 0;
+}
+
+bool isPlaceholderUrl(const std::string& url)
+{
+    UrlPtr u(curl_url());
+    if (!u || curl_url_set(u.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return false;
+    return isPlaceholderHost(hostOf(u.get()));
+}
+
+uint64_t placeholderRefusalCount()
+{
+    return g_refusals.load();
+}
+
+namespace detail {
+
+bool refusePlaceholder(const std::string& url, const char* what)
+{
+    if (!isPlaceholderUrl(url))
+        return false;
+    count(url, what);
+    return true;
+}
+
+bool refuseRedirect(CURL* h, const char* line, size_t len)
+{
+    std::string location;
+    if (!headerValue(line, len, "Location", location) || location.empty())
+        return false;
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    if (status != 0 && (status < 300 || status > 399))
+        return false;  // only a redirect is followed
+    const char* current = nullptr;
+    curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &current);
+    UrlPtr u(curl_url());
+    if (!u)
+        return false;
+    // A relative target resolves against the link being answered, as libcurl does.
+    if (current)
+        curl_url_set(u.get(), CURLUPART_URL, current, CURLU_NON_SUPPORT_SCHEME);
+    if (curl_url_set(u.get(), CURLUPART_URL, location.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return false;
+    if (!isPlaceholderHost(hostOf(u.get())))
+        return false;
+    count(location, "redirect");
+    return true;
+}
+
+} // namespace detail
+} // namespace net

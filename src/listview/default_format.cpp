@@ -1,0 +1,3 @@
+#include "listview/default_format.h"
+
+int g_nDefaultFormat = 0;

@@ -1,0 +1,749 @@
+#include "listview/list_view_item.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QActionGroup>
+#include <QBoxLayout>
+#include <QCache>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMovie>
+#include <QPainter>
+
+#include "foundation/log.h"
+#include "frame/event_filters.h"
+#include "frame/form_styles.h"
+#include "frame/widget_styles.h"
+#include "listview/default_format.h"
+#include "listview/format_duration.h"
+#include "listview/thumbnail_renderer.h"
+#include "listview_resources.h"
+#include "ui_list_view_item.h"
+
+namespace {
+
+const char* const kLogTag = "ListViewItem";
+const QSize kImageBox(80, 45);
+const int kDefaultFormatCodes[] = {4320, 2160, 1440, 1080, 720, 480, 360, -1};
+const int kAudioIds[] = {127, 128, 139, 140, 141, 171, 172, 251};
+
+QString linkHtml(const QString& escapedText)
+{
+    return QStringLiteral("<p><a href=\"#format\"><span style=\"text-decoration: underline; "
+                          "color:#1158ce; \">%1</span></a></p>")
+        .arg(escapedText);
+}
+
+// The picture shared by every row without a thumbnail, and the one detection animation.
+struct SharedRowImages {
+    QPixmap placeholder;
+    QMovie* detection = nullptr;
+    QSize detectionSize;
+    int detectionUsers = 0;
+};
+
+SharedRowImages& shared()
+{
+    static SharedRowImages images = [] {
+        initListViewResources();
+        SharedRowImages s;
+        s.placeholder = QPixmap(QStringLiteral(":/brenlo/video_no_image.png"))
+                            .scaled(kImageBox, Qt::KeepAspectRatioByExpanding, Qt::FastTransformation);
+        s.detection = new QMovie(QStringLiteral(":brenlo/detection.gif"));
+        s.detectionSize = QPixmap(QStringLiteral(":brenlo/detection.gif")).size();
+        if (s.detectionSize.isEmpty())
+            s.detectionSize = QSize(16, 16);
+        return s;
+    }();
+    return images;
+}
+
+int resolutionOf(int formatId)
+{
+    static const struct {
+        int resolution;
+        std::initializer_list<int> ids;
+    } table[] = {{240, {5, 83, 133}},
+                 {360, {6, 18, 34, 43, 82, 100, 101, 134}},
+                 {480, {35, 44, 135}},
+                 {720, {22, 45, 84, 102, 136, 298, 302}},
+                 {1080, {37, 46, 85, 137, 299, 303}},
+                 {1440, {264, 271, 308}},
+                 {2160, {138, 313, 315}},
+                 {3072, {38}}};
+    for (const auto& row : table)
+        if (std::find(row.ids.begin(), row.ids.end(), formatId) != row.ids.end())
+            return row.resolution;
+    return 0;
+}
+
+QString defaultFormatText(int code)
+{
+    switch (code) {
+    case 4320: return QStringLiteral("4320p 8K");
+    case 2160: return QStringLiteral("2160p 4K");
+    case 1440: return QStringLiteral("1440p HD");
+    case 1080: return QStringLiteral("1080p HD");
+    case 720: return QStringLiteral("720p HD");
+    case 480: return QStringLiteral("480p");
+    case 360: return QStringLiteral("360p");
+    default: return QStringLiteral("audio");
+    }
+}
+
+bool isPlaylistLinkType(int type)
+{
+    static const int types[] = {60,  100, 101, 130, 131, 132, 256, 257, 258,  264,
+                                266, 277, 300, 400, 600, 784, 1024, 7110, 7602, 7701};
+    return std::find(std::begin(types), std::end(types), type) != std::end(types);
+}
+
+QIcon checkIcon()
+{
+    return QIcon(QPixmap(QStringLiteral(":/brenlo/check%1.png").arg(QString())));
+}
+
+} // namespace
+
+CListViewItem::CListViewItem(QWidget* parent) : qel::CListViewItemBase(parent), ui(new Ui::CListViewItem)
+{
+    initListViewResources();
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->setupUi(this);
+    setStyleSheet(getFormStyleSheet(FormKind::ListRow, 0));
+    ui->btnShowInFolder->hide();
+    ui->wgtProgressBar->hide();
+    ui->btnPause->hide();
+    ui->labelTitle->setTextFormat(Qt::PlainText);
+    ui->labelUrlText->setTextFormat(Qt::PlainText);
+    ui->lblVideoError->setTextFormat(Qt::PlainText);
+
+    m_formatMenu = new QMenu(this);
+    m_defaultFormatMenu = new QMenu(this);
+    m_formatGroup = new QActionGroup(this);
+    m_formatGroup->setExclusive(true);
+    m_renderer = new ThumbnailRenderer(this);
+
+    connect(ui->btnRemove, SIGNAL(clicked()), this, SLOT(onUiCloseButtonPressed()));
+    connect(ui->btnDownload, SIGNAL(clicked()), this, SLOT(on_btnDownloadClicked()));
+    connect(ui->btnPlay, SIGNAL(clicked()), this, SLOT(on_btnPlayClicked()));
+    connect(ui->btnPause, SIGNAL(clicked()), this, SLOT(on_btnPauseClicked()));
+    connect(ui->btnShowInFolder, SIGNAL(clicked()), this, SLOT(on_btnShowInFolder()));
+    connect(this, SIGNAL(customContextMenuRequested(QPoint)), this,
+            SLOT(on_ContextMenuRequested(QPoint)));
+    connect(ui->chbItemSelection, SIGNAL(stateChanged(int)), this,
+            SLOT(on_chbItemSelectionStateChanged(int)));
+    connect(ui->lblDescription, SIGNAL(linkActivated(QString)), this, SLOT(on_btnFormat()));
+    auto* badgeClick = new CClickFilter(this);
+    ui->wgtDownloadPlaylistInItem->installEventFilter(badgeClick);
+    connect(badgeClick, SIGNAL(clicked()), this, SLOT(on_wgtDownloadPlaylistInItemClicked()));
+
+    ui->wgtItemImage->setFixedSize(kImageBox);
+    if (!ui->wgtItemImage->layout())
+        new QBoxLayout(QBoxLayout::LeftToRight, ui->wgtItemImage);
+    ui->wgtItemImage->layout()->addWidget(m_renderer);
+    ui->wgtItemImage->layout()->setContentsMargins(0, 0, 0, 0);
+    shared();
+
+    setFormatLink(tr("Open video on YouTube"));
+    ui->wgtItemSelection->hide();
+
+    const QString small = makeFontStyleSheet(8);
+    for (QWidget* label : {static_cast<QWidget*>(ui->labelUrlText), static_cast<QWidget*>(ui->lblVideoError),
+                           static_cast<QWidget*>(ui->lblDescription), static_cast<QWidget*>(ui->lblStatus),
+                           static_cast<QWidget*>(ui->lblRemain), static_cast<QWidget*>(ui->lblDetection)})
+        label->setStyleSheet(small);
+    ui->labelTitle->setStyleSheet(makeFontStyleSheet(10));
+    ui->lblDownloadPlaylistInItem->setStyleSheet(
+        QStringLiteral("padding-top:0px;padding-bottom:1px;padding-left:8px;padding-right:8px;") + small);
+}
+
+CListViewItem::~CListViewItem()
+{
+    if (m_usesDetection) {
+        m_usesDetection = false;
+        if (--shared().detectionUsers == 0)
+            shared().detection->stop();
+    }
+    delete m_thumbnail;
+    delete ui;
+}
+
+bool CListViewItem::detectionAnimationRunning()
+{
+    return shared().detection->state() == QMovie::Running;
+}
+
+void CListViewItem::setSheet(QWidget* widget, const QString& sheet)
+{
+    // Setting a style sheet re-polishes the widget, which costs far more than comparing.
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
+void CListViewItem::send(int command, unsigned long long id)
+{
+    QVariant value;
+    sendCommand(command, id, value);
+}
+
+void CListViewItem::setSelectionState(bool selected, bool hovered)
+{
+    qel::CListViewItemBase::setSelectionState(selected, hovered);
+    QString sheet = getFormStyleSheet(FormKind::ListRow, 0);
+    if (selected)
+        sheet += QStringLiteral("#CListViewItem{background-color:#fcfcfc;}");
+    setSheet(this, sheet);
+}
+
+void CListViewItem::paintProgress(const ListViewItemState* state, int)
+{
+    updateProgress(state ? state->values[0] : 0.f);
+}
+
+void CListViewItem::setItemData(const QVariant& data, const ListViewItemState* state, int)
+{
+    const QVariantMap map = data.toMap();
+    const unsigned long long id = map.value(QStringLiteral("id")).toULongLong();
+    const QString title = map.value(QStringLiteral("name")).toString();
+    const QString url = map.value(QStringLiteral("url")).toString();
+    QString error = map.value(QStringLiteral("error")).toString();
+    if (error.isEmpty())
+        error = tr("Video downloading error");
+    const uint32_t itemState = map.value(QStringLiteral("state")).toUInt();
+    const QString imagePath = map.value(QStringLiteral("imagePath")).toString();
+    const uint32_t kind = map.value(QStringLiteral("itemKind")).toUInt();
+    const int type = map.value(QStringLiteral("itemType")).toInt();
+
+    // Another item (or the same one turned into another kind) gets the whole state table,
+    // so nothing of the row's previous item stays on screen.
+    const bool whole = !m_applied || id != m_appliedId || kind != m_kind || type != m_type;
+    m_selectedFormatId = -1;
+    setState(itemState, kind, type, whole);
+    m_applied = true;
+    m_appliedId = id;
+    updateProgress(state ? state->values[0] : 0.f);
+    if (imagePath.isEmpty()) {
+        delete m_thumbnail;
+        m_thumbnail = nullptr;
+    }
+
+    if (itemState == kItemFailed)
+        showUrlWithError(url, error);
+    else
+        setTitle(title, url);
+    switch (itemState) {
+    case kItemDetected:
+    case kItemDownloading:
+    case kItemStopped:
+    case kItemConverting:
+    case kItemPlaylistInProgress:
+    case kItemFinished:
+        updateThumbnail(map, id);
+        break;
+    default:
+        hideThumbnail();
+        break;
+    }
+    if (kind != 1)
+        ui->lblRemain->clear();
+
+    fillFormats(map);
+    updatePlaylistBadge(kind, type);
+    ui->lblStatus->show();
+    ui->lblRemain->show();
+    adjustTitleWidth();
+}
+
+void CListViewItem::setState(uint32_t state, uint32_t kind, int type, bool whole)
+{
+    if (state == m_state && !whole)
+        return;
+    const uint32_t previous = m_state;
+    const bool sameItem = !whole;
+    m_state = state;
+    m_kind = kind;
+    m_type = type;
+    if (state == kItemConverting)
+        SAFFREL_LOG(7, kLogTag) << "conv color is set";
+
+    ui->btnPause->setIcon(QIcon());
+    ui->btnPause->hide();
+    ui->wgtProgressBar->hide();
+    ui->lblVideoError->hide();
+    ui->btnDownload->hide();
+    ui->btnPlay->hide();
+    ui->btnShowInFolder->hide();
+    ui->lblDetection->hide();
+    ui->btnPause->setEnabled(true);
+    ui->wgtButtons->show();
+    ui->btnRemove->show();
+
+    auto showDetection = [this] {
+        SharedRowImages& s = shared();
+        if (ui->lblDetection->movie() != s.detection)
+            ui->lblDetection->setMovie(s.detection);
+        ui->lblDetection->setFixedSize(s.detectionSize);
+        ui->lblDetection->show();
+    };
+    const QString entrySheet =
+        QStringLiteral("QProgressBar {border: 0px solid grey; border-radius: 3px; background-color: "
+                       "rgb(215, 215, 215); } QProgressBar::chunk { background-color: ") +
+        chunkColour() + QStringLiteral(";}");
+    switch (state) {
+    case kItemLinkAdded:
+        showDetection();
+        break;
+    case kItemDetected:
+        ui->btnDownload->show();
+        showDetection();
+        ui->lblStatus->setText(QString());
+        break;
+    case kItemDownloading:
+    case kItemPlaylistInProgress:
+        if (state == kItemDownloading)
+            ui->lblStatus->setText(tr("Enqueued"));
+        ui->wgtProgressBar->show();
+        if (!(sameItem && previous == kItemStopped))
+            ui->progressBar->setValue(0);
+        ui->btnPause->setVisible(kind == 0);
+        ui->btnPause->setEnabled(type != 70);
+        ui->progressBar->update();
+        setSheet(ui->progressBar, entrySheet);
+        break;
+    case kItemStopped:
+        ui->wgtProgressBar->show();
+        ui->btnDownload->show();
+        break;
+    case kItemConverting:
+        ui->wgtProgressBar->show();
+        if (!(sameItem && previous == kItemStopped))
+            ui->progressBar->setValue(0);
+        ui->progressBar->update();
+        setSheet(ui->progressBar, entrySheet);
+        break;
+    case kItemFailed:
+        ui->lblVideoError->show();
+        break;
+    case kItemFinished:
+        ui->btnPlay->setVisible(kind == 0);
+        ui->btnShowInFolder->show();
+        break;
+    default:
+        break;
+    }
+    setSheet(ui->wgtUrl, QString());
+    if (type == 70) {
+        ui->lblDescription->setEnabled(false);
+        ui->lblDescription->setTextFormat(Qt::PlainText);
+        ui->lblDescription->setText(tr("Default format"));
+        m_linkText.clear();
+    } else {
+        ui->lblDescription->setEnabled(true);
+    }
+    updateDetectionUse();
+}
+
+QString CListViewItem::chunkColour() const
+{
+    if (m_state == kItemConverting && m_kind != 1)
+        return QStringLiteral("qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, stop:0 #FF8900, "
+                              "stop:1 #ED7F00);");
+    return QStringLiteral("#00bb7d;");
+}
+
+void CListViewItem::updateProgress(float p)
+{
+    QString text;
+    if (p >= 100.f) {
+        text = (m_state == kItemConverting ? tr("Converting") : tr("Downloading")) +
+               QStringLiteral(": %1 %").arg(QStringLiteral("100"));
+    } else if (p <= 0.f || std::isnan(p)) {
+        text = tr("Enqueued");
+    } else {
+        // Rounded to hundredths first, so 12 reads 12.0, then cut to tenths (99.99 reads 99.9).
+        const long long tenths = std::min(std::llround(static_cast<double>(p) * 100.0) / 10, 999LL);
+        const QString number = QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+        text = (m_state == kItemConverting ? tr("Converting") : tr("Downloading")) +
+               QStringLiteral(": %1 %").arg(number);
+    }
+    if (ui->lblStatus->text() != text)
+        ui->lblStatus->setText(text);
+    setSheet(ui->progressBar,
+             QStringLiteral("QProgressBar {border: 0px solid grey; border-radius: 3px; "
+                            "background-color: rgb(215, 215, 215); }") +
+                 QString(41, QLatin1Char(' ')) + QStringLiteral("QProgressBar::chunk { background-color: ") +
+                 chunkColour() + QStringLiteral("; border-radius:3; }"));
+    const int value = p > 0.f && !std::isnan(p) ? std::min(static_cast<int>(p) + 3, 103) : 0;
+    if (ui->progressBar->value() != value)
+        ui->progressBar->setValue(value);
+    adjustTitleWidth();
+    update();
+}
+
+void CListViewItem::setTitle(const QString& title, const QString& urlText)
+{
+    const bool empty = title.isEmpty();
+    ui->labelUrlText->setVisible(empty);
+    ui->wgtUrl->setVisible(empty);
+    if (ui->labelUrlText->text() != urlText)
+        ui->labelUrlText->setText(urlText);
+    ui->wgtItemDescription->setVisible(!empty);
+    m_fullTitle = title;
+    if (ui->labelTitle->text() != title)
+        ui->labelTitle->setText(title);
+    ui->labelTitle->update();
+}
+
+void CListViewItem::showUrlWithError(const QString& url, const QString& error)
+{
+    setTitle(QString(), url);
+    ui->wgtItemImage->hide();
+    if (!error.isEmpty())
+        ui->lblVideoError->setText(error);
+}
+
+void CListViewItem::adjustTitleWidth()
+{
+    if (m_fullTitle.isEmpty() || !ui->wgtUrl->isHidden())
+        return;
+    const QFontMetrics metrics(ui->labelTitle->font());
+    const int room = width() - static_cast<int>(120 * m_scale) -
+                     (ui->wgtProgressBar->isHidden() ? 0 : ui->wgtProgressBar->width()) -
+                     ui->wgtButtons->width();
+    QString text = m_fullTitle;
+    while (metrics.horizontalAdvance(text) > room) {
+        const int at = text.length() / 2 - 2;
+        if (at < 0 || at + 6 > text.length())
+            break;  // too short to shorten any further
+        text.replace(at, 6, QStringLiteral("..."));
+    }
+    if (ui->labelTitle->text() != text)
+        ui->labelTitle->setText(text);
+}
+
+void CListViewItem::updateThumbnail(const QVariantMap& data, unsigned long long id)
+{
+    const uint32_t state = data.value(QStringLiteral("state")).toUInt();
+    const QString path = data.value(QStringLiteral("imagePath")).toString();
+    const uint32_t kind = data.value(QStringLiteral("itemKind")).toUInt();
+    const QString duration = formatDuration(data.value(QStringLiteral("duration")).toLongLong());
+    if (m_thumbValid && m_thumbId == id && m_thumbState == state && m_thumbPath == path &&
+        m_thumbDuration == duration && kind != 1 && !ui->wgtItemImage->isHidden())
+        return;
+    m_thumbValid = true;
+    m_thumbId = id;
+    m_thumbState = state;
+    m_thumbPath = path;
+    m_thumbDuration = duration;
+    showThumbnail(path, duration);
+}
+
+void CListViewItem::showThumbnail(const QString& path, const QString& durationText)
+{
+    delete m_thumbnail;
+    m_thumbnail = nullptr;
+    const QSize box = ui->wgtItemImage->size();
+    const QPixmap picture = makeThumbnailPixmap(path, box.width(), box.height());
+    if (!picture.isNull())
+        m_thumbnail = new QPixmap(picture);
+    ui->wgtItemImage->show();
+    m_renderer->resize(box);
+    m_renderer->setThumbnail(m_thumbnail ? m_thumbnail : &shared().placeholder, durationText);
+}
+
+void CListViewItem::hideThumbnail()
+{
+    ui->wgtItemImage->hide();
+    m_thumbValid = false;
+}
+
+QPixmap CListViewItem::makeThumbnailPixmap(const QString& path, int w, int h)
+{
+    if (path.isEmpty() || w <= 0 || h <= 0)
+        return QPixmap();
+    // Many items share a few pictures; scaling one costs far more than a look-up.
+    static QCache<QString, QPixmap> cache(256);
+    const QFileInfo info(path);
+    const QString key = path + QLatin1Char('|') + QString::number(w) + QLatin1Char('x') +
+                        QString::number(h) + QLatin1Char('|') +
+                        QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
+                        QString::number(info.size());
+    if (const QPixmap* hit = cache.object(key))
+        return *hit;
+    QPixmap source(path);
+    if (source.isNull())
+        source.load(path, "PNG");
+    if (source.isNull())
+        return QPixmap();
+    const QPixmap scaled =
+        source.scaled(w, h, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    QPixmap result(w, h);
+    result.fill(Qt::transparent);
+    {
+        QPainter painter(&result);
+        painter.drawPixmap(0, 0, scaled, (scaled.width() - w) / 2, (scaled.height() - h) / 2, w, h);
+    }
+    cache.insert(key, new QPixmap(result));
+    return result;
+}
+
+void CListViewItem::updatePlaylistBadge(uint32_t kind, int type)
+{
+    ui->wgtDownloadPlaylistInItem->hide();
+    QString text;
+    if (isPlaylistLinkType(type)) {
+        if (kind != 0)
+            return;
+        text = tr("Download entire playlist");
+    } else {
+        text = tr("Download entire channel");
+    }
+    if (ui->lblDownloadPlaylistInItem->text() != text)
+        ui->lblDownloadPlaylistInItem->setText(text);
+    ui->wgtDownloadPlaylistInItem->show();
+}
+
+void CListViewItem::setFormatLink(const QString& text)
+{
+    if (m_type == 70)
+        return;  // the row shows the plain "Default format" label instead
+    if (m_linkText == text && ui->lblDescription->textFormat() == Qt::RichText)
+        return;
+    m_linkText = text;
+    ui->lblDescription->setTextFormat(Qt::RichText);
+    ui->lblDescription->setText(linkHtml(text.toHtmlEscaped()));
+}
+
+void CListViewItem::fillFormats(const QVariantMap& data)
+{
+    if (m_menuOpen) {
+        // The open menu keeps its entries; the new ones are built once it closes.
+        m_pendingData = data;
+        m_formatsPending = true;
+        return;
+    }
+    buildFormatMenu(data.value(QStringLiteral("itemKind")).toUInt(),
+                    data.value(QStringLiteral("formats")).value<FormatList>(),
+                    data.value(QStringLiteral("selected_format")).toULongLong());
+}
+
+void CListViewItem::buildFormatMenu(uint32_t kind, const FormatList& formats,
+                                    unsigned long long selected)
+{
+    disconnect(m_defaultFormatMenu, SIGNAL(triggered(QAction*)), this,
+               SLOT(on_defaultFormatTriggered(QAction*)));
+    disconnect(m_formatGroup, SIGNAL(triggered(QAction*)), this, SLOT(on_formatTriggered(QAction*)));
+    for (QAction* old : m_formatGroup->actions()) {
+        m_formatGroup->removeAction(old);
+        m_formatMenu->removeAction(old);
+        old->deleteLater();  // it may be the action whose signal is being delivered
+    }
+    // The stream key travels as the low 32 bits of the stored value.
+    const int selectedId = static_cast<int>(selected & 0xffffffffULL);
+    if (kind == 1) {
+        if (!formats.isEmpty()) {
+            auto* entry = new QAction(formats.first().second, this);
+            entry->setData(0);
+            entry->setCheckable(true);
+            entry->setIcon(checkIcon());
+            setFormatLink(formats.first().second);
+            m_formatGroup->addAction(entry);
+        }
+    } else {
+        for (const auto& format : formats) {
+            QString name = format.second;
+            name.replace(QStringLiteral("M4A"), QStringLiteral("MP3 audio"));
+            auto* entry = new QAction(name, this);
+            entry->setCheckable(true);
+            entry->setData(format.first);
+            if (format.first == selectedId) {
+                entry->setIcon(checkIcon());
+                setFormatLink(name);
+            }
+            m_formatGroup->addAction(entry);
+        }
+    }
+    connect(m_formatGroup, SIGNAL(triggered(QAction*)), this, SLOT(on_formatTriggered(QAction*)));
+    connect(m_defaultFormatMenu, SIGNAL(triggered(QAction*)), this,
+            SLOT(on_defaultFormatTriggered(QAction*)));
+}
+
+void CListViewItem::buildDefaultFormatMenu()
+{
+    for (QAction* old : m_defaultFormatMenu->actions()) {
+        m_defaultFormatMenu->removeAction(old);
+        if (old->parent() == m_defaultFormatMenu)
+            old->deleteLater();
+    }
+    m_defaultFormatMenu->clear();
+    m_formatMenu->clear();
+    for (QAction* entry : m_formatGroup->actions()) {
+        m_formatMenu->addAction(entry);
+        if (m_selectedFormatId != -1 && entry->data().toInt() == m_selectedFormatId)
+            entry->setIcon(checkIcon());
+    }
+    m_defaultFormatMenu->setTitle(tr("Set default format"));
+    const QString menuSheet = makeMenuStyleSheet(1);
+    setSheet(m_formatMenu, menuSheet);
+    setSheet(m_defaultFormatMenu, menuSheet);
+    for (int code : kDefaultFormatCodes) {
+        QAction* entry = m_defaultFormatMenu->addAction(defaultFormatText(code));
+        entry->setCheckable(true);
+        entry->setData(code);
+        if (code == g_nDefaultFormat) {
+            entry->setChecked(true);
+            entry->setIcon(checkIcon());
+        }
+    }
+    m_formatMenu->addMenu(m_defaultFormatMenu);
+    m_formatMenu->addSeparator();
+    m_formatMenu->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    m_menuOpen = true;
+    m_menuItemId = m_itemId;
+    QPointer<CListViewItem> self(this);
+    m_formatMenu->exec(ui->lblDescription->mapToGlobal(ui->lblDescription->rect().bottomLeft()));
+    if (!self)
+        return;
+    m_menuOpen = false;
+    if (m_formatsPending) {
+        m_formatsPending = false;
+        fillFormats(m_pendingData);
+        m_pendingData.clear();
+    }
+}
+
+void CListViewItem::on_btnFormat()
+{
+    QVariant value;
+    sendCommand(RowCommand::FormatClicked, value);
+    if (value.toBool())
+        return;
+    buildDefaultFormatMenu();
+}
+
+void CListViewItem::on_formatTriggered(QAction* action)
+{
+    for (QAction* entry : m_formatMenu->actions())
+        entry->setIcon(QIcon());
+    for (QAction* entry : m_formatGroup->actions())
+        entry->setIcon(QIcon());
+    if (!action || action->data().isNull() || !action->data().isValid())
+        return;
+    setFormatLink(action->text());
+    m_selectedFormatId = action->data().toInt();
+    // A command from an open menu belongs to the item the menu was opened for.
+    QVariant value(m_selectedFormatId);
+    sendCommand(RowCommand::ChooseFormat, m_menuOpen ? m_menuItemId : m_itemId, value);
+}
+
+void CListViewItem::on_defaultFormatTriggered(QAction* action)
+{
+    if (!action)
+        return;
+    g_nDefaultFormat = action->data().toInt();
+    const QList<QAction*> entries = m_formatGroup->actions();
+    if (entries.isEmpty()) {
+        SAFFREL_LOG(3, kLogTag) << "onDefaultFormatTriggered | actions is empty";
+        return;
+    }
+    QAction* picked = nullptr;
+    for (QAction* entry : entries) {
+        entry->setChecked(false);
+        const int id = entry->data().toInt();
+        const bool match = g_nDefaultFormat == -1
+                               ? std::find(std::begin(kAudioIds), std::end(kAudioIds), id) != std::end(kAudioIds)
+                               : resolutionOf(id) == g_nDefaultFormat;
+        if (match && !picked)
+            picked = entry;
+    }
+    if (!picked)
+        picked = entries.first();
+    const int pickedId = picked->data().toInt();
+    emit m_formatGroup->triggered(picked);
+    QVariant value(pickedId);
+    sendCommand(RowCommand::ChooseFormat, kNoItemId, value);
+}
+
+void CListViewItem::onUiCloseButtonPressed()
+{
+    send(RowCommand::Remove, m_itemId);
+}
+
+void CListViewItem::on_btnDownloadClicked()
+{
+    send(RowCommand::Download, m_itemId);
+}
+
+void CListViewItem::on_wgtDownloadPlaylistInItemClicked()
+{
+    send(RowCommand::AddPlaylist, m_itemId);
+}
+
+void CListViewItem::on_btnPlayClicked()
+{
+    send(RowCommand::Play, m_itemId);
+}
+
+void CListViewItem::on_btnPauseClicked()
+{
+    send(RowCommand::Pause, m_itemId);
+}
+
+void CListViewItem::on_btnShowInFolder()
+{
+    send(RowCommand::ShowInFolder, m_itemId);
+}
+
+void CListViewItem::on_ContextMenuRequested(const QPoint&)
+{
+    send(RowCommand::ContextMenu, m_itemId);
+}
+
+void CListViewItem::on_chbItemSelectionStateChanged(int state)
+{
+    QVariant value(state == Qt::Checked);
+    sendCommand(RowCommand::CheckChanged, value);
+}
+
+void CListViewItem::updateDetectionUse()
+{
+    const bool uses = (m_state == kItemLinkAdded || m_state == kItemDetected) && !isHidden();
+    if (uses == m_usesDetection)
+        return;
+    m_usesDetection = uses;
+    SharedRowImages& s = shared();
+    s.detectionUsers += uses ? 1 : -1;
+    // One animation for every row: it runs while any shown row is detecting.
+    if (s.detectionUsers > 0 && s.detection->state() != QMovie::Running)
+        s.detection->start();
+    else if (s.detectionUsers == 0)
+        s.detection->stop();
+}
+
+void CListViewItem::showEvent(QShowEvent* e)
+{
+    qel::CListViewItemBase::showEvent(e);
+    if (m_fullTitle.isEmpty())
+        ui->labelTitle->setText(QStringLiteral("Item ID ") + QString::number(m_itemId));
+    adjustTitleWidth();
+    ui->wgtItemImage->setFixedSize(kImageBox);
+    updateDetectionUse();
+}
+
+void CListViewItem::hideEvent(QHideEvent* e)
+{
+    qel::CListViewItemBase::hideEvent(e);
+    updateDetectionUse();
+}
+
+void CListViewItem::resizeEvent(QResizeEvent* e)
+{
+    qel::CListViewItemBase::resizeEvent(e);
+    adjustTitleWidth();
+}
+
+void CListViewItem::closeEvent(QCloseEvent*) {}

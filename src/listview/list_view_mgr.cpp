@@ -1,0 +1,13 @@
+#include "listview/list_view_mgr.h"
+
+CListViewMgr::CListViewMgr(QWidget* contentWidget, qel::IListViewItemDataProvider* provider,
+                           qel::IListViewItemHandler* handler,
+                           qel::IListViewItemMouseCallback* mouseCallback)
+    : qel::CListViewBase<30u, CListViewItem>(contentWidget, provider, handler, mouseCallback)
+{
+}
+
+std::vector<unsigned long long> CListViewMgr::getSelectedIds()
+{
+    return m_pImpl->getSelectedIds();
+}

@@ -1,0 +1,42 @@
+#include "listview/thumbnail_renderer.h"
+
+#include <QFontMetrics>
+
+#include "frame/form_styles.h"
+#include "ui_thumbnail_renderer.h"
+
+ThumbnailRenderer::ThumbnailRenderer(QWidget* parent)
+    : QWidget(parent), ui(new Ui::ThumbnailRenderer)
+{
+    ui->setupUi(this);
+    ui->wgtDuration->hide();
+    setStyleSheet(getFormStyleSheet(FormKind::DurationOverlay, 0));
+}
+
+ThumbnailRenderer::~ThumbnailRenderer()
+{
+    delete ui;
+}
+
+void ThumbnailRenderer::setThumbnail(const QPixmap* picture, const QString& durationText)
+{
+    const int w = width();
+    const int h = height();
+    ui->labelWaiting->setFixedSize(w, h);
+    ui->labelWaiting->move(0, 0);
+    if (picture && !picture->isNull())
+        ui->labelWaiting->setPixmap(*picture);
+    int textWidth = 0;
+    if (!durationText.isEmpty()) {
+        ui->labelDuration->setText(durationText);
+        textWidth = QFontMetrics(ui->labelDuration->font()).horizontalAdvance(durationText);
+    }
+    ui->wgtDuration->setGeometry(w - textWidth - 16, h - 16, textWidth + 16, 16);
+    ui->wgtDuration->show();
+    ui->labelWaiting->show();
+}
+
+void ThumbnailRenderer::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+}

@@ -1,0 +1,312 @@
+// The main window and the controller of the application: the two settings files, the
+// download list, the engine helpers, the timers and the dialogs it opens. One class written
+// in several files by flow: main_form.cpp (construction, teardown), main_form_init.cpp
+// (initialisation), main_form_options.cpp (option defaults and application, default
+// format), main_form_identity.cpp (country and client id), main_form_engine.cpp (engine
+// helpers and presets), main_form_slots.cpp (slots the later flows fill in).
+#pragma once
+
+#include <atomic>
+#include <future>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QString>
+#include <QTimer>
+
+#include "engine/download_optimization.h"
+#include "foundation/config_file.h"
+#include "foundation/item.h"
+#include "listview/list_view_action_implementer.h"
+#include "listview/list_view_form.h"
+#include "mainwindow/interprocess_app.h"
+#include "tier0/object.h"
+#include "ui_mainform.h"
+
+class CBaseFrameDecorator;
+class CCountryLookup;
+class CDownloadHelper;
+class CPlaylistParser;
+class ConvHelper;
+class QAction;
+class QClipboard;
+class QDragEnterEvent;
+class QDropEvent;
+class QMenu;
+class QShortcut;
+class StatSender;
+namespace Zorvat {
+class IPreset;
+class IPresetCollection;
+}
+namespace lang {
+class CTranslators;
+}
+
+int getProductId();
+
+class MainForm : public CInterprocessCommunicationApp,
+                 public IListViewForm,
+                 public IListViewActionImplementer,
+                 public IOptimizationHelper {
+    Q_OBJECT
+
+public:
+    MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame);
+    ~MainForm() override;
+
+    void init();
+    int afterInit();
+
+    // IOptimizationHelper, asked on the optimisation's worker: looks only at the objects
+    // that exist and makes none.
+    bool isIdle() override;
+
+    // IListViewActionImplementer: the list's context-menu actions.
+    void doCopyTitle(SpSItem& item) override;
+    void doCopyUrl(SpSItem& item) override;
+    int doDownload(const std::string& url) override;
+    void doJumpToCurrentItem() override;
+    void doOpenUrl(const std::string& url) override;
+    void openOutputFolder() override;
+    void pasteUrl() override;
+    void redownloadFailedVideo() override;
+    void removeAll() override;
+    void doRemoveItem(SpSItem& item) override;
+    void doSaveCurrentList() override;
+    void sortItems(int type) override;
+
+    std::string get_user_location();
+    std::string getClientGuid();
+    void getTranslationFiles();
+    void loadPresets();
+
+    void createSettingsMenu();
+    void readTestModeFile();
+    void setTopBarLink();
+    void setTitleText(const QString& text);
+    void loadConfigValues();
+
+    void setDefaultOptions();
+    void applyOptions();
+
+    void setDefaultFormatCode(int code);
+    void initDefaultFormat();
+    std::string getDefaultFormatNames();
+    std::string getPresetFilePath();
+    void applyDefaultFormatToItems(int formatKey);
+    void applyMenuStyleSheet();
+
+    CDownloadHelper* getDownloadHelper();
+    CDownloadHelper* getPlaylistDetectHelper();
+    CDownloadHelper* getDetectHelper();
+    CPlaylistParser* getPlaylistParser();
+    ConvHelper* getConvHelper();
+    int getCurrentPreset(Tier0::TSmartPtr<Zorvat::IPreset>& out);
+
+    // Statistics and updates; nothing is sent yet, each call is kept.
+    struct SentEvent {
+        std::string eventType, src, infoType, info;
+    };
+    void SendEvent(const std::string& eventType, const std::string& src,
+                   const std::string& infoType, const std::string& info);
+    void checkNewVersion(bool fromMenu);
+    const std::vector<SentEvent>& sentEvents() const { return m_sentEvents; }
+    const std::vector<bool>& versionChecks() const { return m_versionChecks; }
+
+    // Read access for the start-up checks and the tools built on this window.
+    Ui_MainFormClass& form() { return ui; }
+    ConfigFile& appConfig() { return m_appConfig; }
+    ConfigFile& commonConfig() { return m_commonConfig; }
+    const std::map<std::string, std::string>& statConfig() const { return m_statConfig; }
+    StatSender* statSender() const { return m_statSender; }
+    StatSender* statManager() const { return m_statManager; }
+    QMenu* settingsMenu() const { return m_settingsMenu; }
+    CCountryLookup* countryLookup() const { return m_countryLookup; }
+    bool testMode() const { return m_testMode; }
+    int advVariant() const { return m_advVariant; }
+    const std::string& testMarkerPath() const { return m_testMarkerPath; }
+    std::shared_ptr<CDownloadOptimization> optimization() const { return m_optimization; }
+    bool helpersExist() const;
+
+signals:
+    void firstShow();
+    void window_loaded();
+    void downloadInstComplete();
+    void downloadInstProgress(int, qulonglong);
+    void downloadInstError();
+    void waitOptimizationBannerRequested(bool);
+
+public slots:
+    void onUiItemCountChanged(int nValue);
+    void onUiDelayToUpdateViewChanged(int nValue);
+    void onUiAutoFillBackgroundStateChanged(int nState);
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void onCloseOptionsForm();
+    void onClipboardChanged();
+    void onWaitOptimizationBannerRequested(bool bShow);
+    void recieveData(int nLang);
+
+private slots:
+    void onFirstShow();
+    void onAssistantTimerTick();
+    void on_openOutputFolder();
+    void on_actionRemoveAllTriggered();
+    void onSwitchLanguage(QString param);
+    void onDownloadError(qulonglong task_id, qulonglong child_id, int err_code);
+    void onDownloadProgress(qulonglong taskID, qulonglong childID, double dProgress);
+    void onDetectComplete(ulong taskID, ulong childId);
+    void onDownloadComplete(ulong taskID, ulong childId);
+    void onDownloadFullComplete();
+    void onPlaylistDetectComplete(ulong taskID);
+    void onPlaylistDownloadComplete(ulong taskID);
+    void onCalcDownloadSpeed();
+    void onConversionStart(ulong id);
+    void onConversionComplete(ulong id);
+    void onConversionError(ulong id, int code);
+    void onConversionProgress(ulong id, float percent);
+    void onConversionFullComplete();
+    void onRedownloadPlItem(std::string url);
+    void on_windowLoaded();
+    void on_ContextMenuRequested(QPoint pos);
+    void on_addButtonClicked(bool show_dialog);
+    void on_addButtonClicked();
+    void on_mainActionButtonClicked();
+    void on_addButtonMouseMove();
+    void on_addButtonMouseLeft();
+    void on_mainActionButtonMouseMove();
+    void on_mainActionButtonMouseLeft();
+    void on_addButtonPressed();
+    void on_addButtonReleased();
+    void on_mainActionButtonPressed();
+    void on_mainActionButtonReleased();
+    void on_actionOptionsTriggered();
+    void on_actionPasteTtestURLTriggered();
+    void on_actionExitClicked();
+    void on_menuFileAboutToShow();
+    void on_menuFileAboutToHide();
+    void on_actionAutodownloadTriggered();
+    void on_actionMoreFreeSoftwareTriggered();
+    void on_actionCheckForUpdatesTriggered();
+    void on_actionChangeDefaultOutputFolderTriggered();
+    int on_actionLearnHowToUseTriggered();
+    int on_actionCollectLogsTriggered();
+    int on_actionAboutTriggered();
+    void onCompleteParsePlaylist(uint taskID, int nErrCode, QString buffOutInfo,
+                                 QString buffOutUrls);
+    void on_actionOpenListTriggered();
+    void on_actionSaveListTriggered();
+    void on_cmbPresetCurrentIndexChanged(int index);
+    void on_actionChangeAccountTriggered();
+    void on_downloadInstComplete();
+    void on_downloadInstError();
+    void on_downloadInstProgress(int nProgress, qulonglong nTaskId);
+    void on_downloadnSeveralSecondsTick();
+    void on_btnCloseNewVerClicked();
+    void on_RestartNowClicked();
+    void on_whatsNewClicked();
+    void on_actionLogReportTriggered();
+    void on_mainWindowTimerTimeout();
+    void setDefaultFormatInConfig();
+    int switchOptionsLanguage(QString sLang);
+    void on_facebookClicked();
+    void on_twitterClicked();
+    void on_googleClicked();
+    void on_lblPasteItFromClipboardFilterClicked();
+    bool on_playlistClosed();
+    void on_shutdownRequested();
+    void onCountryLookupFinished(int code, const QString& country);
+
+private:
+    void buildForm();
+    void connectForm();
+    void setupShortcuts();
+    void installMouseFilters();
+    void setButtonState(QWidget* button, const char* state);
+    // Loads a settings file; remembers whether it could be read, so that a file that
+    // could not be read is never replaced by defaults.
+    void loadConfig(ConfigFile& config, bool& unreadable);
+    void saveConfig(const ConfigFile& config, bool unreadable);
+    void saveAppConfig();
+    void saveCommonConfig();
+    void startCountryLookup();
+    void makeStatSenders();
+    void drawStatSwitches(double oldAllUrlsProbability);
+
+    bool m_cmdRk = false;
+    bool m_cmdDetect = false;
+    bool m_cmdDownload = false;
+    bool m_cmdConvert = false;
+    bool m_cmdQuit = false;
+    std::vector<std::string> m_cmdArgs;
+    CBaseFrameDecorator* m_frame = nullptr;
+    QTimer* m_mainTimer = nullptr;
+    QTimer* m_firstShowTimer = nullptr;
+    Ui_MainFormClass ui;
+    lang::CTranslators* m_translators = nullptr;
+    std::string m_optionsText1;
+    std::string m_optionsText2;
+    ConfigFile m_appConfig;
+    ConfigFile m_commonConfig;
+    bool m_appConfigUnreadable = false;
+    bool m_commonConfigUnreadable = false;
+    float m_scaleFactor = 1.0f;
+    QWidget* m_aboutDialog = nullptr;
+    QWidget* m_hintDialog = nullptr;
+    int m_productId = 3;
+    std::map<std::string, std::string> m_statConfig;
+    Tier0::TSmartPtr<Zorvat::IPresetCollection> m_presetCollection;
+    bool m_updateDownloading = false;
+    std::list<unsigned long> m_pendingTaskIds;
+    // The helpers and the parser are made on the GUI thread and read by isIdle on the
+    // optimisation's worker; the lock covers both.
+    mutable std::mutex m_helperLock;
+    CDownloadHelper* m_playlistDetectHelper = nullptr;
+    CDownloadHelper* m_pasteDetectHelper = nullptr;
+    CDownloadHelper* m_downloadHelper = nullptr;
+    CPlaylistParser* m_playlistParser = nullptr;
+    QWidget* m_playlistForm = nullptr;
+    std::shared_ptr<CDownloadOptimization> m_optimization;
+    QWidget* m_optionsForm = nullptr;
+    QClipboard* m_clipboard = nullptr;
+    int m_advVariant = -1;
+    int m_downloadConnections = 1;
+    bool m_failedUrlStat = false;
+    std::future<void> m_updateFuture;
+    QTimer m_updateTimer;
+    int m_updateState = 0;
+    int m_updateCountdown = 5;
+    bool m_updateFlag = true;
+    bool m_optionsLanguageSwitch = false;
+    std::vector<SpSItem> m_items;
+    std::map<uint32_t, std::vector<SpSItem>> m_originalChildOrder;
+    QMenu* m_settingsMenu = nullptr;
+    QAction* m_settingsAutoDownloadAction = nullptr;
+    QAction* m_settingsCheckUpdatesAction = nullptr;
+    QAction* m_settingsOptionsAction = nullptr;
+    QMenu* m_versionsMenu = nullptr;
+    std::shared_ptr<QShortcut> m_shortcutMainAction;
+    uint32_t m_pastedLinkCount = 0;
+    uint32_t m_pastedPlaylistCount = 0;
+    std::vector<int> m_playlistItemCounts;
+    StatSender* m_statSender = nullptr;
+    StatSender* m_statManager = nullptr;
+    bool m_closeEventSent = false;
+    std::vector<std::pair<SpSItem, int>> m_removalQueue;
+    std::map<uint32_t, std::string> m_playlistRequests;
+    bool m_testMode = false;
+    int m_contextItemId = -1;
+    std::string m_testMarkerPath;
+    bool m_shutdownRequested = false;
+
+    CCountryLookup* m_countryLookup = nullptr;
+    std::string m_clientGuid;
+    std::vector<SentEvent> m_sentEvents;
+    std::vector<bool> m_versionChecks;
+};

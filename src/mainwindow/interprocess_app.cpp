@@ -1,0 +1,86 @@
+#include "mainwindow/interprocess_app.h"
+
+#include <QByteArray>
+
+#include "foundation/log.h"
+#include "mainwindow/single_instance.h"
+
+namespace {
+
+const QString kShowCommand = QStringLiteral("/") + QStringLiteral("show");
+const QString kMinimizeCommand = QStringLiteral("/") + QStringLiteral("minimized");
+
+// The command line a later start hands to the running instance.
+QByteArray messageFor(const std::vector<std::string>& args)
+{
+    if (args.empty())
+        return kShowCommand.toLatin1();
+    std::string text;
+    for (const std::string& word : args) {
+        if (!text.empty())
+            text += ' ';
+        text += word;
+    }
+    return QByteArray::fromStdString(text);
+}
+
+} // namespace
+
+CInterprocessCommunicationApp::CInterprocessCommunicationApp(const std::vector<std::string>& args,
+                                                             QWidget* parent)
+    : QMainWindow(parent, Qt::WindowFlags()), m_arguments(args)
+{
+    connect(this, SIGNAL(messageFromOtherProcessReceived(unsigned long, const QString&)), this,
+            SLOT(onMessageReceived(unsigned long, const QString&)));
+
+    m_instance = std::make_unique<CSingleInstance>(this);
+    if (!m_instance->claim()) {
+        if (!m_instance->sendToRunning(messageFor(m_arguments)))
+            SAFFREL_LOG(3, "IPC") << "the running instance did not take the message";
+        m_otherInstance = true;
+        m_instance.reset();
+    }
+}
+
+CInterprocessCommunicationApp::~CInterprocessCommunicationApp() = default;
+
+bool CInterprocessCommunicationApp::isOtherInstanceRunning()
+{
+    return m_otherInstance;
+}
+
+void CInterprocessCommunicationApp::processMessage(const QString& /*text*/)
+{
+}
+
+void CInterprocessCommunicationApp::message(unsigned long pid, const std::string& text)
+{
+    emit messageFromOtherProcessReceived(pid, QString::fromLatin1(text.data(),
+                                                                 static_cast<int>(text.size())));
+}
+
+void CInterprocessCommunicationApp::onMessageReceived(unsigned long nProcessId,
+                                                      const QString& sMessage)
+{
+    SAFFREL_LOG(6, "IPC") << "onMessageFromOtherProcessReceived | Message from other process was "
+                             "received. PID: "
+                          << nProcessId << ". MSG: " << sMessage.toStdString();
+    // The main window is a window of its own (its frame is never shown), so it is the
+    // one to raise.
+    QWidget* top = window();
+    const bool show = sMessage.contains(kShowCommand);
+    const bool minimize = sMessage.contains(kMinimizeCommand);
+    if (show && minimize) {
+        if (!top->isMinimized())
+            top->showMinimized();
+        top->activateWindow();
+        return;
+    }
+    if (show) {
+        if (top->isMinimized())
+            top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
+        top->activateWindow();
+        top->raise();
+    }
+    processMessage(sMessage);
+}

@@ -1,0 +1,30 @@
+// The entry of the application program.
+#include <QApplication>
+#include <QGuiApplication>
+
+#include "foundation/log.h"
+#include "mainwindow/app_startup.h"
+#include "tier0/crash_handler.h"
+
+int main(int argc, char** argv)
+{
+    Tier0::TSmartPtr<Tier0::ICrashHandler> crashHandler;
+    const int crashRc = createCrashHandler(&crashHandler);
+    if (crashRc != 0)
+        SAFFREL_LOG(3, "Main") << "Error While Creating Crash Handler: " << crashRc;
+
+    QApplication app(argc, argv);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    // Ties the window to the installed saffrel.desktop (task bar icon and grouping).
+    QGuiApplication::setDesktopFileName(QStringLiteral("saffrel"));
+
+    int result = 0;
+    {
+        SAppStart start = startApplication(commandLineWords(argc, argv));
+        if (!start.otherInstance)
+            result = QApplication::exec();
+        // Deletes the frame and with it the main window, before the application goes.
+        start.frame.reset();
+    }
+    return result;
+}

@@ -1,0 +1,262 @@
+#include "mainwindow/main_form.h"
+
+#include <cctype>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QShortcut>
+
+#include "engine/conv_helper.h"
+#include "engine/download_helper.h"
+#include "engine/playlist_parser.h"
+#include "foundation/folders.h"
+#include "foundation/log.h"
+#include "foundation/product.h"
+#include "foundation/text_format.h"
+#include "frame/base_frame_decorator.h"
+#include "frame/event_filters.h"
+#include "language/translators.h"
+#include "mainwindow/country_lookup.h"
+#include "mainwindow/stat_sender.h"
+#include "net/dl2.h"
+#include "online/stat_config.h"
+
+int getProductId()
+{
+    return kThisProductId;
+}
+
+MainForm::MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame)
+    : CInterprocessCommunicationApp(args, frame ? frame->hostWidget() : nullptr), m_frame(frame),
+      m_productId(getProductId())
+{
+    // A later start only hands its command line over: it reads and writes nothing.
+    if (isOtherInstanceRunning())
+        return;
+
+    const std::string dataFolder = getAppFolder(kFolderUserData, -1);
+    m_appConfig.setPath(joinPath(dataFolder, getProductIdentifier(m_productId) + ".cfg"));
+    loadConfig(m_appConfig, m_appConfigUnreadable);
+    m_commonConfig.setPath(joinPath(dataFolder, "common.cfg"));
+    loadConfig(m_commonConfig, m_commonConfigUnreadable);
+
+    m_pItems = &m_items;
+    std::string maker = "Quarnex";
+    for (char& c : maker)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    m_testMarkerPath = QCoreApplication::applicationDirPath().toStdString() + maker + ".cc";
+
+    buildForm();
+    connectForm();
+
+    m_mainTimer = new QTimer();
+    connect(m_mainTimer, SIGNAL(timeout()), this, SLOT(on_mainWindowTimerTimeout()));
+    m_mainTimer->start(m_mainTimer->interval());
+
+    const std::string location = get_user_location();
+    if (!location.empty())
+        m_commonConfig.setString("Location", location);
+    m_commonConfig.setString("ClientGuid", getClientGuid());
+
+    m_clipboard = QGuiApplication::clipboard();
+    getTranslationFiles();
+    setupShortcuts();
+
+    setAcceptDrops(true);
+    ui.scrollArea->setAcceptDrops(true);
+    ui.scrollAreaWidgetContents->installEventFilter(this);
+    ui.wgtNewVerCont->installEventFilter(this);
+
+    ui.actionChangeAccount->setVisible(false);
+    SAFFREL_LOG(7, "MainForm") << formatString(200, "============ %s %s ==========================",
+                                               getProductIdentifier(m_productId).c_str(),
+                                               getAppVersionString(false).c_str());
+    loadPresets();
+
+    ui.scrollArea->hide();
+    ui.wgtNewVersion->hide();
+    installMouseFilters();
+
+    if (m_frame)
+        m_frame->attachForm(this, 0, true, false, false, true, Qt::WindowActive, 0, true, true);
+    // The menus live in the window's own top bar, which therefore stays shown.
+    ui.wgtSocialBtns->hide();
+
+    const int rc = dl2_init(getProductGroup(m_productId));
+    if (rc != 0)
+        SAFFREL_LOG(3, "MainForm") << "dl2_init return error:" << rc;
+
+    fillStatConfig(m_statConfig, m_productId, getAppVersionString(false), m_commonConfig);
+    fillAdvConfig(m_statConfig, m_appConfig);
+}
+
+MainForm::~MainForm()
+{
+    // The optimisation's worker asks isIdle about the helpers: it ends before they go.
+    m_optimization.reset();
+    if (isOtherInstanceRunning())
+        return;
+    delete m_countryLookup;
+    m_countryLookup = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_helperLock);
+        delete m_downloadHelper;
+        m_downloadHelper = nullptr;
+        delete m_playlistParser;
+        m_playlistParser = nullptr;
+        delete m_playlistDetectHelper;
+        m_playlistDetectHelper = nullptr;
+        delete m_pasteDetectHelper;
+        m_pasteDetectHelper = nullptr;
+    }
+    if (m_mainTimer)
+        m_mainTimer->stop();
+    if (m_statSender) {
+        if (!m_closeEventSent) {
+            send_stats(m_statSender, 2, "&ea=close", "MainWindow");
+            m_closeEventSent = true;
+        }
+        delete m_statSender;
+        m_statSender = nullptr;
+    }
+    delete m_statManager;
+    m_statManager = nullptr;
+    delete m_translators;
+    delete m_firstShowTimer;
+    delete m_mainTimer;
+}
+
+bool MainForm::helpersExist() const
+{
+    std::lock_guard<std::mutex> lock(m_helperLock);
+    return m_downloadHelper || m_playlistDetectHelper || m_pasteDetectHelper || m_playlistParser;
+}
+
+void MainForm::loadConfig(ConfigFile& config, bool& unreadable)
+{
+    const int rc = config.load();
+    unreadable = rc == kCfgCannotOpen;
+    if (unreadable)
+        SAFFREL_LOG(3, "MainForm") << "cannot read " << config.path()
+                                   << "; it will not be overwritten in this run";
+}
+
+void MainForm::saveConfig(const ConfigFile& config, bool unreadable)
+{
+    if (unreadable) {
+        SAFFREL_LOG(3, "MainForm") << "not saving " << config.path()
+                                   << ": it could not be read at start";
+        return;
+    }
+    const int rc = config.save();
+    if (rc != kCfgOk)
+        SAFFREL_LOG(3, "MainForm") << "save | " << config.path() << " | " << rc;
+}
+
+void MainForm::saveAppConfig()
+{
+    saveConfig(m_appConfig, m_appConfigUnreadable);
+}
+
+void MainForm::saveCommonConfig()
+{
+    saveConfig(m_commonConfig, m_commonConfigUnreadable);
+}
+
+void MainForm::buildForm()
+{
+    ui.setupUi(this);
+    // The menus are always inside the window, whatever the desktop offers.
+    ui.menuBar->setNativeMenuBar(false);
+    // The empty-list panel fits the window: the drop frame keeps the room its picture and
+    // captions need, and the copy hint above it takes what is left.
+    ui.dropFrame->setMinimumHeight(ui.dropFrame->sizeHint().height());
+    ui.dropWidget->setMinimumHeight(0);
+    ui.lblCopyPasteLinkHere->setText(tr("Copy %1 link and paste it here").arg(QStringLiteral("YouTube")));
+}
+
+void MainForm::connectForm()
+{
+    connect(this, SIGNAL(firstShow()), this, SLOT(onFirstShow()));
+    connect(this, SIGNAL(window_loaded()), this, SLOT(on_windowLoaded()),
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+    connect(ui.menuFile, SIGNAL(aboutToShow()), this, SLOT(on_menuFileAboutToShow()));
+    connect(ui.menuFile, SIGNAL(aboutToHide()), this, SLOT(on_menuFileAboutToHide()));
+    connect(ui.actionPaste_URL, SIGNAL(triggered()), this, SLOT(on_addButtonClicked()));
+    connect(ui.actionExit, SIGNAL(triggered()), this, SLOT(on_actionExitClicked()));
+    connect(ui.actionOptions, SIGNAL(triggered()), this, SLOT(on_actionOptionsTriggered()));
+    connect(ui.actionOpenOutputFolder, SIGNAL(triggered()), this, SLOT(on_openOutputFolder()));
+    connect(ui.actionOpenList, SIGNAL(triggered()), this, SLOT(on_actionOpenListTriggered()));
+    connect(ui.actionSaveList, SIGNAL(triggered()), this, SLOT(on_actionSaveListTriggered()));
+    connect(ui.actionRemoveAll, SIGNAL(triggered()), this, SLOT(on_actionRemoveAllTriggered()));
+    connect(ui.actionAutodownload, SIGNAL(triggered()), this,
+            SLOT(on_actionAutodownloadTriggered()));
+    connect(ui.actionChangeDefaultOutputFolder, SIGNAL(triggered()), this,
+            SLOT(on_actionChangeDefaultOutputFolderTriggered()));
+    connect(ui.actionMore_free_software, SIGNAL(triggered()), this,
+            SLOT(on_actionMoreFreeSoftwareTriggered()));
+    connect(ui.actionCheck_for_updates, SIGNAL(triggered()), this,
+            SLOT(on_actionCheckForUpdatesTriggered()));
+    connect(ui.actionLogReport, SIGNAL(triggered()), this, SLOT(on_actionLogReportTriggered()));
+    connect(ui.actionLearn_how_to_use, SIGNAL(triggered()), this,
+            SLOT(on_actionLearnHowToUseTriggered()));
+    connect(ui.actionCollectLogs, SIGNAL(triggered()), this,
+            SLOT(on_actionCollectLogsTriggered()));
+    connect(ui.actionAbout, SIGNAL(triggered()), this, SLOT(on_actionAboutTriggered()));
+    connect(ui.addFromClientArea_Button, SIGNAL(clicked()), this, SLOT(on_addButtonClicked()));
+    connect(ui.actionPasteTestURL, SIGNAL(triggered()), this,
+            SLOT(on_actionPasteTtestURLTriggered()));
+    connect(this, SIGNAL(customContextMenuRequested(const QPoint&)), this,
+            SLOT(on_addButtonClicked()));
+    connect(ui.btnCloseNewVer, SIGNAL(clicked()), this, SLOT(on_btnCloseNewVerClicked()));
+}
+
+void MainForm::setupShortcuts()
+{
+    ui.actionPaste_URL->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_V));
+    m_shortcutMainAction = std::make_shared<QShortcut>(QKeySequence(Qt::CTRL + Qt::Key_D), this,
+                                                       nullptr, nullptr, Qt::WindowShortcut);
+    connect(m_shortcutMainAction.get(), SIGNAL(activated()), this,
+            SLOT(on_mainActionButtonClicked()));
+    ui.actionTest->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_G));
+    ui.actionPasteTestURL->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_E));
+    ui.actionPasteTestURL->setVisible(false);
+    ui.actionCheck_for_updates->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_U));
+    ui.actionCollectLogs->setShortcut(QKeySequence(Qt::CTRL + Qt::ALT + Qt::Key_L));
+    ui.actionRemoveAll->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_L));
+    ui.actionOptions->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_O));
+}
+
+void MainForm::installMouseFilters()
+{
+    auto* restart = new CClickFilter(this);
+    ui.wgtNewVersion->installEventFilter(restart);
+    connect(restart, SIGNAL(clicked()), this, SLOT(on_RestartNowClicked()));
+
+    auto* addClick = new CClickFilter(this);
+    ui.addButton->installEventFilter(addClick);
+    connect(addClick, SIGNAL(clicked()), this, SLOT(on_addButtonClicked()));
+
+    auto* mainClick = new CClickFilter(this);
+    ui.mainActionButton->installEventFilter(mainClick);
+    connect(mainClick, SIGNAL(clicked()), this, SLOT(on_mainActionButtonClicked()));
+
+    auto* addCursor = new CCursorEventFilter(this);
+    ui.addButton->installEventFilter(addCursor);
+    connect(addCursor, SIGNAL(mouseMove(QObject*)), this, SLOT(on_addButtonMouseMove()));
+    connect(addCursor, SIGNAL(mouseLeft(QObject*)), this, SLOT(on_addButtonMouseLeft()));
+    connect(addCursor, SIGNAL(mousePressed(QObject*)), this, SLOT(on_addButtonPressed()));
+    connect(addCursor, SIGNAL(mouseReleased(QObject*)), this, SLOT(on_addButtonReleased()));
+
+    auto* mainCursor = new CCursorEventFilter(this);
+    ui.mainActionButton->installEventFilter(mainCursor);
+    connect(mainCursor, SIGNAL(mouseMove(QObject*)), this, SLOT(on_mainActionButtonMouseMove()));
+    connect(mainCursor, SIGNAL(mouseLeft(QObject*)), this, SLOT(on_mainActionButtonMouseLeft()));
+    connect(mainCursor, SIGNAL(mousePressed(QObject*)), this, SLOT(on_mainActionButtonPressed()));
+    connect(mainCursor, SIGNAL(mouseReleased(QObject*)), this,
+            SLOT(on_mainActionButtonReleased()));
+}

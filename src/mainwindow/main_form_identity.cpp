@@ -1,0 +1,61 @@
+// Who the user is to the online services: the country and the client id.
+#include "mainwindow/main_form.h"
+
+#include "foundation/log.h"
+#include "mainwindow/country_lookup.h"
+#include "online/client_guid.h"
+
+std::string MainForm::get_user_location()
+{
+    const std::string location = m_commonConfig.getString("Location", "");
+    if (!location.empty())
+        return location;
+    startCountryLookup();
+    // The answer comes later (onCountryLookupFinished); this run goes on without it.
+    return std::string();
+}
+
+void MainForm::startCountryLookup()
+{
+    if (m_countryLookup)
+        return;
+    // Read without inserting: the address stays out of the file unless the user put it in.
+    const std::string service = m_appConfig.contains("LocationServiceUrl")
+                                    ? m_appConfig.getString("LocationServiceUrl", "")
+                                    : std::string(kLocationServiceUrl);
+    if (service.empty())
+        return;
+    m_countryLookup = new CCountryLookup();
+    connect(m_countryLookup, SIGNAL(finished(int, const QString&)), this,
+            SLOT(onCountryLookupFinished(int, const QString&)));
+    m_countryLookup->start(service);
+}
+
+void MainForm::onCountryLookupFinished(int code, const QString& country)
+{
+    if (code != 0 || country.isEmpty())
+        return;
+    const std::string value = country.toStdString();
+    m_commonConfig.setString("Location", value);
+    saveCommonConfig();
+    const auto it = m_statConfig.find("COUNTRY_ID");
+    if (it == m_statConfig.end() || it->second.empty())
+        m_statConfig["COUNTRY_ID"] = value;
+}
+
+std::string MainForm::getClientGuid()
+{
+    // Cached for the window's life (one window per process).
+    std::string& cached = m_clientGuid;
+    if (!cached.empty())
+        return cached;
+    if (m_commonConfig.contains("ClientGuid"))
+        cached = m_commonConfig.getString("ClientGuid", "");
+    if (cached.empty()) {
+        // Only a fresh identifier is ever stored, never the text of a failure.
+        cached = makeClientGuid();
+        m_commonConfig.setString("ClientGuid", cached);
+        saveCommonConfig();
+    }
+    return cached;
+}

@@ -1,0 +1,271 @@
+// Initialisation after construction: helpers, options, menus, title, statistics switches,
+// default format; then the window is shown.
+#include "mainwindow/main_form.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QWindow>
+
+#include "foundation/constants.h"
+#include "foundation/log.h"
+#include "foundation/product.h"
+#include "foundation/text_format.h"
+#include "frame/base_frame_decorator.h"
+#include "frame/form_styles.h"
+#include "frame/widget_styles.h"
+#include "language/translators.h"
+#include "mainwindow/stat_sender.h"
+
+namespace {
+
+bool hasOptimization(int productId)
+{
+    return productId == 3 || productId == 5 || productId == 60 || productId == 61;
+}
+
+// A coin with probability p (0 to 1), as the statistics switches draw it.
+bool drawWithProbability(double p)
+{
+    if (p == 0)
+        return false;
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    return p * 100 >= (std::rand() % 100) + 1;
+}
+
+} // namespace
+
+void MainForm::getTranslationFiles()
+{
+    delete m_translators;
+    m_translators = new lang::CTranslators(QStringList{QStringLiteral("brenlo_%1.qm")}, nullptr);
+}
+
+void MainForm::init()
+{
+    getPlaylistDetectHelper();
+    getDetectHelper();
+    getDownloadHelper();
+
+    if (hasOptimization(m_productId)) {
+        m_optimization = std::make_shared<CDownloadOptimization>(this, &m_appConfig);
+        connect(m_optimization.get(), SIGNAL(waitOptimizationBannerRequested(bool)), this,
+                SLOT(onWaitOptimizationBannerRequested(bool)));
+    }
+
+    const std::string advType = m_appConfig.getString("AdvType", "");
+    m_advVariant = advType == "t06a" ? 0 : advType == "t06b" ? 1 : -1;
+    if (m_advVariant == 0)
+        ui.actionAutodownload->setVisible(false);
+
+    m_commonConfig.setInt("TotalLaunchCounter", m_commonConfig.getInt("TotalLaunchCounter", 0) + 1);
+    saveCommonConfig();
+
+    m_optionsText1.clear();
+    for (const QString& code : m_translators->availableLanguages()) {
+        const std::string name = m_translators->translate(code).toStdString();
+        if (name.empty() || name == "DUITN")
+            continue;
+        if (!m_optionsText1.empty())
+            m_optionsText1 += "=";
+        m_optionsText1 += name;
+    }
+
+    createSettingsMenu();
+    setDefaultOptions();
+    // The downloading helper keeps the connection count it was made with (1).
+    applyOptions();
+    readTestModeFile();
+
+    ui.actionSaveList->setVisible(false);
+    ui.cmbContainers->setVisible(false);
+    setTopBarLink();
+    ui.scrollArea->show();
+
+    emit window_loaded();
+
+    setTitleText(QString::fromStdString(getProductDisplayName(m_productId) + " v. "
+                                        + getAppVersionString(true)));
+
+    loadConfig(m_commonConfig, m_commonConfigUnreadable);
+    const double oldAllUrls = m_commonConfig.getDouble("StatAllUrlsProbability", 0);
+    makeStatSenders();
+    loadConfig(m_commonConfig, m_commonConfigUnreadable);
+
+    if (m_appConfig.getBool("StatFirstStart", true)) {
+        m_appConfig.setBool("StatFirstStart", false);
+        saveAppConfig();
+        send_stats(m_statManager, 0, "&ea=mac", "first_start");
+        send_stats(m_statManager, 2, "", "");
+    }
+    drawStatSwitches(oldAllUrls);
+
+    m_mainTimer->setInterval(1000);
+    m_mainTimer->start();
+    loadConfigValues();
+
+    if (m_productId != 5 && m_productId != 61
+        && m_appConfig.getString("DefaultFormat", "") == "audio")
+        m_appConfig.setString("DefaultFormat", "720p HD");
+    initDefaultFormat();
+    m_optionsText2 = getDefaultFormatNames();
+
+    connect(ui.cmbPreset, SIGNAL(currentIndexChanged(int)), this,
+            SLOT(on_cmbPresetCurrentIndexChanged(int)));
+    m_playlistItemCounts.clear();
+
+    // No registry of the maker's other programs exists here: the list names this one only.
+    SendEvent("start", "", "apps_installed", getProductCode(kThisProductId));
+}
+
+void MainForm::makeStatSenders()
+{
+    const std::string version = getAppVersionString(false);
+    delete m_statSender;
+    m_statSender = new StatSender(m_productId, 0, version);
+    m_statSender->refreshSettings();
+    m_statSender->setCd4(1);
+    delete m_statManager;
+    m_statManager = new StatSender(m_productId, 1, version);
+    m_statManager->refreshSettings();
+}
+
+void MainForm::drawStatSwitches(double oldAllUrlsProbability)
+{
+    const double allUrls = m_commonConfig.getDouble("StatAllUrlsProbability", 0);
+    if (allUrls != oldAllUrlsProbability) {
+        m_commonConfig.setBool("StatStatisticsForAllUrlsEnabled", drawWithProbability(allUrls));
+        saveCommonConfig();
+    }
+    m_failedUrlStat = drawWithProbability(m_commonConfig.getDouble("StatFailedUrlsProbability", 0));
+}
+
+int MainForm::afterInit()
+{
+    // The window is an ordinary top-level window of the task bar, not a dialog of the
+    // (never shown) frame that owns it.
+    winId();
+    if (QWindow* handle = windowHandle())
+        handle->setTransientParent(nullptr);
+    ui.menuBar->setStyleSheet(makeMenuStyleSheet(0));
+    if (m_frame)
+        m_frame->showForm(false);
+    else
+        show();
+    return 0;
+}
+
+void MainForm::createSettingsMenu()
+{
+    if (m_settingsMenu)
+        return;
+    m_settingsMenu = new QMenu(this);
+    m_settingsMenu->setAttribute(Qt::WA_MouseTracking);
+    m_settingsMenu->setStyleSheet(makeMenuStyleSheet(1));
+    m_settingsAutoDownloadAction = new QAction(m_settingsMenu);
+    m_settingsCheckUpdatesAction = new QAction(m_settingsMenu);
+    m_settingsOptionsAction = new QAction(m_settingsMenu);
+    connect(m_settingsAutoDownloadAction, SIGNAL(triggered()), this,
+            SLOT(on_actionAutodownloadTriggered()));
+    connect(m_settingsCheckUpdatesAction, SIGNAL(triggered()), this,
+            SLOT(on_actionCheckForUpdatesTriggered()));
+    connect(m_settingsOptionsAction, SIGNAL(triggered()), this, SLOT(on_actionOptionsTriggered()));
+    m_settingsMenu->addAction(m_settingsAutoDownloadAction);
+    m_settingsMenu->addAction(m_settingsCheckUpdatesAction);
+    m_settingsMenu->addMenu(ui.menuHelp);
+    m_settingsMenu->addSeparator();
+    m_settingsMenu->addAction(m_settingsOptionsAction);
+    m_settingsMenu->addSeparator();
+    // Texts until the language switch gives them theirs.
+    m_settingsAutoDownloadAction->setText(ui.actionAutodownload->text());
+    m_settingsCheckUpdatesAction->setText(ui.actionCheck_for_updates->text());
+    m_settingsOptionsAction->setText(ui.actionOptions->text());
+}
+
+void MainForm::readTestModeFile()
+{
+    if (!QFileInfo::exists(QString::fromStdString(m_testMarkerPath)))
+        return;
+    std::ifstream in(m_testMarkerPath, std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    m_testMode = false;
+    if (content.find("@qmvx") != std::string::npos && !m_arguments.empty())
+        m_testMode = true;
+}
+
+void MainForm::setTopBarLink()
+{
+    const std::string link = kSiteBase + "?app=" + getProductCode(kThisProductId) + "&src=topbarlnk";
+    ui.lblCompanyUrl->setText(
+        QStringLiteral("<p><a href=\"%1\"><span style=\"text-decoration: underline; "
+                       "color:#1158ce;\">%2</span></a></p>")
+            .arg(QString::fromStdString(link).toHtmlEscaped(),
+                 QString::fromStdString(kSiteHost).toHtmlEscaped()));
+}
+
+void MainForm::setTitleText(const QString& text)
+{
+    if (m_frame)
+        m_frame->setTitle(text);
+    else
+        setWindowTitle(text);
+}
+
+void MainForm::loadConfigValues()
+{
+    const std::string current = getProgramVersion();
+    if (m_appConfig.getString("Version", "") == current)
+        return;
+    if (!m_appConfig.contains("OutFileNameLengthLimit"))
+        m_appConfig.setInt("OutFileNameLengthLimit", 100);
+    m_appConfig.setInt("NumberOfConnections", 10);
+    m_appConfig.setString("Version", current);
+    m_appConfig.setBool("ShutdownComputerWhenDone", false);
+}
+
+void MainForm::applyMenuStyleSheet()
+{
+    ui.mainWidget->setStyleSheet(getFormStyleSheet(FormKind::MainWindow, 0));
+    if (m_scaleFactor == 1.0f)
+        return;
+    const QString size = QString::number(m_scaleFactor * 14.0, 'g', 6);
+    const QString css = QStringLiteral("QMenu::right-arrow{image: url(%1arrow_right.png); width:")
+                            .arg(QStringLiteral(":/brenlo/"))
+                        + size + QStringLiteral("px; height:") + size + QStringLiteral("px; }");
+    setStyleSheet(styleSheet() + css);
+    ui.menuBar->setStyleSheet(css);
+}
+
+void MainForm::on_windowLoaded()
+{
+    if (m_appConfig.getBool("AutoUpdate", true))
+        checkNewVersion(false);
+}
+
+void MainForm::on_actionExitClicked()
+{
+    if (!m_closeEventSent) {
+        send_stats(m_statSender, 2, "&ea=close", "MainWindow");
+        m_closeEventSent = true;
+    }
+    if (m_frame)
+        m_frame->closeForm();
+    else
+        close();
+}
+
+void MainForm::SendEvent(const std::string& eventType, const std::string& src,
+                         const std::string& infoType, const std::string& info)
+{
+    m_sentEvents.push_back({eventType, src, infoType, info});
+}
+
+void MainForm::checkNewVersion(bool fromMenu)
+{
+    m_versionChecks.push_back(fromMenu);
+}

@@ -1,0 +1,226 @@
+// Option defaults and their application to the engine, the default download format, and
+// the small option slots (Auto-download, output folder, button looks).
+#include "mainwindow/main_form.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+
+#include "engine/download_helper.h"
+#include "foundation/folders.h"
+#include "foundation/log.h"
+#include "listview/default_format.h"
+#include "mainwindow/default_format_names.h"
+#include "options/cookie_browser.h"
+#include "videosite/dlhpr.h"
+
+void MainForm::setDefaultOptions()
+{
+    ConfigFile& c = m_appConfig;
+    c.getBool("ShutdownComputerWhenDone", false);
+    c.getBool("Sounds", true);
+    c.getBool("AlwaysConvertToMp3", true);
+    c.getBool("LimitDownload3ThreadsAvg", true);
+    c.getBool("KeepOriginalFiles", false);
+    c.getBool("EnableDownloadingVP9Video", false);
+    c.getInt("OutFileNameLengthLimit", 100);
+    c.getBool("OriginalTitleInOutFN", true);
+    c.getString("SeparatorForOutFN", "_");
+    if (c.getInt("BrowserSourceForCookies", 0) < 0)
+        c.setInt("BrowserSourceForCookies", 0);
+    if (c.getInt("NumberOfConnections", 10) < 1)
+        c.setInt("NumberOfConnections", 10);
+    c.getInt("VideoCountLimitForPlaylists", 3000);
+    c.getBool("AutoUpdate", true);
+    c.getBool("AdaptiveAlgoritm", true);
+}
+
+void MainForm::applyOptions()
+{
+    setDefaultFormatCode(defaultFormatCode(m_appConfig.getString("DefaultFormat", "720p HD")));
+
+    const int cookies = cookieBrowserFromIndex(m_appConfig.getInt("BrowserSourceForCookies", 0));
+    dlhpr_setProperty("preferred.cookie.mode", std::to_string(cookies).c_str());
+
+    QString iconPath;
+    if (m_appConfig.getBool("AutoDownload", false))
+        iconPath = QStringLiteral("%1check%2.png")
+                       .arg(QStringLiteral(":/brenlo/"),
+                            m_scaleFactor != 1.0f ? QStringLiteral("_big") : QString());
+    const QIcon icon = iconPath.isEmpty() ? QIcon() : QIcon(iconPath);
+    ui.actionAutodownload->setIcon(icon);
+    if (m_settingsAutoDownloadAction)
+        m_settingsAutoDownloadAction->setIcon(icon);
+
+    getDownloadHelper()->setSkipExisting(m_appConfig.getBool("SkipDownloading", false));
+
+    if (m_clipboard) {
+        disconnect(m_clipboard, SIGNAL(dataChanged()), this, SLOT(onClipboardChanged()));
+        if (m_appConfig.getBool("AutoPasteUrls", false))
+            connect(m_clipboard, SIGNAL(dataChanged()), this, SLOT(onClipboardChanged()));
+    }
+
+    // The videos folder of the desktop; made when it is missing, since downloads go there.
+    const std::string fallback = defaultOutputFolder();
+    const std::string folder = m_appConfig.getString("OutputFolder", fallback);
+    if (folder.empty() || !QFileInfo(QString::fromStdString(folder)).isDir()) {
+        m_appConfig.setString("OutputFolder", fallback);
+        if (!QDir().mkpath(QString::fromStdString(fallback)))
+            SAFFREL_LOG(3, "MainForm") << "applyOptions | cannot create " << fallback;
+    }
+
+    CDownloadHelper::setOption("OutFileNameLengthLimit",
+                               m_appConfig.getString("OutFileNameLengthLimit", "100"));
+
+    const bool optimized = m_productId == 3 || m_productId == 5 || m_productId == 60
+                           || m_productId == 61;
+    if (m_appConfig.getBool("AdaptiveAlgoritm", true) && optimized && m_optimization) {
+        static const char* const kKeys[] = {"OptionOptNumOfConS", "OptionOptNumOfConNS",
+                                            "OptionOptNumOfConA"};
+        for (int kind = 0; kind < 3; ++kind) {
+            const uint64_t n = m_optimization->getOptimizeThreadCount(kind);
+            if (n != 0)
+                CDownloadHelper::setOption(kKeys[kind], std::to_string(n));
+        }
+    }
+
+    const int proxyType = m_commonConfig.getInt("ProxyType", 0);
+    SAFFREL_LOG(6, "MainForm") << "applyOptions | eProxyType = " << proxyType;
+    std::string address, user, password;
+    int port = 80;
+    if (proxyType != 0) {
+        address = m_commonConfig.getString("ProxyAddress", "");
+        const std::string portText = m_commonConfig.getString("ProxyPort", "");
+        if (!portText.empty())
+            port = std::atoi(portText.c_str());
+        user = m_commonConfig.getString("ProxyUser", "");
+        password = m_commonConfig.getString("ProxyPw", "");
+        SAFFREL_LOG(6, "MainForm") << "applyOptions | " << address << ":" << port;
+    }
+    dlhpr_init(address.c_str(), std::to_string(port).c_str(), user.c_str(), password.c_str());
+    if (proxyType != 0)
+        dlhpr_setProperty("options.maxDownloadSpeed", "0");
+
+    if (styleSheet().isEmpty())
+        applyMenuStyleSheet();
+}
+
+void MainForm::setDefaultFormatCode(int code)
+{
+    g_nDefaultFormat = code;
+    m_appConfig.setString("DefaultFormat", defaultFormatText(code));
+    saveAppConfig();
+}
+
+void MainForm::initDefaultFormat()
+{
+    const int current = defaultFormatCode(m_appConfig.getString("DefaultFormat", ""));
+    const int effective = (m_productId == 5 || m_productId == 61) ? -1 : current;
+    if (effective != current)
+        m_appConfig.setString("DefaultFormat", defaultFormatText(effective));
+    applyDefaultFormatToItems(effective);
+    setDefaultFormatCode(effective);
+}
+
+std::string MainForm::getDefaultFormatNames()
+{
+    std::string names;
+    for (int code : offeredDefaultFormats()) {
+        if (!names.empty())
+            names += "\t";
+        names += defaultFormatText(code);
+    }
+    return names;
+}
+
+void MainForm::applyDefaultFormatToItems(int /*formatKey*/)
+{
+    // The download list takes the format over when it is built.
+}
+
+void MainForm::setDefaultFormatInConfig()
+{
+    m_appConfig.setString("DefaultFormat", defaultFormatText(g_nDefaultFormat));
+}
+
+void MainForm::onCloseOptionsForm()
+{
+    setDefaultOptions();
+    applyOptions();
+    saveAppConfig();
+    if (isCfgTextChanged(m_commonConfig))
+        saveCommonConfig();
+}
+
+void MainForm::on_actionAutodownloadTriggered()
+{
+    const bool on = !m_appConfig.getBool("AutoDownload", false);
+    m_appConfig.setBool("AutoDownload", on);
+    const QIcon icon = on ? QIcon(QStringLiteral(":/brenlo/")
+                                  + (m_scaleFactor != 1.0f ? QStringLiteral("check_big.png")
+                                                           : QStringLiteral("check.png")))
+                          : QIcon();
+    ui.actionAutodownload->setIcon(icon);
+    if (m_settingsAutoDownloadAction)
+        m_settingsAutoDownloadAction->setIcon(icon);
+}
+
+void MainForm::on_actionChangeDefaultOutputFolderTriggered()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Choose Output Folder"),
+        QString::fromStdString(m_appConfig.getString("OutputFolder", "")),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (!folder.isEmpty())
+        m_appConfig.setString("OutputFolder", folder.toStdString());
+}
+
+void MainForm::setButtonState(QWidget* button, const char* state)
+{
+    button->setProperty("state", QString::fromLatin1(state));
+    // An empty own sheet makes the window's sheet, which keys on "state", apply again.
+    button->setStyleSheet(QString());
+}
+
+void MainForm::on_addButtonMouseMove()
+{
+    setButtonState(ui.addButton, "h");
+}
+
+void MainForm::on_addButtonMouseLeft()
+{
+    setButtonState(ui.addButton, "");
+}
+
+void MainForm::on_addButtonPressed()
+{
+    setButtonState(ui.addButton, "p");
+}
+
+void MainForm::on_addButtonReleased()
+{
+    setButtonState(ui.addButton, "");
+}
+
+void MainForm::on_mainActionButtonMouseMove()
+{
+    setButtonState(ui.mainActionButton, "h");
+}
+
+void MainForm::on_mainActionButtonMouseLeft()
+{
+    setButtonState(ui.mainActionButton, "");
+}
+
+void MainForm::on_mainActionButtonPressed()
+{
+    setButtonState(ui.mainActionButton, "p");
+}
+
+void MainForm::on_mainActionButtonReleased()
+{
+    setButtonState(ui.mainActionButton, "");
+}

@@ -1,0 +1,40 @@
+// Checks and unpacks an update archive (.tar.gz) into a private staging folder. Every
+// member must lie inside the one top folder; absolute paths, "..", hard links, devices,
+// FIFOs, sockets, links that are absolute or lead out, and members reached through a link
+// refuse the whole archive. Owners and set-id bits are not restored.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace update {
+
+struct SArchiveLimits {
+    int64_t maxTotalBytes = 2LL << 30;   // unpacked
+    int maxEntries = 20000;
+};
+
+// The top folder every update archive holds, and what it must carry.
+constexpr const char* kArchiveTopFolder = "Saffrel";
+constexpr const char* kProgramFile = "bin/saffrel";
+constexpr const char* kMarkerFile = "share/saffrel/self-update";
+constexpr const char* kVersionFile = "share/saffrel/version";
+
+// Unpacks archive into stagingFolder (which must not exist yet; it is made with mode
+// 0700). On success stagedTree is stagingFolder + "/" + kArchiveTopFolder and holds the
+// program, the marker and the version file. On any refusal or error, stagingFolder is
+// removed and error says why.
+bool stageUpdateArchive(const std::string& archive, const std::string& stagingFolder, std::string& stagedTree,
+                        std::string& error, const SArchiveLimits& limits = SArchiveLimits());
+
+// The four-number version in a staged (or installed) tree's version file; empty when
+// there is none.
+std::string readTreeVersion(const std::string& tree);
+
+// Removes a folder and everything in it without following links; true when it is gone.
+bool removeTree(const std::string& path);
+
+// The SHA-256 of a file in lower-case hex; empty when it cannot be read.
+std::string fileSha256(const std::string& path);
+
+} // namespace update

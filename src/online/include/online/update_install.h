@@ -1,0 +1,57 @@
+// Where an update goes and how it is put in place: the installation root, whether this
+// user may update it, the private archive path, verification of a downloaded archive into
+// a staging folder beside the root, and the swap that keeps the old tree on any failure.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace update {
+
+// The folder above the executable's bin/ folder; empty when exeDir is not named "bin".
+std::string installationRootFor(const std::string& executableDir);
+
+// True when root lies under the user's home, belongs to the user, is writable with its
+// parent and carries the self-update marker. reason says why not.
+bool isSelfUpdatable(const std::string& root, std::string* reason = nullptr);
+
+// The archive's private place: the product's configuration folder + "/update/" +
+// identifier + ".tar.gz". The "update" folder is made with mode 0700; empty when it is
+// a link or not the user's.
+std::string privateArchivePath(int productId);
+
+// The staging folder beside root (same file system): "<parent>/.<name>.update".
+std::string stagingFolderFor(const std::string& root);
+
+// Checks a downloaded archive: exactly expectedSize bytes (when not 0), the SHA-256 when
+// given, and a clean unpack into a fresh staging folder beside root. On failure the
+// archive and the staging folder are removed and error says why.
+bool verifyAndStageArchive(const std::string& archive, const std::string& root, uint64_t expectedSize,
+                           const std::string& sha256, std::string& stagedTree, std::string& error);
+
+// Test seams of the swap: force the two-rename path, and replace rename itself.
+struct SInstallHooks {
+    bool forceTwoRenames = false;
+    std::function<int(const char* from, const char* to)> rename;
+};
+
+// Puts the staged tree at root. Uses an atomic exchange where the file system offers it,
+// else renames root to "<root>.old" and the staged tree to root, renaming back on any
+// failure. Only then is the old tree removed.
+bool installStagedTree(const std::string& root, const std::string& stagedTree, std::string& error,
+                       const SInstallHooks& hooks = SInstallHooks());
+
+// The install step: the staged tree (staged again from the archive when missing) is
+// swapped in; then the old tree, the staging folder and the archive are removed.
+bool installUpdate(const std::string& root, const std::string& archive, std::string& error,
+                   const SInstallHooks& hooks = SInstallHooks());
+
+} // namespace update
+
+class VersionUtil {
+public:
+    // Stages an archive found in the private place beside root and reads its version.
+    // 0 on success, 1 when the archive is refused (it is then removed).
+    static int getUpdateFileVersion(const std::string& archive, std::string& version, const std::string& root);
+};

@@ -1,0 +1,350 @@
+#include "online/update_archive.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include "foundation/text_split.h"
+
+namespace update {
+
+namespace {
+
+struct ArchiveCloser {
+    void operator()(archive* a) const { archive_read_free(a); }
+};
+using ArchivePtr = std::unique_ptr<archive, ArchiveCloser>;
+
+// The path's components; false for an absolute path, ".." or an empty component other
+// than a trailing "/".
+bool splitMemberPath(std::string path, std::vector<std::string>& parts)
+{
+    parts.clear();
+    if (path.empty() || path[0] == '/')
+        return false;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    if (path.rfind("./", 0) == 0)
+        path.erase(0, 2);
+    std::vector<std::string> raw;
+    splitString(path, "/", raw);
+    for (const std::string& p : raw) {
+        if (p.empty() || p == "..")
+            return false;
+        if (p == ".")
+            continue;
+        parts.push_back(p);
+    }
+    return !parts.empty();
+}
+
+std::string joinParts(const std::vector<std::string>& parts, size_t count)
+{
+    std::string out;
+    for (size_t i = 0; i < count && i < parts.size(); ++i) {
+        if (i)
+            out += '/';
+        out += parts[i];
+    }
+    return out;
+}
+
+// True when a link at linkParts pointing to target stays inside the top folder.
+bool linkStaysInside(const std::vector<std::string>& linkParts, const std::string& target)
+{
+    if (linkParts.size() < 2 || target.empty() || target[0] == '/')
+        return false;
+    std::vector<std::string> resolved(linkParts.begin(), linkParts.end() - 1);
+    std::vector<std::string> pieces;
+    splitString(target, "/", pieces);
+    for (const std::string& p : pieces) {
+        if (p.empty() || p == ".")
+            continue;
+        if (p == "..") {
+            if (resolved.size() <= 1)   // would leave the top folder
+                return false;
+            resolved.pop_back();
+        } else {
+            resolved.push_back(p);
+        }
+    }
+    return resolved.size() >= 1;
+}
+
+bool writeAll(int fd, const void* data, size_t size)
+{
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = write(fd, p, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+class CStager {
+public:
+    CStager(const std::string& root, const SArchiveLimits& limits) : m_root(root), m_limits(limits) {}
+
+    bool run(archive* a, std::string& error)
+    {
+        archive_entry* entry = nullptr;
+        int entries = 0;
+        for (;;) {
+            const int r = archive_read_next_header(a, &entry);
+            if (r == ARCHIVE_EOF)
+                break;
+            if (r != ARCHIVE_OK) {
+                error = std::string("damaged archive: ") + archive_error_string(a);
+                return false;
+            }
+            if (++entries > m_limits.maxEntries) {
+                error = "too many entries";
+                return false;
+            }
+            if (!member(a, entry, error))
+                return false;
+        }
+        return fixDirectoryModes(error);
+    }
+
+private:
+    bool member(archive* a, archive_entry* entry, std::string& error)
+    {
+        const char* name = archive_entry_pathname(entry);
+        std::vector<std::string> parts;
+        if (!name || !splitMemberPath(name, parts)) {
+            error = std::string("member path refused: ") + (name ? name : "");
+            return false;
+        }
+        if (parts[0] != kArchiveTopFolder) {
+            error = std::string("member outside the top folder: ") + name;
+            return false;
+        }
+        if (archive_entry_hardlink(entry)) {
+            error = std::string("hard link refused: ") + name;
+            return false;
+        }
+        // Nothing may be reached through a link the archive made.
+        for (size_t n = 1; n < parts.size(); ++n) {
+            if (m_links.count(joinParts(parts, n))) {
+                error = std::string("member through a link refused: ") + name;
+                return false;
+            }
+        }
+        const std::string rel = joinParts(parts, parts.size());
+        const std::string path = m_root + "/" + rel;
+        const mode_t type = archive_entry_filetype(entry);
+        const mode_t mode = archive_entry_perm(entry) & 0777;
+        if (!makeParents(parts, error))
+            return false;
+        if (type == AE_IFDIR) {
+            if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+                error = "cannot make folder " + rel;
+                return false;
+            }
+            struct stat st {};
+            if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+                error = "not a folder: " + rel;
+                return false;
+            }
+            m_dirModes[path] = mode | 0700;
+            return true;
+        }
+        if (type == AE_IFLNK) {
+            const char* target = archive_entry_symlink(entry);
+            if (!target || !linkStaysInside(parts, target)) {
+                error = std::string("link leading out refused: ") + name;
+                return false;
+            }
+            if (symlink(target, path.c_str()) != 0) {
+                error = "cannot make link " + rel;
+                return false;
+            }
+            m_links.insert(rel);
+            return true;
+        }
+        if (type != AE_IFREG) {
+            error = std::string("special file refused: ") + name;
+            return false;
+        }
+        return writeFile(a, path, mode, error);
+    }
+
+    bool makeParents(const std::vector<std::string>& parts, std::string& error)
+    {
+        for (size_t n = 1; n < parts.size(); ++n) {
+            const std::string dir = m_root + "/" + joinParts(parts, n);
+            if (mkdir(dir.c_str(), 0700) == 0) {
+                m_dirModes.emplace(dir, 0755);
+                continue;
+            }
+            struct stat st {};
+            if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+                error = "cannot make folder " + joinParts(parts, n);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool writeFile(archive* a, const std::string& path, mode_t mode, std::string& error)
+    {
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            error = "cannot write " + path;
+            return false;
+        }
+        bool ok = true;
+        const void* block = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        for (;;) {
+            const int r = archive_read_data_block(a, &block, &size, &offset);
+            if (r == ARCHIVE_EOF)
+                break;
+            if (r != ARCHIVE_OK) {
+                error = std::string("damaged archive: ") + archive_error_string(a);
+                ok = false;
+                break;
+            }
+            m_total += static_cast<int64_t>(size);
+            if (m_total > m_limits.maxTotalBytes) {
+                error = "archive too large";
+                ok = false;
+                break;
+            }
+            if (lseek(fd, offset, SEEK_SET) < 0 || !writeAll(fd, block, size)) {
+                error = "cannot write " + path;
+                ok = false;
+                break;
+            }
+        }
+        if (ok && fchmod(fd, mode) != 0)
+            ok = false;
+        if (close(fd) != 0)
+            ok = false;
+        return ok;
+    }
+
+    bool fixDirectoryModes(std::string& error)
+    {
+        for (const auto& [dir, mode] : m_dirModes) {
+            if (chmod(dir.c_str(), mode) != 0) {
+                error = "cannot set mode of " + dir;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::string m_root;
+    SArchiveLimits m_limits;
+    int64_t m_total = 0;
+    std::set<std::string> m_links;
+    std::map<std::string, mode_t> m_dirModes;
+};
+
+bool isRegularFile(const std::string& path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+bool removeTree(const std::string& path)
+{
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+    struct stat st {};
+    return lstat(path.c_str(), &st) != 0;
+}
+
+bool stageUpdateArchive(const std::string& archivePath, const std::string& stagingFolder, std::string& stagedTree,
+                        std::string& error, const SArchiveLimits& limits)
+{
+    stagedTree.clear();
+    if (mkdir(stagingFolder.c_str(), 0700) != 0) {
+        error = "cannot make the staging folder " + stagingFolder;
+        return false;
+    }
+    ArchivePtr a(archive_read_new());
+    archive_read_support_filter_gzip(a.get());
+    archive_read_support_format_tar(a.get());
+    bool ok = archive_read_open_filename(a.get(), archivePath.c_str(), 64 * 1024) == ARCHIVE_OK;
+    if (!ok)
+        error = std::string("cannot open the archive: ") + archive_error_string(a.get());
+    if (ok) {
+        CStager stager(stagingFolder, limits);
+        ok = stager.run(a.get(), error);
+    }
+    const std::string tree = stagingFolder + "/" + kArchiveTopFolder;
+    if (ok) {
+        for (const char* required : {kProgramFile, kMarkerFile, kVersionFile}) {
+            if (!isRegularFile(tree + "/" + required)) {
+                error = std::string("the archive lacks ") + required;
+                ok = false;
+                break;
+            }
+        }
+    }
+    if (ok && readTreeVersion(tree).empty()) {
+        error = "the archive's version file holds no version";
+        ok = false;
+    }
+    if (!ok) {
+        removeTree(stagingFolder);
+        return false;
+    }
+    stagedTree = tree;
+    return true;
+}
+
+std::string readTreeVersion(const std::string& tree)
+{
+    QFile file(QString::fromStdString(tree + "/" + kVersionFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::string();
+    std::string text = file.read(256).trimmed().toStdString();
+    int runs = 0;
+    bool inRun = false;
+    for (char c : text) {
+        const bool digit = c >= '0' && c <= '9';
+        if (digit && !inRun)
+            ++runs;
+        inRun = digit;
+    }
+    return runs == 4 ? text : std::string();
+}
+
+std::string fileSha256(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::string();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return std::string();
+    return hash.result().toHex().toStdString();
+}
+
+} // namespace update

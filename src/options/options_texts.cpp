@@ -1,0 +1,247 @@
+// What the options window shows beyond its stored values: the run-time texts, the language
+// switch, the rows it hides, the meta options, the network page and the file-name sample.
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QUrl>
+
+#include "foundation/config_file.h"
+#include "foundation/constants.h"
+#include "language/translators.h"
+#include "options/options.h"
+#include "options/out_file_name.h"
+#include "ui_options.h"
+
+namespace {
+
+QString g_sampleTitle;
+std::vector<std::pair<int, QString>> g_browsers;
+
+const char kProxyFaqPath[] = "guides/faq/youtube-blocked-video-not-available-in-your-country.htm";
+constexpr int kFileNamePage = 4;
+
+void splitInto(QComboBox* combo, const std::string& text, char separator)
+{
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        combo->addItem(QString::fromStdString(text.substr(start, end - start)));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+QString Options::sampleTitle()
+{
+    return g_sampleTitle;
+}
+
+void Options::retranslate()
+{
+    m_pUi->retranslateUi(this);
+    const std::string language =
+        m_pCommonSettings ? m_pCommonSettings->getString("Language", "") : std::string();
+    retranslateDynamicTexts(language);
+    if (m_decorator)
+        m_decorator->setTitle(windowTitle());
+}
+
+void Options::retranslateDynamicTexts(const std::string& language)
+{
+    const QString code = QString::fromStdString(language);
+    const QString path = code.isEmpty() || code == QLatin1String("en")
+                             ? QString()
+                             : QString::fromLatin1(QUrl::toPercentEncoding(code)) + QLatin1Char('/');
+    const QString link = QStringLiteral("<html><head/><body><p><a href=\"")
+                         + QString::fromStdString(kSiteBase) + path + QLatin1String(kProxyFaqPath)
+                         + QStringLiteral("\"><span style=\" text-decoration: underline; "
+                                          "color:#0000ff;\">%1</span></a></p></body></html>");
+    m_pUi->lnklHowToFind->setText(link.arg(tr("How to find a proxy server?").toHtmlEscaped()));
+
+    g_sampleTitle = tr("Original YouTube title");
+    m_pUi->lblOriginalTitleInOutFN->setText(g_sampleTitle);
+    m_pUi->lblSampleText->setText(g_sampleTitle);
+    on_fileNameParamsChanged();
+    applyShowFlags();
+
+    fillBrowserList();
+    m_pUi->BrowserSourceForCookies->clear();
+    for (const auto& entry : g_browsers)
+        m_pUi->BrowserSourceForCookies->addItem(entry.second);
+}
+
+void Options::applyShowFlags()
+{
+    Ui_options& ui = *m_pUi;
+    ui.btnShowSystemSettings->hide();
+    ui.CreateITunesPlaylist->hide();
+    for (QWidget* w : {ui.wgtUploadDateOutputName, ui.wgtAuthorNameOutputName,
+                       ui.wgtOverrideExistingFiles, ui.wgtCreateFolderForPlaylist,
+                       ui.wgtCreateM3UPlaylist, ui.wgtSeparateEnumeration,
+                       ui.wgtReverseEnumeration, ui.wgtReplaceUmlauts, ui.wgtTags})
+        w->hide();
+    for (QWidget* line : {static_cast<QWidget*>(ui.lnFilename), static_cast<QWidget*>(ui.lineBeginDebug),
+                          static_cast<QWidget*>(ui.lineEndDebug)})
+        line->hide();
+    ui.wgtMaxItemsInPlaylist->show();
+    ui.wgtAutoUpdate->show();
+    const bool adaptive = m_pSettings && m_pSettings->getBool("AdaptiveAlgoritm", false);
+    ui.wgtNumberOfConnections->setVisible(!adaptive);
+    ui.wgtAlwaysConvertToMp3->setVisible(isMetaShown(m_mapViewOptions, "Show_AlwaysConvertToMp3"));
+    ui.wgtConvertMaximizeCompability->setVisible(
+        isMetaShown(m_mapViewOptions, "Show_ConvertMaximizeCompability"));
+}
+
+bool Options::isMetaShown(const std::map<std::string, std::string>& meta, const std::string& key)
+{
+    const auto it = meta.find(key);
+    return it == meta.end() || it->second.empty() || it->second != "0";
+}
+
+std::string Options::getMetaOption(const std::string& key) const
+{
+    const auto it = m_mapViewOptions.find(key);
+    return it == m_mapViewOptions.end() ? std::string("0") : it->second;
+}
+
+void Options::applyMetaOptions(std::map<std::string, std::string> meta)
+{
+    Ui_options& ui = *m_pUi;
+    const auto value = [&meta](const char* key) {
+        const auto it = meta.find(key);
+        return it == meta.end() ? std::string() : it->second;
+    };
+
+    ui.DefaultFormat->clear();
+    if (!value("DefaultFormat").empty())
+        splitInto(ui.DefaultFormat, value("DefaultFormat"), '\t');
+    if (!value("MaxValueNumberOfConnections").empty())
+        ui.NumberOfConnections->setMaximum(atoi(value("MaxValueNumberOfConnections").c_str()));
+
+    if (g_browsers.empty())
+        fillBrowserList();
+    ui.BrowserSourceForCookies->clear();
+    for (const auto& entry : g_browsers)
+        ui.BrowserSourceForCookies->addItem(entry.second);
+
+    ui.Language->clear();
+    if (!value("Language").empty()) {
+        splitInto(ui.Language, value("Language"), '=');
+        if (meta.count("NativeLanguageName")) {
+            const int index = ui.Language->findText(
+                QString::fromStdString(meta["NativeLanguageName"]),
+                Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (index >= 0)
+                ui.Language->setCurrentIndex(index);
+        }
+    }
+    if (!value("MaxNameLength").empty())
+        ui.OutFileNameLengthLimit->setMaximum(atoi(value("MaxNameLength").c_str()));
+}
+
+void Options::on_LanguageCurrentIndexChanged(QString sLang)
+{
+    // What the user changed so far is kept: the reload below shows the stored values.
+    infoUi2Map();
+    emit sendLang(sLang);
+
+    QString code;
+    if (m_pTranslators) {
+        const QStringList codes = m_pTranslators->availableLanguages();
+        for (const QString& candidate : codes) {
+            if (m_pTranslators->translate(candidate) == sLang) {
+                code = candidate;
+                break;
+            }
+        }
+    }
+    if (m_pCommonSettings)
+        m_pCommonSettings->setString("Language", code.toStdString());
+    retranslate();
+    updateControlsUsingDataFromMap();
+}
+
+void Options::on_adaptiveAlgoritmStateChanged(int state)
+{
+    m_pUi->wgtNumberOfConnections->setVisible(state != Qt::Checked);
+}
+
+void Options::on_fileNameParamsChanged()
+{
+    Ui_options& ui = *m_pUi;
+    if (ui.tabWidget->currentIndex() != kFileNamePage)
+        return;
+    QString separator = ui.SeparatorForOutFN->currentText();
+    const int end = separator.indexOf(QLatin1String(" ("));
+    if (end >= 0)
+        separator.truncate(end);
+    const QString dateFormat = ui.DateFormatForOutFN->currentText();
+    const auto on = [](const QCheckBox* box) { return box->checkState() == Qt::Checked; };
+
+    const std::string name = makeOutFileName(
+        separator.toStdString(), on(ui.DownloadDateOutputName) ? dateFormat.toStdString() : "",
+        on(ui.UploadDateOutputName) ? dateFormat.toStdString() : "",
+        ui.NamePrefix->text().toStdString(), ui.NamePostfix->text().toStdString(),
+        on(ui.NumberingInOutFN) ? 1 : -1, g_sampleTitle.toStdString(), on(ui.OriginalTitleInOutFN),
+        on(ui.AuthorNameOutputName) ? tr("Author").toStdString() : "",
+        on(ui.ResolutionStandartOutputName) ? "720p" : "");
+    ui.lblSampleText->setText(tr("Sample") + QStringLiteral(": #") + QString::fromStdString(name)
+                              + QLatin1Char('#'));
+}
+
+void Options::on_ProxyTypeCurrentIndexChanged(QString sText)
+{
+    const int type = proxyTypeFromText(sText);
+    m_pUi->ProxyAddress->setEnabled(type == 2);
+    m_pUi->ProxyPort->setEnabled(type == 2);
+    m_pUi->ProxyUser->setEnabled(type != 0);
+    m_pUi->ProxyPw->setEnabled(type != 0);
+}
+
+void Options::on_lnklHowToFindLinkActivated(QString sUrl)
+{
+    QDesktopServices::openUrl(QUrl(sUrl, QUrl::TolerantMode));
+}
+
+void Options::fillBrowserList()
+{
+    g_browsers.clear();
+    g_browsers.emplace_back(0, tr("Default browser"));
+    g_browsers.emplace_back(1, QStringLiteral("Firefox"));
+    g_browsers.emplace_back(2, QStringLiteral("Chrome"));
+    g_browsers.emplace_back(3, QStringLiteral("IE"));
+    g_browsers.emplace_back(4, QStringLiteral("Edge"));
+    g_browsers.emplace_back(5, QStringLiteral("Opera"));
+    g_browsers.emplace_back(6, tr("Most recent cookies"));
+}
+
+int Options::browserCodeFromName(const QString& name)
+{
+    if (g_browsers.empty())
+        fillBrowserList();
+    for (const auto& entry : g_browsers)
+        if (entry.second == name)
+            return entry.first;
+    return 0;
+}
+
+QStringList Options::browserNames()
+{
+    if (g_browsers.empty())
+        fillBrowserList();
+    QStringList names;
+    for (const auto& entry : g_browsers)
+        names << entry.second;
+    return names;
+}

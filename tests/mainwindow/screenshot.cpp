@@ -1,0 +1,49 @@
+// Starts Saffrel as the program does and saves a picture of the whole screen, for looking at
+// the main window under X:
+//   mainwindow_screenshot <screenshot.png> [seconds] [menu]
+// With "menu" the Tools menu is opened before the picture is taken.
+#include <cstdio>
+
+#include <QApplication>
+#include <QMenu>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include "frame/base_frame_decorator.h"
+#include "mainwindow/app_startup.h"
+#include "mainwindow/main_form.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <screenshot.png> [seconds] [menu]\n", argv[0]);
+        return 2;
+    }
+    const QString shot = QString::fromLocal8Bit(argv[1]);
+    const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2;
+    const bool openMenu = argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("menu");
+
+    SAppStart start = startApplication({});
+    if (start.otherInstance) {
+        std::fprintf(stderr, "another instance runs\n");
+        return 1;
+    }
+    start.window->move(40, 40);
+    if (openMenu) {
+        QTimer::singleShot(seconds * 500, start.window, [&start] {
+            Ui_MainFormClass& ui = start.window->form();
+            ui.menuBar->setActiveAction(ui.menuTools->menuAction());
+        });
+    }
+    QTimer::singleShot(seconds * 1000, &app, [&app, shot] {
+        if (!QGuiApplication::primaryScreen()->grabWindow(0).save(shot))
+            std::fprintf(stderr, "could not save %s\n", qPrintable(shot));
+        app.quit();
+    });
+    const int rc = QApplication::exec();
+    start.frame.reset();
+    return rc;
+}

@@ -1,0 +1,150 @@
+// The second-start channel: one lock per user and data folder, messages over the local
+// socket with the sender's process id, and the window commands of a message.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QHostInfo>
+#include <QLocalSocket>
+#include <QLockFile>
+
+#include "mainwindow/interprocess_app.h"
+#include "mainwindow/single_instance.h"
+#include "mainwindow_test_env.h"
+
+using namespace mwtest;
+
+namespace {
+
+struct Received {
+    unsigned long pid = 0;
+    std::string text;
+};
+
+class Receiver : public IMessageFromOtherProcess {
+public:
+    void message(unsigned long pid, const std::string& text) override { got.push_back({pid, text}); }
+    std::vector<Received> got;
+};
+
+class Window : public CInterprocessCommunicationApp {
+public:
+    using CInterprocessCommunicationApp::CInterprocessCommunicationApp;
+    void processMessage(const QString& text) override { processed << text; }
+    QStringList processed;
+};
+
+class Channel : public ::testing::Test {
+protected:
+    TestHome m_home;
+};
+
+TEST_F(Channel, OnlyOneInstanceHoldsTheLock)
+{
+    Receiver first, second;
+    CSingleInstance a(&first), b(&second);
+    EXPECT_TRUE(a.claim());
+    EXPECT_FALSE(b.claim());
+    EXPECT_TRUE(a.lockPath().startsWith(QString::fromStdString(m_home.runtime())));
+}
+
+TEST_F(Channel, AMessageArrivesWithTheSendersProcessId)
+{
+    Receiver receiver;
+    CSingleInstance holder(&receiver);
+    ASSERT_TRUE(holder.claim());
+    Receiver unused;
+    CSingleInstance later(&unused);
+    ASSERT_TRUE(later.sendToRunning("https://example.test/v a b"));
+    ASSERT_TRUE(waitFor([&] { return !receiver.got.empty(); }, 3000));
+    EXPECT_EQ(receiver.got[0].text, "https://example.test/v a b");
+    EXPECT_EQ(receiver.got[0].pid, static_cast<unsigned long>(getpid()));
+}
+
+TEST_F(Channel, OversizedAndUnfinishedMessagesAreDropped)
+{
+    Receiver receiver;
+    CSingleInstance holder(&receiver);
+    ASSERT_TRUE(holder.claim());
+
+    QLocalSocket big;
+    big.connectToServer(holder.serverPath());
+    ASSERT_TRUE(big.waitForConnected(1000));
+    big.write(QByteArray(CSingleInstance::kMaxMessageBytes + 100, 'x'));
+    ASSERT_TRUE(waitFor([&] { return big.state() == QLocalSocket::UnconnectedState; }, 3000));
+
+    // Connected, sends part of a message and never hangs up.
+    QLocalSocket slow;
+    slow.connectToServer(holder.serverPath());
+    ASSERT_TRUE(slow.waitForConnected(1000));
+    slow.write("partial");
+    slow.flush();
+    EXPECT_TRUE(waitFor([&] { return slow.state() == QLocalSocket::UnconnectedState; },
+                        CSingleInstance::kMessageTimeoutMs + 2000));
+    EXPECT_TRUE(receiver.got.empty());
+}
+
+TEST_F(Channel, ADeadHoldersLockIsTakenOver)
+{
+    Receiver receiver;
+    CSingleInstance probe(&receiver);
+    // A lock left by a process that has ended (its pid is free again).
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    writeFile(probe.lockPath().toStdString(),
+              std::to_string(child) + "\nsaffrel\n" + QHostInfo::localHostName().toStdString() + "\n");
+    EXPECT_TRUE(probe.claim());
+}
+
+TEST_F(Channel, ALaterStartHandsOverItsWordsAndSetsTheFlag)
+{
+    Window first({}, nullptr);
+    ASSERT_FALSE(first.isOtherInstanceRunning());
+    Window second({"--det", "https://example.test/x"}, nullptr);
+    EXPECT_TRUE(second.isOtherInstanceRunning());
+    ASSERT_TRUE(waitFor([&] { return !first.processed.isEmpty(); }, 3000));
+    EXPECT_EQ(first.processed, QStringList{"--det https://example.test/x"});
+
+    Window third({}, nullptr);
+    EXPECT_TRUE(third.isOtherInstanceRunning());
+    ASSERT_TRUE(waitFor([&] { return first.processed.size() == 2; }, 3000));
+    EXPECT_EQ(first.processed.at(1), QStringLiteral("/show"));
+}
+
+struct CommandCase {
+    const char* text;
+    bool minimizedBefore;
+    bool minimizedAfter;
+    bool processed;
+};
+
+class Commands : public Channel, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(Commands, ActOnTheWindow)
+{
+    Window window({}, nullptr);
+    window.show();
+    if (GetParam().minimizedBefore)
+        window.showMinimized();
+    window.message(42, GetParam().text);
+    ASSERT_TRUE(waitFor([&] { return !window.processed.isEmpty(); }, 300) || !GetParam().processed);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.isMinimized(), GetParam().minimizedAfter) << GetParam().text;
+    EXPECT_EQ(window.processed, GetParam().processed ? QStringList{GetParam().text} : QStringList{})
+        << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Commands,
+    ::testing::Values(CommandCase{"/show", true, false, true},
+                      CommandCase{"/show", false, false, true},
+                      CommandCase{"/show /minimized", false, true, false},
+                      CommandCase{"/show /minimized", true, true, false},
+                      CommandCase{"/SHOW", true, true, true},
+                      CommandCase{"/minimized", false, false, true},
+                      CommandCase{"https://example.test/v", false, false, true}));
+
+} // namespace

@@ -1,0 +1,237 @@
+// The real start-up, offscreen: settings loaded, repaired and saved, the window in its
+// frame and shown, and everything made at start released again.
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include "engine/download_helper.h"
+#include "fake_dlhpr.h"
+#include "foundation/text_format.h"
+#include "frame/base_frame_decorator.h"
+#include "mainwindow/app_startup.h"
+#include "mainwindow/country_lookup.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/stat_sender.h"
+#include "mainwindow_test_env.h"
+#include "net/error_codes.h"
+#include "online/client_guid.h"
+
+using namespace mwtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kFourteenDefaults[] = {
+    "ShutdownComputerWhenDone", "Sounds", "AlwaysConvertToMp3", "LimitDownload3ThreadsAvg",
+    "KeepOriginalFiles", "EnableDownloadingVP9Video", "OutFileNameLengthLimit",
+    "OriginalTitleInOutFN", "SeparatorForOutFN", "BrowserSourceForCookies", "NumberOfConnections",
+    "VideoCountLimitForPlaylists", "AutoUpdate", "AdaptiveAlgoritm"};
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override { fakevs::reset(); }
+    void TearDown() override { release(); }
+    void start(const std::vector<std::string>& args = {})
+    {
+        m_start = startApplication(args);
+        ASSERT_FALSE(m_start.otherInstance);
+        ASSERT_NE(m_start.window, nullptr);
+    }
+    void release()
+    {
+        m_start.frame.reset();
+        m_start.window = nullptr;
+    }
+    MainForm& window() { return *m_start.window; }
+
+    TestHome m_home;
+    QtWarnings m_warnings;
+    SAppStart m_start;
+};
+
+TEST_F(StartUp, KeepsTheUsersSettingsAndRepairsTheRest)
+{
+    const std::string regularFile = m_home.file("not_a_folder");
+    writeFile(regularFile, "x");
+    writeFile(m_home.appCfg(), "NumberOfConnections=-3\nOutputFolder=" + regularFile
+                                   + "\nDefaultFormat=audio\nVersion=3.9.1\n");
+    writeFile(m_home.commonCfg(), "Location=FR\nClientGuid=0f0e0d0c-1111-2222-3333-444455556666\n"
+                                  "TotalLaunchCounter=4\nSomeOtherProgram=keep me\n");
+    start();
+
+    // Shared settings: the foreign key, the id and the country survive; nothing was asked.
+    const auto common = readCfg(m_home.commonCfg());
+    EXPECT_EQ(common.at("SomeOtherProgram"), "keep me");
+    EXPECT_EQ(common.at("ClientGuid"), "0f0e0d0c-1111-2222-3333-444455556666");
+    EXPECT_EQ(common.at("Location"), "FR");
+    EXPECT_EQ(common.at("TotalLaunchCounter"), "5");
+    EXPECT_EQ(window().countryLookup(), nullptr);
+    EXPECT_EQ(window().statConfig().at("COUNTRY_ID"), "FR");
+
+    // Program settings on disk: every default, repaired values, this version, first start done.
+    const auto app = readCfg(m_home.appCfg());
+    for (const char* key : kFourteenDefaults)
+        EXPECT_TRUE(app.count(key)) << key;
+    EXPECT_EQ(app.at("NumberOfConnections"), "10");
+    EXPECT_EQ(app.at("DefaultFormat"), "720p HD");
+    EXPECT_EQ(app.at("Version"), getProgramVersion());
+    EXPECT_EQ(app.at("StatFirstStart"), "0");
+    EXPECT_EQ(app.at("ShutdownComputerWhenDone"), "0");
+
+    // The output folder was a file: the videos folder takes its place and now exists.
+    EXPECT_EQ(window().appConfig().getString("OutputFolder", ""), m_home.videos());
+    EXPECT_TRUE(fs::is_directory(m_home.videos()));
+    EXPECT_TRUE(fs::is_regular_file(regularFile));
+
+    // The options reached the download library.
+    EXPECT_EQ(fakevs::initLog(), std::vector<std::string>{"|80||"});
+    EXPECT_EQ(fakevs::properties().at("preferred.cookie.mode"), "0");
+    EXPECT_EQ(fakevs::properties().count("options.maxDownloadSpeed"), 0u);
+}
+
+TEST_F(StartUp, ShowsTheWindowWithItsMenusInsideTheFrame)
+{
+    start();
+    Ui_MainFormClass& ui = window().form();
+    CBaseFrameDecorator* frame = m_start.frame.get();
+
+    EXPECT_EQ(frame->form(), &window());
+    EXPECT_EQ(window().parentWidget(), frame->hostWidget());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(window().isWindow());
+    EXPECT_FALSE(frame->hostWidget()->isVisible());
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Saffrel v. 4.1.50"));
+    EXPECT_EQ(frame->title(), QStringLiteral("Saffrel v. 4.1.50"));
+    EXPECT_FALSE(window().windowIcon().isNull());
+
+    // The menus are in the window's own top bar.
+    EXPECT_TRUE(ui.wgtTitle->isVisible());
+    EXPECT_TRUE(ui.menuBar->isVisible());
+    EXPECT_FALSE(ui.menuBar->isNativeMenuBar());
+    EXPECT_TRUE(window().isAncestorOf(ui.menuBar));
+    QStringList titles;
+    for (QAction* a : ui.menuBar->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"File", "Downloads", "Tools", "Help"}));
+
+    struct Shown {
+        const char* name;
+        bool visible;
+    };
+    const Shown widgets[] = {{"scrollArea", true},      {"wgtDropHere", true},
+                             {"wgtNewVersion", false},  {"wgtSocialBtns", false},
+                             {"cmbContainers", false},  {"cmbPreset", true},
+                             {"addButton", true},       {"mainActionButton", true}};
+    for (const Shown& w : widgets) {
+        auto* widget = window().findChild<QWidget*>(w.name);
+        ASSERT_NE(widget, nullptr) << w.name;
+        EXPECT_EQ(widget->isVisible(), w.visible) << w.name;
+    }
+    const Shown actions[] = {{"actionPaste_URL", true},          {"actionExit", true},
+                             {"actionOpenList", true},           {"actionSaveList", false},
+                             {"actionPasteTestURL", false},      {"actionChangeAccount", false},
+                             {"actionLogReport", false},         {"actionAutodownload", true},
+                             {"actionChangeDefaultOutputFolder", false}, {"actionOptions", true}};
+    for (const Shown& a : actions) {
+        auto* action = window().findChild<QAction*>(a.name);
+        ASSERT_NE(action, nullptr) << a.name;
+        EXPECT_EQ(action->isVisible(), a.visible) << a.name;
+    }
+
+    // The queued window-loaded step ran the automatic update check once.
+    EXPECT_TRUE(waitFor([&] { return !window().versionChecks().empty(); }, 2000));
+    EXPECT_EQ(window().versionChecks(), std::vector<bool>{false});
+
+    // Let the style sheets and images load; nothing may complain.
+    window().repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_warnings.texts(), std::vector<std::string>{});
+}
+
+TEST_F(StartUp, ReleasingTheFrameDestroysTheWindowAndItsHelpers)
+{
+    start();
+    QPointer<MainForm> window = m_start.window;
+    QPointer<QObject> helper = window->getDownloadHelper();
+    QPointer<QObject> optimization = window->optimization().get();
+    const auto begin = std::chrono::steady_clock::now();
+    release();
+    const auto took = std::chrono::steady_clock::now() - begin;
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(helper.isNull());
+    EXPECT_TRUE(optimization.isNull());
+    EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_EQ(m_warnings.texts(), std::vector<std::string>{});
+}
+
+TEST_F(StartUp, FreshHomeCreatesBothFilesAndKeepsTheIdAcrossStarts)
+{
+    fs::remove_all(m_home.dataFolder());
+    start();
+    const auto common = readCfg(m_home.commonCfg());
+    ASSERT_TRUE(common.count("ClientGuid"));
+    const std::string id = common.at("ClientGuid");
+    EXPECT_TRUE(isWellFormedClientGuid(id)) << id;
+    EXPECT_EQ(common.at("TotalLaunchCounter"), "1");
+    ASSERT_TRUE(fs::exists(m_home.appCfg()));
+
+    // The location service is only a placeholder: the request is refused, nothing stored.
+    CCountryLookup* lookup = window().countryLookup();
+    ASSERT_NE(lookup, nullptr);
+    QSignalSpy answered(lookup, SIGNAL(finished(int, const QString&)));
+    if (answered.isEmpty()) {
+        ASSERT_TRUE(answered.wait(3000));
+    }
+    EXPECT_EQ(answered.at(0).at(0).toInt(), net::err::kPlaceholderHost);
+    EXPECT_EQ(window().commonConfig().getString("Location", ""), "");
+    EXPECT_EQ(readCfg(m_home.commonCfg()).count("Location"), 0u);
+
+    release();
+    start();
+    EXPECT_EQ(readCfg(m_home.commonCfg()).at("ClientGuid"), id);
+    EXPECT_EQ(readCfg(m_home.commonCfg()).at("TotalLaunchCounter"), "2");
+    // A second start is not a first start any more.
+    EXPECT_TRUE(window().statManager()->hits().empty());
+}
+
+TEST_F(StartUp, FirstStartPostsTheTwoFirstStartHits)
+{
+    start();
+    const auto& hits = window().statManager()->hits();
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].mode, 0);
+    EXPECT_EQ(hits[0].action, "&ea=mac");
+    EXPECT_EQ(hits[0].category, "first_start");
+    EXPECT_EQ(hits[1].mode, 2);
+    EXPECT_EQ(window().statSender()->cd4(), 1);
+    ASSERT_EQ(window().sentEvents().size(), 1u);
+    EXPECT_EQ(window().sentEvents()[0].eventType, "start");
+    EXPECT_EQ(window().sentEvents()[0].infoType, "apps_installed");
+}
+
+// A settings file that cannot be read is never replaced by defaults: every stored setting
+// would be lost.
+TEST_F(StartUp, AnUnreadableSettingsFileIsNotOverwritten)
+{
+    // A folder in place of the file cannot be read, even by the super-user.
+    fs::create_directories(m_home.appCfg());
+    writeFile(m_home.appCfg() + "/inside", "stays");
+    writeFile(m_home.commonCfg(), "Location=DE\nClientGuid=0f0e0d0c-1111-2222-3333-444455556666\n");
+    start();
+    EXPECT_TRUE(fs::is_directory(m_home.appCfg()));
+    EXPECT_EQ(readFile(m_home.appCfg() + "/inside"), "stays");
+    // The readable file is still kept up to date.
+    EXPECT_EQ(readCfg(m_home.commonCfg()).at("TotalLaunchCounter"), "1");
+    const std::string log = readFile(std::string(std::getenv("SAFFREL_LOG_DIR")) + "/saffrel.log");
+    EXPECT_NE(log.find("not saving " + m_home.appCfg()), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// The installed program seen from outside: a second start hands its words to the running
+// one and ends at once; after a crash the next start runs as the first.
+#include <csignal>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "mainwindow_test_env.h"
+
+using namespace mwtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override { fs::create_directories(logDir()); }
+    void TearDown() override
+    {
+        for (QProcess* p : m_running) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(3000);
+            }
+            delete p;
+        }
+    }
+    std::string logDir() const { return m_home.file("logs"); }
+    std::string log() const { return readFile(logDir() + "/saffrel.log"); }
+    QProcess* launch(const QStringList& args)
+    {
+        auto* p = new QProcess;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", QString::fromStdString(m_home.home()));
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString(m_home.home() + "/.config"));
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(m_home.runtime()));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("SAFFREL_LOG_LEVEL", "6");
+        env.insert("SAFFREL_LOG_DIR", QString::fromStdString(logDir()));
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        p->start(QStringLiteral(SAFFREL_PROGRAM), args);
+        EXPECT_TRUE(p->waitForStarted(5000));
+        m_running.push_back(p);
+        return p;
+    }
+    // Waits until a start has counted itself (the count-th start), which it does after it
+    // took the instance lock and began listening.
+    bool waitStarted(int count)
+    {
+        const std::string line = "TotalLaunchCounter=" + std::to_string(count) + "\n";
+        return waitFor([&] { return readFile(m_home.commonCfg()).find(line) != std::string::npos; },
+                       10000);
+    }
+
+    TestHome m_home;
+    std::vector<QProcess*> m_running;
+    qint64 m_secondPid = 0;
+};
+
+TEST_F(Program, ASecondStartHandsOverItsWordsAndEnds)
+{
+    QProcess* first = launch({});
+    ASSERT_TRUE(waitStarted(1));
+    const std::string commonBefore = readFile(m_home.commonCfg());
+
+    QElapsedTimer clock;
+    clock.start();
+    QProcess* second = launch({"--det", "https://example.test/watch?v=1"});
+    m_secondPid = second->processId();
+    ASSERT_TRUE(second->waitForFinished(3000));
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(readFile(m_home.commonCfg()), commonBefore);
+
+    // The message names the sender's process.
+    const std::string line = "PID: " + std::to_string(m_secondPid) + ". MSG: --det https://example.test/watch?v=1";
+    EXPECT_TRUE(waitFor([&] { return log().find(line) != std::string::npos; }, 3000)) << log();
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+TEST_F(Program, AfterACrashTheNextStartRunsAsTheFirst)
+{
+    QProcess* first = launch({});
+    ASSERT_TRUE(waitStarted(1));
+    ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
+    ASSERT_TRUE(first->waitForFinished(3000));
+
+    QProcess* next = launch({});
+    EXPECT_TRUE(waitStarted(2));
+    // It does not hand over and end: it keeps running as the instance.
+    EXPECT_FALSE(next->waitForFinished(2000));
+    EXPECT_EQ(next->state(), QProcess::Running);
+    QProcess* later = launch({});
+    ASSERT_TRUE(later->waitForFinished(3000));
+    EXPECT_EQ(later->exitCode(), 0);
+    EXPECT_TRUE(waitFor([&] { return log().find("MSG: /show") != std::string::npos; }, 3000));
+}
+
+} // namespace

@@ -1,0 +1,371 @@
+// Update archives: what is refused, the swap that keeps the old tree, where the archive
+// lives, who may update, and a whole download from the local test site.
+#include "online/update_install.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <gtest/gtest.h>
+
+#include "foundation/folders.h"
+#include "foundation/product.h"
+#include "online/update_archive.h"
+#include "online/update_download.h"
+#include "temp_dir.h"
+#include "testsite/test_site.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Member {
+    Member(std::string n, mode_t t, std::string c = "", std::string l = "", mode_t m = 0644)
+        : name(std::move(n)), type(t), content(std::move(c)), link(std::move(l)), mode(m)
+    {
+    }
+    std::string name;
+    mode_t type;
+    std::string content;
+    std::string link;           // symbolic or hard link target
+    mode_t mode;
+};
+
+std::vector<Member> goodTree(const std::string& version = "4.1.51.0")
+{
+    return {{"Saffrel/", AE_IFDIR, "", "", 0755},
+            {"Saffrel/bin/saffrel", AE_IFREG, "#!/bin/sh\necho new\n", "", 0755},
+            {"Saffrel/lib/libx.so", AE_IFREG, "library", "", 0644},
+            {"Saffrel/lib/libx.so.1", AE_IFLNK, "", "libx.so", 0777},
+            {"Saffrel/share/saffrel/self-update", AE_IFREG, "", "", 0644},
+            {"Saffrel/share/saffrel/version", AE_IFREG, version + "\n", "", 0644}};
+}
+
+void writeArchive(const std::string& path, const std::vector<Member>& members)
+{
+    archive* a = archive_write_new();
+    archive_write_add_filter_gzip(a);
+    archive_write_set_format_pax_restricted(a);
+    ASSERT_EQ(archive_write_open_filename(a, path.c_str()), ARCHIVE_OK);
+    for (const Member& m : members) {
+        archive_entry* e = archive_entry_new();
+        archive_entry_set_pathname(e, m.name.c_str());
+        archive_entry_set_filetype(e, m.type);
+        archive_entry_set_perm(e, m.mode);
+        if (m.type == AE_IFLNK)
+            archive_entry_set_symlink(e, m.link.c_str());
+        if (m.type == AE_IFREG && !m.link.empty())
+            archive_entry_set_hardlink(e, m.link.c_str());
+        archive_entry_set_size(e, m.type == AE_IFREG && m.link.empty() ? static_cast<la_int64_t>(m.content.size()) : 0);
+        archive_write_header(a, e);
+        if (m.type == AE_IFREG && !m.content.empty())
+            archive_write_data(a, m.content.data(), m.content.size());
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Every path under folder with its kind and content, to compare trees byte for byte.
+std::map<std::string, std::string> snapshot(const std::string& folder)
+{
+    std::map<std::string, std::string> out;
+    if (!fs::exists(folder))
+        return out;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        const std::string rel = fs::relative(e.path(), folder).string();
+        if (e.is_symlink())
+            out[rel] = "link:" + fs::read_symlink(e.path()).string();
+        else if (e.is_directory())
+            out[rel] = "dir";
+        else
+            out[rel] = readFile(e.path().string());
+    }
+    return out;
+}
+
+// An installed tree "Saffrel" under a home-like folder, with the marker.
+class InstallTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_root = m_dir.path() + "/apps/Saffrel";
+        fs::create_directories(m_root + "/bin");
+        fs::create_directories(m_root + "/share/saffrel");
+        std::ofstream(m_root + "/bin/saffrel") << "old program";
+        std::ofstream(m_root + "/share/saffrel/self-update");
+        std::ofstream(m_root + "/share/saffrel/version") << "4.1.50.628\n";
+        m_archive = m_dir.file("Saffrel.tar.gz");
+        m_before = snapshot(m_root);
+    }
+    // Nothing besides the installed tree (and what a test adds) is left beside it.
+    std::vector<std::string> besideRoot() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(m_dir.path() + "/apps"))
+            names.push_back(e.path().filename().string());
+        return names;
+    }
+
+    testfiles::TempDir m_dir;
+    std::string m_root;
+    std::string m_archive;
+    std::map<std::string, std::string> m_before;
+};
+
+TEST_F(InstallTest, AGoodArchiveIsInstalledAndTheOldTreeGoes)
+{
+    writeArchive(m_archive, goodTree());
+    const std::string sha = update::fileSha256(m_archive);
+    std::string staged, error;
+    ASSERT_TRUE(update::verifyAndStageArchive(m_archive, m_root, fs::file_size(m_archive), sha, staged, error))
+        << error;
+    EXPECT_EQ(update::readTreeVersion(staged), "4.1.51.0");
+    EXPECT_EQ(snapshot(m_root), m_before);   // nothing changes before the install
+
+    ASSERT_TRUE(update::installUpdate(m_root, m_archive, error)) << error;
+    EXPECT_EQ(readFile(m_root + "/bin/saffrel"), "#!/bin/sh\necho new\n");
+    EXPECT_EQ(fs::status(m_root + "/bin/saffrel").permissions() & fs::perms::all, fs::perms(0755));
+    EXPECT_EQ(fs::read_symlink(m_root + "/lib/libx.so.1"), "libx.so");
+    EXPECT_EQ(update::readTreeVersion(m_root), "4.1.51.0");
+    EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));   // old tree and staging gone
+    EXPECT_FALSE(fs::exists(m_archive));
+}
+
+struct RejectRow {
+    const char* name;
+    std::vector<Member> members;
+};
+
+TEST_F(InstallTest, RejectedArchivesLeaveTheOldTreeUntouched)
+{
+    auto with = [](std::vector<Member> extra) {
+        std::vector<Member> all = goodTree();
+        all.insert(all.end(), extra.begin(), extra.end());
+        return all;
+    };
+    const RejectRow rows[] = {
+        {"traversal", with({{"Saffrel/../../evil", AE_IFREG, "x"}})},
+        {"absolute path", with({{"/tmp/evil_absolute", AE_IFREG, "x"}})},
+        {"link out with a file through it",
+         with({{"Saffrel/out", AE_IFLNK, "", "../../.."}, {"Saffrel/out/evil", AE_IFREG, "x"}})},
+        {"absolute link", with({{"Saffrel/etc", AE_IFLNK, "", "/etc"}})},
+        {"file through an inner link", with({{"Saffrel/in", AE_IFLNK, "", "lib"}, {"Saffrel/in/x", AE_IFREG, "x"}})},
+        {"hard link", with({{"Saffrel/hard", AE_IFREG, "", "Saffrel/bin/saffrel"}})},
+        {"device", with({{"Saffrel/dev", AE_IFCHR, ""}})},
+        {"fifo", with({{"Saffrel/fifo", AE_IFIFO, ""}})},
+        {"member outside the top folder", with({{"Other/file", AE_IFREG, "x"}})},
+        {"no marker", {{"Saffrel/bin/saffrel", AE_IFREG, "x"}, {"Saffrel/share/saffrel/version", AE_IFREG, "4.1.51.0"}}},
+        {"top folder is a link", {{"Saffrel", AE_IFLNK, "", "."}}},
+    };
+    for (const RejectRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeArchive(m_archive, row.members);
+        std::string staged, error;
+        EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, 0, "", staged, error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(fs::exists(m_archive));                       // a refused archive is removed
+        EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));   // staging gone
+        EXPECT_EQ(snapshot(m_root), m_before);
+        EXPECT_FALSE(fs::exists("/tmp/evil_absolute"));
+        EXPECT_FALSE(fs::exists(m_dir.path() + "/evil"));
+        EXPECT_FALSE(update::installUpdate(m_root, m_archive, error));
+        EXPECT_EQ(snapshot(m_root), m_before);
+    }
+
+    // Cut, wrong checksum, wrong size: the file itself is refused.
+    writeArchive(m_archive, goodTree());
+    const std::string whole = readFile(m_archive);
+    std::ofstream(m_archive, std::ios::binary) << whole.substr(0, whole.size() / 2);
+    std::string staged, error;
+    EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, 0, "", staged, error));
+    writeArchive(m_archive, goodTree());
+    EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, 0, std::string(64, '0'), staged, error));
+    writeArchive(m_archive, goodTree());
+    EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, fs::file_size(m_archive) + 1, "", staged, error));
+    EXPECT_EQ(snapshot(m_root), m_before);
+    EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+}
+
+TEST_F(InstallTest, LimitsOnEntriesAndSize)
+{
+    std::vector<Member> many = goodTree();
+    for (int i = 0; i < 30; ++i)
+        many.push_back({"Saffrel/f" + std::to_string(i), AE_IFREG, "x"});
+    writeArchive(m_archive, many);
+    std::string staged, error;
+    update::SArchiveLimits limits;
+    limits.maxEntries = 20;
+    EXPECT_FALSE(update::stageUpdateArchive(m_archive, update::stagingFolderFor(m_root), staged, error, limits));
+    limits = update::SArchiveLimits();
+    limits.maxTotalBytes = 10;
+    EXPECT_FALSE(update::stageUpdateArchive(m_archive, update::stagingFolderFor(m_root), staged, error, limits));
+    EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+}
+
+TEST_F(InstallTest, TwoRenamePathRollsBackWhenTheSecondRenameFails)
+{
+    writeArchive(m_archive, goodTree());
+    std::string staged, error;
+    ASSERT_TRUE(update::verifyAndStageArchive(m_archive, m_root, 0, "", staged, error)) << error;
+    update::SInstallHooks hooks;
+    hooks.forceTwoRenames = true;
+    int calls = 0;
+    hooks.rename = [&](const char* from, const char* to) {
+        if (++calls == 2) {
+            errno = EXDEV;
+            return -1;
+        }
+        return ::rename(from, to);
+    };
+    EXPECT_FALSE(update::installStagedTree(m_root, staged, error, hooks));
+    EXPECT_EQ(calls, 3);   // aside, in (failed), back
+    EXPECT_EQ(snapshot(m_root), m_before);
+
+    // Without the failure the two renames install.
+    hooks.rename = nullptr;
+    ASSERT_TRUE(update::installStagedTree(m_root, staged, error, hooks)) << error;
+    EXPECT_EQ(update::readTreeVersion(m_root), "4.1.51.0");
+    EXPECT_FALSE(fs::exists(m_root + ".old"));
+}
+
+TEST_F(InstallTest, ProbeOfAnArchiveInThePrivatePlace)
+{
+    writeArchive(m_archive, goodTree("4.1.52.3"));
+    std::string version;
+    EXPECT_EQ(VersionUtil::getUpdateFileVersion(m_archive, version, m_root), 0);
+    EXPECT_EQ(version, "4.1.52.3");
+    // The install then swaps the staged tree in without unpacking again.
+    std::string error;
+    ASSERT_TRUE(update::installUpdate(m_root, m_archive, error)) << error;
+    EXPECT_EQ(update::readTreeVersion(m_root), "4.1.52.3");
+
+    writeArchive(m_archive, {{"Saffrel/../x", AE_IFREG, "x"}});
+    EXPECT_EQ(VersionUtil::getUpdateFileVersion(m_archive, version, m_root), 1);
+    EXPECT_TRUE(version.empty());
+}
+
+TEST(UpdatePlaces, PrivateArchivePathAndWhoMayUpdate)
+{
+    const std::string path = update::privateArchivePath(kThisProductId);
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path, getAppFolder(kFolderUserData, kThisProductId) + "/update/"
+                        + getProductIdentifier(kThisProductId) + ".tar.gz");
+    struct stat st {};
+    ASSERT_EQ(stat(fs::path(path).parent_path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    // The shared temporary folder is never where the archive is looked for.
+    EXPECT_EQ(path.find(fs::temp_directory_path().string() + "/Saffrel"), std::string::npos);
+
+    EXPECT_EQ(update::installationRootFor("/home/u/apps/Saffrel/bin"), "/home/u/apps/Saffrel");
+    EXPECT_EQ(update::installationRootFor("/home/u/build"), "");
+
+    testfiles::TempDir dir;
+    const std::string oldHome = std::getenv("HOME");
+    setenv("HOME", dir.path().c_str(), 1);
+    const std::string root = dir.path() + "/Saffrel";
+    fs::create_directories(root + "/share/saffrel");
+    std::string reason;
+    EXPECT_FALSE(update::isSelfUpdatable(root, &reason));   // no marker
+    std::ofstream(root + "/share/saffrel/self-update");
+    EXPECT_TRUE(update::isSelfUpdatable(root, &reason)) << reason;
+    EXPECT_FALSE(update::isSelfUpdatable("/usr", &reason));   // outside home
+    setenv("HOME", oldHome.c_str(), 1);
+    EXPECT_FALSE(update::isSelfUpdatable(root, &reason));   // outside this home
+}
+
+// The whole download through the transfer layer from the local test site.
+class UpdateDownloadTest : public InstallTest {
+protected:
+    void SetUp() override
+    {
+        InstallTest::SetUp();
+        m_site_root = m_dir.path() + "/site";
+        fs::create_directories(m_site_root + "/updates");
+        ASSERT_TRUE(m_site.start(m_site_root));
+        m_served = m_site_root + "/updates/" + getProductIdentifier(kThisProductId) + ".tar.gz";
+        m_path = m_dir.file("private.tar.gz");
+        m_ops = defaultInstallerOps(m_site.baseUrl() + "/");
+        m_ops.sleep = [](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms / 10); };
+    }
+    EUpdatePollEnd run(const std::string& sha, std::string& error, const std::atomic<bool>* stop = nullptr)
+    {
+        m_progress.clear();
+        return downloadAndVerifyUpdate(m_ops, kThisProductId, m_path, m_root, sha, "UpdateTest",
+                                       [this](int p, uint64_t) { m_progress.push_back(p); }, stop, error);
+    }
+    std::string m_site_root;
+    testsite::CTestSite m_site;
+    std::string m_served;
+    std::string m_path;
+    SInstallerOps m_ops;
+    std::vector<int> m_progress;
+};
+
+TEST_F(UpdateDownloadTest, DownloadsVerifiesAndStages)
+{
+    std::vector<Member> tree = goodTree();
+    tree.push_back({"Saffrel/lib/big.bin", AE_IFREG, std::string(3 << 20, 'z')});
+    writeArchive(m_served, tree);
+    m_site.setThrottle(8 << 20);
+    std::string error;
+    ASSERT_EQ(run(update::fileSha256(m_served), error), EUpdatePollEnd::Finished) << error;
+    EXPECT_EQ(update::installerRemoteSize(), fs::file_size(m_served));
+    EXPECT_TRUE(update::readTreeVersion(update::stagingFolderFor(m_root) + "/Saffrel") == "4.1.51.0");
+    EXPECT_TRUE(fs::exists(m_path));
+    ASSERT_TRUE(update::installUpdate(m_root, m_path, error)) << error;
+    EXPECT_EQ(update::readTreeVersion(m_root), "4.1.51.0");
+}
+
+TEST_F(UpdateDownloadTest, RejectedDownloads)
+{
+    writeArchive(m_served, goodTree());
+    std::string error;
+    EXPECT_EQ(run(std::string(64, 'b'), error), EUpdatePollEnd::Failed);   // checksum mismatch
+    EXPECT_FALSE(fs::exists(m_path));
+
+    testsite::Fault drop;
+    drop.dropAfterBytes = 0;
+    m_site.setFault("updates/" + getProductIdentifier(kThisProductId) + ".tar.gz", drop);
+    EXPECT_EQ(run("", error), EUpdatePollEnd::Failed);                     // dropped connection
+    EXPECT_FALSE(fs::exists(m_path));
+
+    testsite::Fault missing;
+    missing.status = 404;
+    m_site.setFault("updates/" + getProductIdentifier(kThisProductId) + ".tar.gz", missing);
+    EXPECT_EQ(run("", error), EUpdatePollEnd::Failed);
+    EXPECT_EQ(snapshot(m_root), m_before);
+    EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+}
+
+TEST_F(UpdateDownloadTest, AStopEndsTheDownload)
+{
+    writeArchive(m_served, goodTree());
+    std::ofstream(m_served, std::ios::app) << std::string(1 << 20, 'p');   // make it last
+    m_site.setThrottle(64 << 10);
+    std::atomic<bool> stop{false};
+    m_ops.sleep = [&](std::chrono::milliseconds ms) {
+        stop = true;
+        std::this_thread::sleep_for(ms / 10);
+    };
+    std::string error;
+    EXPECT_EQ(run("", error, &stop), EUpdatePollEnd::Stopped);
+    EXPECT_FALSE(fs::exists(m_path));
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+// What the options window says: the live sample name, the switch of the interface language
+// from inside the window, and every text in every language drawn whole.
+#include <QDate>
+#include <QDir>
+#include <QPushButton>
+
+#include "language_test_env.h"
+#include "options_test_env.h"
+
+namespace {
+
+using namespace optionstest;
+
+// The sample as the file-name page shows it after each naming choice.
+TEST(OptionsSample, FollowsTheNamingControls)
+{
+    CHost host;
+    host.load();
+    host.show();
+    host.open();
+    Ui_options& ui = host.ui();
+    clickOn(ui.wgtFilename);
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).replace('/', '-');
+    const QString iso = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const struct {
+        const char* separator;
+        bool number, title, downloadDate, uploadDate, author, resolution;
+        const char* date;
+        const char* prefix;
+        const char* postfix;
+        QString expected;
+    } cases[] = {
+        {"_ (underline)", true, true, false, false, false, false, "dd/MM/yyyy", "", "", "001_Original YouTube title"},
+        {". (dot)", true, false, false, false, false, true, "dd/MM/yyyy", "", "", "001.720p"},
+        {", (comma)", false, true, false, false, false, false, "dd/MM/yyyy", "a", "z", "a,Original YouTube title,z"},
+        {"- (dash)", false, false, true, false, false, false, "dd/MM/yyyy", "", "", today},
+        {"  (space)", false, true, false, true, false, false, "dd/MM/yyyy", "", "", "Original YouTube title dd-MM-yyyy"},
+        {" ()", true, true, false, false, false, false, "dd/MM/yyyy", "a", "", "a001Original YouTube title"},
+        {"_ (underline)", false, false, false, false, true, false, "dd/MM/yyyy", "", "", "Author"},
+        {"_ (underline)", false, true, true, false, false, true, "yyyy-MM-dd", "", "", "Original YouTube title_" + iso + "_720p"},
+        {"_ (underline)", false, false, false, false, false, false, "dd/MM/yyyy", "", "", "Original YouTube title"},
+        {"_ (underline)", false, true, false, false, false, false, "dd/MM/yyyy", "  <a>:|?*", " b ", "-a-----_Original YouTube title_ b "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        ui.SeparatorForOutFN->setCurrentIndex(ui.SeparatorForOutFN->findText(QString::fromUtf8(c.separator)));
+        ui.DateFormatForOutFN->setCurrentIndex(ui.DateFormatForOutFN->findText(QString::fromUtf8(c.date)));
+        ui.NumberingInOutFN->setChecked(c.number);
+        ui.OriginalTitleInOutFN->setChecked(c.title);
+        ui.DownloadDateOutputName->setChecked(c.downloadDate);
+        ui.UploadDateOutputName->setChecked(c.uploadDate);
+        ui.AuthorNameOutputName->setChecked(c.author);
+        ui.ResolutionStandartOutputName->setChecked(c.resolution);
+        for (auto [edit, text] : {std::pair{ui.NamePrefix, c.prefix}, std::pair{ui.NamePostfix, c.postfix}}) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            typeText(edit, QString::fromUtf8(text));
+        }
+        EXPECT_EQ(ui.lblSampleText->text(), "Sample: #" + c.expected + "#");
+    }
+}
+
+// The sample shows the stored naming as soon as the page opens, and stays as it is while
+// another page shows.
+TEST(OptionsSample, CurrentOnceThePageOpens)
+{
+    CHost host;
+    writeFile(host.programPath, "NumberingInOutFN=1\nSeparatorForOutFN=-\nNamePrefix=my\n");
+    host.load();
+    host.show();
+    host.open();
+    Ui_options& ui = host.ui();
+    EXPECT_EQ(ui.lblSampleText->text(), "Original YouTube title");
+    ui.ResolutionStandartOutputName->setChecked(true);
+    EXPECT_EQ(ui.lblSampleText->text(), "Original YouTube title");
+    clickOn(ui.wgtFilename);
+    EXPECT_EQ(ui.lblSampleText->text(), "Sample: #my-001-720p#");
+    clickOn(ui.wgtGeneral);
+    ui.NumberingInOutFN->setChecked(false);
+    EXPECT_EQ(ui.lblSampleText->text(), "Sample: #my-001-720p#");
+}
+
+QString tsTranslation(const char* code, const char* context, const char* source)
+{
+    if (QLatin1String(code) == QLatin1String("en"))
+        return QString::fromUtf8(source);
+    for (const langtest::STsMessage& m : langtest::readTsFile(langtest::tsPath(code)).messages)
+        if (m.context == QLatin1String(context) && m.source == QString::fromUtf8(source))
+            return m.translation;
+    return QStringLiteral("<missing>");
+}
+
+std::vector<std::string> allCodes()
+{
+    std::vector<std::string> codes = {"en"};
+    for (const langtest::SLanguage& language : langtest::translationLanguages())
+        codes.push_back(language.code);
+    return codes;
+}
+
+// Each language chosen inside the window: the window and the main window follow, the window
+// stays open, and what the user typed so far is kept.
+TEST(OptionsLanguage, SwitchInsideTheWindow)
+{
+    CHost host;
+    writeFile(host.commonPath, "Language=en\nProxyType=2\nProxyPort=3128\nProxyPw=secret\n");
+    host.load();
+    host.show();
+    auto meta = CHost::defaultMeta();
+    meta["Language"] = host.allLanguageNames();
+    Options* options = host.open(meta);
+    Ui_options& ui = host.ui();
+    const std::vector<std::string> codes = allCodes();
+    // Away from English first, and back to it last.
+    std::vector<std::string> order(codes.begin() + 1, codes.end());
+    order.push_back("en");
+    for (const std::string& code : order) {
+        SCOPED_TRACE(code);
+        const QString name = host.translators->translate(QString::fromStdString(code));
+        clickOn(ui.wgtOutput);
+        ui.OutputFolder->setText(QStringLiteral("/srv/") + QString::fromStdString(code));
+        ui.NamePrefix->setText(QStringLiteral("pre-") + QString::fromStdString(code));
+        ui.Language->setCurrentIndex(ui.Language->findText(name));
+        ASSERT_EQ(host.switches.last(), name);
+        EXPECT_EQ(host.common.getString("Language", ""), code);
+        EXPECT_TRUE(host.frameWidget()->isVisible());
+        EXPECT_EQ(ui.lblTextGeneral->text(), tsTranslation(code.c_str(), "options", "General"));
+        EXPECT_EQ(ui.lblSounds->text(), tsTranslation(code.c_str(), "options", "Enable sounds"));
+        EXPECT_EQ(ui.ProxyType->currentText(), tsTranslation(code.c_str(), "options", "Manual proxy configuration"));
+        EXPECT_EQ(ui.BrowserSourceForCookies->itemText(0), tsTranslation(code.c_str(), "Options", "Default browser"));
+        EXPECT_EQ(host.frame->title(), tsTranslation(code.c_str(), "options", "Options"));
+        EXPECT_EQ(ui.OutputFolder->text(), QStringLiteral("/srv/") + QString::fromStdString(code));
+        EXPECT_EQ(ui.NamePrefix->text(), QStringLiteral("pre-") + QString::fromStdString(code));
+        EXPECT_EQ(ui.ProxyPort->text(), "3128");
+        EXPECT_EQ(ui.ProxyPw->text(), "secret");
+        // The separator entries keep what the settings store.
+        const char* prefixes[] = {"_ (", ". (", ", (", "- (", "  (", " ()"};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_TRUE(ui.SeparatorForOutFN->itemText(i).startsWith(QLatin1String(prefixes[i])))
+                << ui.SeparatorForOutFN->itemText(i).toStdString();
+    }
+    // Closed, a switch from the main window's menu leaves the window alone; the next opening
+    // is in the new language.
+    host.frame->closeForm();
+    host.switchOptionsLanguage(QStringLiteral("Deutsch"));
+    EXPECT_EQ(ui.lblTextGeneral->text(), "General");
+    host.open(meta);
+    EXPECT_EQ(ui.lblTextGeneral->text(), "Allgemein");
+    EXPECT_EQ(ui.Language->currentText(), "English");  // as the meta options said
+    (void)options;
+}
+
+// The labels and buttons of a page whose text does not fit the room they got.
+std::string clippedTexts(QWidget* page)
+{
+    QStringList clipped;
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisible() || label->objectName() == "lnklHowToFind")
+            continue;
+        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                            : label->sizeHint().width() <= label->width();
+        if (!fits)
+            clipped << QStringLiteral("%1 (%2x%3, hint %5x%6 hfw %7): %4").arg(label->objectName()).arg(label->width())
+                           .arg(label->height()).arg(label->text()).arg(label->sizeHint().width()).arg(label->sizeHint().height()).arg(label->heightForWidth(label->width()));
+    }
+    for (QPushButton* button : page->findChildren<QPushButton*>())
+        if (button->isVisible() && button->sizeHint().width() > button->width())
+            clipped << button->objectName();
+    for (QComboBox* combo : page->findChildren<QComboBox*>())
+        if (combo->isVisible() && combo->minimumSizeHint().width() > combo->width())
+            clipped << combo->objectName();
+    for (QSpinBox* spin : page->findChildren<QSpinBox*>())
+        if (spin->isVisible() && spin->sizeHint().width() > spin->width())
+            clipped << spin->objectName();
+    return clipped.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(OptionsLanguage, NoTextIsCutOff)
+{
+    for (const std::string& code : allCodes()) {
+        SCOPED_TRACE(code);
+        CHost host;
+        host.translators->setLanguage(code);
+        host.load();
+        host.common.setString("Language", code);
+        host.show();
+        host.open();
+        Ui_options& ui = host.ui();
+        for (QWidget* button : {ui.wgtGeneral, ui.wgtOutput, ui.wgtFilename, ui.wgtNetwork, ui.wgtAdvanced}) {
+            clickOn(button);
+            QApplication::processEvents();
+            EXPECT_EQ(clippedTexts(ui.tabWidget->currentWidget()), "") << button->objectName().toStdString();
+            EXPECT_EQ(clippedTexts(ui.wgtFormHeader), "");
+        }
+    }
+}
+
+// With SAFFREL_OPTIONS_SHOTS set to a folder, leaves a picture of every page (Tags too) in
+// several scripts there, for a look by eye.
+TEST(OptionsLanguage, PicturesForALook)
+{
+    const QString folder = qEnvironmentVariable("SAFFREL_OPTIONS_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "SAFFREL_OPTIONS_SHOTS not set";
+    QDir().mkpath(folder);
+    for (const char* code : {"en", "de", "ru", "ja", "th", "vn"}) {
+        CHost host;
+        host.translators->setLanguage(std::string(code));
+        host.load();
+        host.common.setString("Language", code);
+        host.settings.setString("NumberingInOutFN", "1");
+        host.settings.setString("OriginalTitleInOutFN", "1");
+        host.show();
+        host.open();
+        Ui_options& ui = host.ui();
+        const struct {
+            QWidget* button;
+            const char* name;
+        } pages[] = {{ui.wgtGeneral, "general"}, {ui.wgtOutput, "output"}, {ui.wgtFilename, "filename"},
+                     {ui.wgtTags, "tags"}, {ui.wgtNetwork, "network"}, {ui.wgtAdvanced, "advanced"}};
+        for (const auto& p : pages) {
+            if (p.button == ui.wgtTags)
+                QMetaObject::invokeMethod(host.options, "on_btnTagsClicked");
+            else
+                clickOn(p.button);
+            QTest::qWait(50);
+            const QString file = QDir(folder).filePath(QStringLiteral("options_%1_%2.png").arg(code, p.name));
+            EXPECT_TRUE(host.frameWidget()->grab().save(file));
+        }
+    }
+}
+
+} // namespace
