@@ -8,9 +8,15 @@
 // counts the connections our download opened and its peak memory above idle. The last
 // line is PASS only when every goal printed holds.
 //
-// Usage: media_bench_av_join_hls [--quick] [--rounds N] [folder]. The inputs are made
-// once in the folder and reused. --quick uses a 2-second picture and 10 segments, to
-// check that the benchmark works; its figures mean nothing.
+// Usage: media_bench_av_join_hls [--quick] [--nginx] [--rounds N] [folder]. The inputs
+// are made once in the folder and reused. --quick uses a 2-second picture and 10
+// segments, to check that the benchmark works; its figures mean nothing. --nginx serves
+// the unthrottled HLS runs from Debian's nginx (started and stopped here) instead of the
+// in-process test site, which shares this machine's processors with the contenders. The
+// throttled runs always come from the test site: nginx's limit_rate lets the first
+// second's worth of every answer through at once, so segments smaller than that would
+// not be throttled at all. The connections and memory are measured on the test site,
+// whose log counts them.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "../bench_nginx.h"
 #include "foundation/process.h"
 #ifdef SAFFREL_HAVE_TESTSITE
 #include "testsite/test_site.h"
@@ -146,12 +153,15 @@ int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
     bool quick = false;
+    bool useNginx = false;
     int rounds = 7;
     std::string folder;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--quick")
             quick = true;
+        else if (a == "--nginx")
+            useNginx = true;
         else if (a == "--rounds" && i + 1 < argc)
             rounds = std::max(5, std::atoi(argv[++i]));
         else
@@ -221,40 +231,66 @@ int main(int argc, char** argv)
     std::ifstream in(hls + "/index.m3u8");
     std::stringstream text;
     text << in.rdbuf();
-    const std::string saved = folder + "/saved.m3u8";
-    std::ofstream(saved) << absolutePlaylist(text.str(), site.url("hls"));
-    const std::string playlistUrl = site.url("hls/index.m3u8");
-    std::printf("\nHLS stream: %d segments, %.1f MB\n", segments, streamBytes / 1e6);
+    bench::CNginx nginx;
+    std::string base = site.url("");
+    const std::string slowBase = base;
+    if (useNginx) {
+        const int port = testsite::unusedPort();
+        if (!nginx.start(folder, port, 2'000'000)) {
+            std::fprintf(stderr, "nginx did not start (see %s/.nginx/error.log)\n", folder.c_str());
+            return 2;
+        }
+        base = "http://127.0.0.1:" + std::to_string(port) + "/";
+    }
+    // Ours reads the playlist as the download layer saved it, with absolute links.
+    const std::string saved = folder + "/saved.m3u8", savedSlow = folder + "/saved-slow.m3u8";
+    std::ofstream(saved) << absolutePlaylist(text.str(), base + "hls");
+    std::ofstream(savedSlow) << absolutePlaylist(text.str(), slowBase + "hls");
+    const std::string savedSite = folder + "/saved-site.m3u8";
+    std::ofstream(savedSite) << absolutePlaylist(text.str(), site.url("hls"));
+    std::printf("\nHLS stream: %d segments, %.1f MB, served unthrottled by %s\n", segments, streamBytes / 1e6,
+                useNginx ? "nginx" : "the in-process test site");
 
-    const SSide ours{"media_job hls (segments ahead)",
-                     [&](const std::string& o) { return run({job, "hls", saved, o}); }, ".mp4"};
-    const SSide ffmpegSide{"ffmpeg -i playlist -c copy",
-                           [&](const std::string& o) { return ffmpeg({"-i", playlistUrl, "-c", "copy", o}); }, ".mp4"};
+    auto ours = [&](const std::string& playlist) {
+        return SSide{"media_job hls (segments ahead)",
+                     [&job, playlist](const std::string& o) { return run({job, "hls", playlist, o}); }, ".mp4"};
+    };
+    auto sequential = [&](const std::string& playlist) {
+        return SSide{"media_job hls --sequential",
+                     [&job, playlist](const std::string& o) { return run({job, "hls", playlist, o, "--sequential"}); },
+                     ".mp4"};
+    };
+    auto ffmpegSide = [](const std::string& url) {
+        return SSide{"ffmpeg -i playlist -c copy",
+                     [url](const std::string& o) { return ffmpeg({"-i", url, "-c", "copy", o}); }, ".mp4"};
+    };
     // FFmpeg's HLS demuxer opens the next segment on a second connection while it reads
     // one (http_multiple, on by default for HTTP/1.1); switched off it fetches one
     // segment at a time.
-    const SSide ffmpegOne{"ffmpeg -http_multiple 0 -i playlist -c copy",
-                          [&](const std::string& o) {
-                              return ffmpeg({"-http_multiple", "0", "-i", playlistUrl, "-c", "copy", o});
-                          },
-                          ".mp4"};
-    const SSide ytdlp{"yt-dlp --concurrent-fragments 8",
-                      [&](const std::string& o) {
-                          return run({"yt-dlp", "--ignore-config", "--no-cache-dir", "--no-part", "-q",
-                                      "--no-progress", "--concurrent-fragments", "8", "-o", o, playlistUrl});
-                      },
-                      ".mp4"};
-    const SSide sequential{"media_job hls --sequential",
-                           [&](const std::string& o) { return run({job, "hls", saved, o, "--sequential"}); }, ".mp4"};
+    auto ffmpegOne = [](const std::string& url) {
+        return SSide{"ffmpeg -http_multiple 0 -i playlist -c copy",
+                     [url](const std::string& o) { return ffmpeg({"-http_multiple", "0", "-i", url, "-c", "copy", o}); },
+                     ".mp4"};
+    };
+    auto ytdlp = [](const std::string& url) {
+        return SSide{"yt-dlp --concurrent-fragments 8",
+                     [url](const std::string& o) {
+                         return run({"yt-dlp", "--ignore-config", "--no-cache-dir", "--no-part", "-q", "--no-progress",
+                                     "--concurrent-fragments", "8", "-o", o, url});
+                     },
+                     ".mp4"};
+    };
+    const std::string playlistUrl = base + "hls/index.m3u8", slowUrl = slowBase + "hls/index.m3u8";
 
-    const std::vector<double> open = compare("HLS, unthrottled", out, {ours, ffmpegSide, ytdlp, sequential}, rounds);
+    const std::vector<double> open = compare(
+        "HLS, unthrottled", out, {ours(saved), ffmpegSide(playlistUrl), ytdlp(playlistUrl), sequential(saved)}, rounds);
     goal(ratio(open, 1) <= 1.0, "HLS unthrottled: ours / ffmpeg " + std::to_string(ratio(open, 1)) + " <= 1.0");
 
     // Connections and memory of one more download.
     site.resetConnectionLog();
     std::string report;
     setenv("SAFFREL_BENCH_RSS", "1", 1);
-    const bool measured = run({job, "hls", saved, out + "/measured.mp4"}, &report);
+    const bool measured = run({job, "hls", savedSite, out + "/measured.mp4"}, &report);
     unsetenv("SAFFREL_BENCH_RSS");
     std::remove((out + "/measured.mp4").c_str());
     const int connections = site.connectionCount();
@@ -270,8 +306,9 @@ int main(int argc, char** argv)
          "peak memory above idle " + std::to_string(aboveIdleMB) + " MB < 64 MB");
 
     site.setThrottle(2'000'000);
-    const std::vector<double> slow = compare("HLS, every connection throttled to 2 MB/s", out,
-                                             {ours, ffmpegOne, ffmpegSide, ytdlp}, rounds);
+    const std::vector<double> slow =
+        compare("HLS, every connection throttled to 2 MB/s", out,
+                {ours(savedSlow), ffmpegOne(slowUrl), ffmpegSide(slowUrl), ytdlp(slowUrl)}, rounds);
     site.setThrottle(0);
     goal(ratio(slow, 1) <= 1.0 / 6.0, "HLS throttled: ours / ffmpeg one segment at a time " +
                                           std::to_string(ratio(slow, 1)) + " <= 1/6 (0.167)");

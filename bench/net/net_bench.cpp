@@ -14,11 +14,7 @@
 //
 //   net_bench [--nginx] [--rounds N] [size in MiB (default 1024)]
 //             [throttle in MB/s per connection (default 20)]
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <sys/socket.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -36,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "../bench_nginx.h"
 #include "net/download_manager.h"
 #include "testsite/test_site.h"
 #include "videosite/dlhpr.h"
@@ -228,72 +225,6 @@ struct Goal {
     bool met;
 };
 
-// Debian's nginx serving root on 127.0.0.1:port, with /slow/ limited per connection.
-class CNginx {
-public:
-    bool start(const std::string& root, int port, int64_t bytesPerSecond)
-    {
-        m_root = root;
-        const std::string conf = root + "/nginx.conf";
-        for (const char* dir : {"/nginx-tmp"})
-            mkdir((root + dir).c_str(), 0755);
-        std::ofstream(conf) << "daemon off;\nmaster_process on;\nworker_processes 4;\nuser root;\n"
-                            << "pid " << root << "/nginx.pid;\nerror_log " << root << "/nginx-error.log warn;\n"
-                            << "events { worker_connections 512; }\nhttp {\n  access_log off;\n"
-                            << "  sendfile on;\n  tcp_nopush on;\n  keepalive_requests 1000;\n"
-                            << "  client_body_temp_path " << root << "/nginx-tmp;\n"
-                            << "  proxy_temp_path " << root << "/nginx-tmp;\n"
-                            << "  fastcgi_temp_path " << root << "/nginx-tmp;\n"
-                            << "  uwsgi_temp_path " << root << "/nginx-tmp;\n"
-                            << "  scgi_temp_path " << root << "/nginx-tmp;\n"
-                            << "  default_type application/octet-stream;\n"
-                            << "  server {\n    listen 127.0.0.1:" << port << ";\n    root " << root << ";\n"
-                            << "    location /slow/ { alias " << root << "/; limit_rate " << bytesPerSecond
-                            << "; }\n  }\n}\n";
-        std::vector<std::string> args = {"nginx", "-p", root, "-c", conf, "-e", root + "/nginx-error.log"};
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawnp(&m_pid, "nginx", nullptr, nullptr, argv.data(), environ) != 0) {
-            m_pid = 0;
-            return false;
-        }
-        // Up when it accepts a connection (bounded).
-        for (int i = 0; i < 200; ++i) {
-            const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_in addr {};
-            addr.sin_family = AF_INET;
-            addr.sin_port = htons(static_cast<uint16_t>(port));
-            addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            const bool up = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-            close(fd);
-            if (up)
-                return true;
-            int status = 0;
-            if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-                m_pid = 0;
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        return false;
-    }
-    ~CNginx()
-    {
-        if (m_pid <= 0)
-            return;
-        kill(m_pid, SIGTERM);
-        int status = 0;
-        for (int i = 0; i < 400 && waitpid(m_pid, &status, WNOHANG) != m_pid; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-
-private:
-    std::string m_root;
-    pid_t m_pid = 0;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -331,13 +262,13 @@ int main(int argc, char** argv)
         return 2;
 
     testsite::CTestSite site;
-    CNginx nginx;
+    bench::CNginx nginx;
     std::string base;
     std::string slowBase;  // the same files, throttled per connection
     if (useNginx) {
         const int port = testsite::unusedPort();
         if (!nginx.start(root, port, static_cast<int64_t>(throttleMB * 1e6))) {
-            std::fprintf(stderr, "nginx did not start (see %s/nginx-error.log)\n", root.c_str());
+            std::fprintf(stderr, "nginx did not start (see %s/.nginx/error.log)\n", root.c_str());
             return 2;
         }
         base = "http://127.0.0.1:" + std::to_string(port) + "/";
@@ -399,7 +330,7 @@ int main(int argc, char** argv)
     };
     const std::vector<Figures> t = compare(slow, rounds, outDir);
     for (size_t i = 0; i < slow.size(); ++i)
-        report(slow[i], t[i], i == 0 ? 0 : throttleMB, "the per-connection limit");
+        report(slow[i], t[i], i == 0 ? 0 : (t[0].mbps > 0 ? t[0].mbps : throttleMB), "curl's per-connection rate");
     if (!useNginx)
         site.setThrottle(0);
 
@@ -424,10 +355,13 @@ int main(int argc, char** argv)
     std::printf("%s", d.output.c_str());
 
     const double oneConn = curlRate > 0 ? o1.mbps / curlRate : 0;
-    const double throttled = t[1].mbps / throttleMB;
+    // The per-connection rate as curl measured it: nginx lets the first second's worth of
+    // every answer through at once, which the nominal limit would not show.
+    const double perConnection = t[0].mbps > 0 ? t[0].mbps : throttleMB;
+    const double throttled = t[1].mbps / perConnection;
     std::vector<Goal> goals = {
         {"1 connection " + std::to_string(oneConn) + " x curl (want >= 0.95)", oneConn >= 0.95},
-        {"throttled 8 connections " + std::to_string(throttled) + " x the per-connection rate (want >= 7.5)",
+        {"throttled 8 connections " + std::to_string(throttled) + " x curl's per-connection rate (want >= 7.5)",
          throttled >= 7.5},
         {"memory " + std::to_string(aboveIdleMB) + " MB above idle (want <= 32)", o8.peakKb > 0 && aboveIdleMB <= 32.0},
         {"memory " + std::to_string(growthMB) + " MB more from 1/4 to the whole size (want <= 4)", growthMB <= 4.0},
@@ -442,7 +376,7 @@ int main(int argc, char** argv)
     std::printf("\n%s: %zu goals; for comparison, 8 connections %.2f x curl, aria2c -x 8 %.2f x curl, aria2c "
                 "throttled %.2f x the per-connection rate\n",
                 pass ? "PASS" : "FAIL", goals.size(), curlRate > 0 ? o8.mbps / curlRate : 0,
-                curlRate > 0 ? f[3].mbps / curlRate : 0, t[2].mbps / throttleMB);
+                curlRate > 0 ? f[3].mbps / curlRate : 0, t[2].mbps / perConnection);
     std::remove(outDir.c_str());
     return pass ? 0 : 1;
 }

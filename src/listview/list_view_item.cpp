@@ -206,6 +206,8 @@ void CListViewItem::paintProgress(const ListViewItemState* state, int)
 void CListViewItem::setItemData(const QVariant& data, const ListViewItemState* state, int)
 {
     const QVariantMap map = data.toMap();
+    m_lastData = map;
+    m_lastState = state ? *state : ListViewItemState();
     const unsigned long long id = map.value(QStringLiteral("id")).toULongLong();
     const QString title = map.value(QStringLiteral("name")).toString();
     const QString url = map.value(QStringLiteral("url")).toString();
@@ -747,3 +749,21 @@ void CListViewItem::resizeEvent(QResizeEvent* e)
 }
 
 void CListViewItem::closeEvent(QCloseEvent*) {}
+
+void CListViewItem::changeEvent(QEvent* e)
+{
+    qel::CListViewItemBase::changeEvent(e);
+    if (e->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    // The form's texts are back to their defaults: show the bound item again, in full.
+    if (m_applied) {
+        m_applied = false;
+        m_linkText.clear();
+        const QVariantMap data = m_lastData;
+        const ListViewItemState state = m_lastState;
+        setItemData(data, &state, 1);
+    } else {
+        setFormatLink(tr("Open video on YouTube"));
+    }
+}

@@ -8,6 +8,7 @@
 
 #include "foundation/folders.h"
 #include "foundation/log.h"
+#include "net/error_codes.h"
 #include "net/transfer.h"
 
 const char* const kLocationServiceUrl = "http://geo.quarnex.invalid/";
@@ -74,6 +75,8 @@ void CCountryLookup::run(std::string url)
             SAFFREL_LOG(3, "MainForm") << "get_user_location | the reply holds no country code";
             code = -1;
         }
+    } else if (code == net::err::kPlaceholderHost) {
+        SAFFREL_LOG(6, "MainForm") << "get_user_location | no location service is configured";
     } else {
         SAFFREL_LOG(3, "MainForm") << "get_user_location | dlhpr_downloadToMemory return error!!! "
                                    << code;

@@ -14,6 +14,7 @@
 #include "foundation/folders.h"
 #include "foundation/log.h"
 #include "frame/event_filters.h"
+#include "online_resources.h"
 #include "transfer_bounds.h"
 #include "ui_advertisement_banner.h"
 
@@ -27,6 +28,7 @@ CAdvertisementBanner::CAdvertisementBanner(const std::string& language, const st
     : QFrame(container), m_ui(std::make_unique<Ui::AdvertisementBaner>()), m_pContainer(container),
       m_sLanguage(language), m_sAdsXmlUrl(kAdsConfigUrl)
 {
+    initOnlineResources();
     m_ui->setupUi(this);
     loadAdsConfig(false);
     m_ui->retranslateUi(this);

@@ -1,32 +1,41 @@
 #include "transfer_bounds.h"
 
+#include "foundation/data_buff.h"
+#include "net/dlmgr.h"
+#include "net/dlutil.h"
 #include "net/error_codes.h"
-#include "net/transfer.h"
 
 namespace online {
 
+namespace {
+
+net::RequestLimits limitsOf(const STransferBounds& bounds)
+{
+    net::RequestLimits limits;
+    limits.totalTimeoutMs = bounds.timeoutMs;
+    limits.maxBytes = bounds.maxBytes;
+    limits.cancel = bounds.cancel;
+    return limits;
+}
+
+} // namespace
+
 int downloadFileBounded(const std::string& url, const std::string& path, const STransferBounds& bounds)
 {
-    net::FileDownloadOptions options;
-    options.maxBytes = static_cast<int64_t>(bounds.maxBytes);
-    options.session.totalTimeoutMs = bounds.timeoutMs;
     if (bounds.cancel && bounds.cancel->load())
         return net::err::kStopped;
-    return net::downloadToFile(url, path, options, bounds.cancel);
+    return dlutil_downloadSync(url.c_str(), path.c_str(), "", 0, limitsOf(bounds));
 }
 
 int downloadTextBounded(const std::string& url, std::string& text, const STransferBounds& bounds)
 {
-    net::HttpRequest request;
-    request.url = url;
-    request.session.totalTimeoutMs = bounds.timeoutMs;
-    request.maxBodyBytes = bounds.maxBytes ? bounds.maxBytes : request.maxBodyBytes;
     if (bounds.cancel && bounds.cancel->load())
         return net::err::kStopped;
-    net::HttpResponse response;
-    const int rc = net::performRequest(request, response);
+    sys::DataBuff headers;
+    sys::DataBuff body;
+    const int rc = dlmgr_download(url.c_str(), "", "", &headers, &body, "", limitsOf(bounds));
     if (rc == 0)
-        text = std::move(response.body);
+        text.assign(body.data() ? static_cast<const char*>(body.data()) : "", body.size());
     return rc;
 }
 

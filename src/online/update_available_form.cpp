@@ -1,6 +1,9 @@
 #include "online/update_available_form.h"
 
+#include <algorithm>
+
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QUrl>
 
 #include "foundation/constants.h"
@@ -28,9 +31,14 @@ UpdateAvailableForm::UpdateAvailableForm(QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::UpdateAvailableForm>()), m_sDownloadBase(kMacServerBase)
 {
     m_ui->setupUi(this);
+    fitTexts();
+    // The host name without "www." fits the label's fixed width.
+    QString host = QString::fromStdString(kSiteHost);
+    if (host.startsWith(QLatin1String("www.")))
+        host.remove(0, 4);
     m_ui->labelURLVeltrano->setText(
         QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline; color:#000000;\">%2</span></a>")
-            .arg(QString::fromStdString(kSiteBase).toHtmlEscaped(), QString::fromStdString(kSiteHost).toHtmlEscaped()));
+            .arg(QString::fromStdString(kSiteBase).toHtmlEscaped(), host.toHtmlEscaped()));
     auto* iconFilter = new CClickFilter(this);
     m_ui->wgtIcon->installEventFilter(iconFilter);
 
@@ -45,6 +53,45 @@ UpdateAvailableForm::UpdateAvailableForm(QWidget* parent)
 
 UpdateAvailableForm::~UpdateAvailableForm() = default;
 
+namespace {
+
+// Gives a fixed-place widget the width its text needs, up to maxWidth, growing to the
+// right (or to the left when keepRight); a text that still does not fit gets a smaller
+// font. The form's places were drawn for one font and English texts.
+void fitText(QWidget* widget, int maxWidth, int padding, bool keepRight)
+{
+    const QString text = widget->property("text").toString();
+    QFont font = widget->font();
+    auto needed = [&] { return QFontMetrics(font).horizontalAdvance(text) + padding; };
+    while (needed() > maxWidth && font.pointSizeF() > 7.0)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (font != widget->font())
+        widget->setFont(font);
+    const int width = std::min(maxWidth, std::max(widget->width(), needed()));
+    if (width == widget->width())
+        return;
+    QRect g = widget->geometry();
+    if (keepRight)
+        g.setLeft(g.right() + 1 - width);
+    else
+        g.setWidth(width);
+    widget->setMinimumWidth(0);
+    widget->setMaximumWidth(QWIDGETSIZE_MAX);
+    widget->setGeometry(g);
+    widget->setFixedWidth(width);
+}
+
+} // namespace
+
+void UpdateAvailableForm::fitTexts()
+{
+    fitText(m_ui->labelWorldsFreeware, m_ui->labelURLVeltrano->x() - m_ui->labelWorldsFreeware->x() - 4, 2, false);
+    fitText(m_ui->label_3, m_ui->wgtIcon->x() - m_ui->label_3->x() - 4, 2, false);
+    const int room = m_ui->btnInstallUpdate->geometry().right() - m_ui->btnAskLater->x() + 1;
+    fitText(m_ui->btnAskLater, room * 2 / 5 - 4, 16, false);
+    fitText(m_ui->btnInstallUpdate, room - m_ui->btnAskLater->width() - 8, 16, true);
+}
+
 int UpdateAvailableForm::showForProduct(const QString& releaseNotes, int productId)
 {
     m_nProductId = productId;
@@ -53,7 +100,9 @@ int UpdateAvailableForm::showForProduct(const QString& releaseNotes, int product
 
 void UpdateAvailableForm::fillReleaseNotes(const QString& releaseNotes, const QString& productName)
 {
-    m_ui->labelProgramName->setText(m_ui->labelProgramName->text().arg(productName.toHtmlEscaped()));
+    const QString link = m_ui->labelProgramName->text();
+    if (link.contains(QLatin1String("%1")))
+        m_ui->labelProgramName->setText(link.arg(productName.toHtmlEscaped()));
     // The notes are plain text: each line is escaped, so markup shows as written.
     for (const QString& line : releaseNoteLines(releaseNotes)) {
         const QString paragraph = QStringLiteral(

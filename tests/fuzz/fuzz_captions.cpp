@@ -1,6 +1,8 @@
 // Caption answers (WebVTT, TTML, timed text) through the conversion to timed text and the
 // subtitle writer's reading: the timed text is well-formed, and every subtitle has a start
 // and an end in the written form, the end never before the start.
+#include <pthread.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -33,11 +35,11 @@ void checkSubtitles(const std::list<SubtitleEntry>& entries)
         FUZZ_CHECK(parseTime(e.end) >= parseTime(e.start));
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+// The conversion runs on a thread with a small stack, as a worker may have: a parser that
+// recurses per nesting level fails here at depths the regression inputs reach.
+void* convert(void* arg)
 {
-    const std::string document(reinterpret_cast<const char*>(data), size);
+    const std::string& document = *static_cast<const std::string*>(arg);
     std::string timed;
     if (videosite::convertCaptionsToTimedText(document, timed)) {
         pugi::xml_document doc;
@@ -46,5 +48,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // The subtitle writer also reads timed text the site sends as it is.
     checkSubtitles(convertTimedTextToSubtitles(document));
+    return nullptr;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::string document(reinterpret_cast<const char*>(data), size);
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 256 * 1024);
+    pthread_t thread;
+    FUZZ_CHECK(pthread_create(&thread, &attr, convert, &document) == 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
     return 0;
 }

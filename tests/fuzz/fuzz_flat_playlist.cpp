@@ -13,6 +13,13 @@
 #include "link_classifier.h"
 #include "playlist_texts.h"
 
+// Jansson seeds its hash tables at random; a fixed seed keeps a fixed-seed run repeatable.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    json_object_seed(1);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)

@@ -69,6 +69,13 @@ void checkConverted(const videosite::SMediaInfo& info)
 
 } // namespace
 
+// Jansson seeds its hash tables at random; a fixed seed keeps a fixed-seed run repeatable.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    json_object_seed(1);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)

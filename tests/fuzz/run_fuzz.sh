@@ -18,11 +18,14 @@ mkdir -p "$work"
 # (with fsync) for every input.
 scratch=$(mktemp -d -p /dev/shm "$name.XXXXXX" 2>/dev/null || mktemp -d -p "$work")
 trap 'rm -rf "$scratch"' EXIT
-export TMPDIR=$scratch
+export TMPDIR=$scratch HOME=$scratch
+# Nothing logged: log lines carry the time, which would steer the fuzzer differently from
+# run to run.
+export SAFFREL_LOG_LEVEL=0
 export LSAN_OPTIONS="suppressions=$source_dir/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
-common=(-timeout=60 -rss_limit_mb=4096 -max_len=4096 -artifact_prefix="$work/")
+common=(-timeout=60 -rss_limit_mb=4096 -max_len=4096 -reload=0 -artifact_prefix="$work/")
 
 case $mode in
 replay)

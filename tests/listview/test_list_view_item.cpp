@@ -110,6 +110,19 @@ TEST_F(RowTest, ARowBoundAgainShowsExactlyWhatAFreshRowShows)
     }
 }
 
+TEST_F(RowTest, ALanguageSwitchKeepsTheBoundItemsTexts)
+{
+    for (const RowInput& in : {rowInput(1, 8, 0, 0, QString()), rowInput(2, 2, 0, 7701, QStringLiteral("T"), imageA),
+                               rowInput(3, 1, 0, 0, QString())}) {
+        auto row = newRow();
+        bind(*row, in);
+        const QStringList before = rowSnapshot(*row);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(row.get(), &change);
+        EXPECT_EQ(rowSnapshot(*row), before);
+    }
+}
+
 TEST_F(RowTest, AnItemChangedOffScreenComesBackChanged)
 {
     auto row = newRow();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
+
 #include "list_fixture.h"
 #include "frame/form_styles.h"
 #include "listview/default_format.h"
@@ -236,6 +238,30 @@ TEST_F(SinkTest, OpeningAndRevealingFiles)
     EXPECT_EQ(form.opener.opened.last().toLocalFile(), QStringLiteral("/home/user/Videos"));
 }
 
+// Takes the file addresses the desktop services would open.
+class FileUrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    FileUrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl"); }
+    ~FileUrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+
+public slots:
+    void openUrl(const QUrl& url) { urls << url; }
+};
+
+TEST(DesktopOpener, RevealWithoutAFileManagerOpensTheFolder)
+{
+    // The test session has no file manager service (or no session bus at all).
+    testfiles::TempDir dir;
+    const std::string file = dir.file("clip %23 #1.mp4");
+    std::ofstream(file) << "x";
+    FileUrlCatcher catcher;
+    CDesktopOpener::instance()->revealFile(QString::fromStdString(file));
+    ASSERT_TRUE(qttest::waitFor([&] { return !catcher.urls.isEmpty(); }, 10000));
+    EXPECT_EQ(catcher.urls.first().toLocalFile(), QString::fromStdString(dir.path()));
+}
+
 TEST(ListDataProvider, KeyOrderAndBounds)
 {
     CListViewDataProvider provider;
@@ -257,3 +283,5 @@ TEST(ListDataProvider, KeyOrderAndBounds)
 }
 
 } // namespace
+
+#include "test_list_view_sink.moc"

@@ -1,7 +1,7 @@
-// Starts Saffrel as the program does and saves a picture of the whole screen, for looking at
-// the main window under X:
-//   mainwindow_screenshot <screenshot.png> [seconds] [menu]
-// With "menu" the Tools menu is opened before the picture is taken.
+// Starts Saffrel as the program does and saves a picture of the screen where the main window
+// is, for looking at it under X:
+//   mainwindow_screenshot <screenshot.png> [seconds] [menuFile|menuDownloads|menuTools|menuHelp]
+// With a menu's name that menu is opened before the picture is taken.
 #include <cstdio>
 
 #include <QApplication>
@@ -19,12 +19,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <screenshot.png> [seconds] [menu]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <screenshot.png> [seconds] [menu name]\n", argv[0]);
         return 2;
     }
     const QString shot = QString::fromLocal8Bit(argv[1]);
     const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2;
-    const bool openMenu = argc > 3 && QString::fromLocal8Bit(argv[3]) == QLatin1String("menu");
+    const QString menuName = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
 
     SAppStart start = startApplication({});
     if (start.otherInstance) {
@@ -32,14 +32,17 @@ int main(int argc, char** argv)
         return 1;
     }
     start.window->move(40, 40);
-    if (openMenu) {
-        QTimer::singleShot(seconds * 500, start.window, [&start] {
-            Ui_MainFormClass& ui = start.window->form();
-            ui.menuBar->setActiveAction(ui.menuTools->menuAction());
+    if (auto* menu = start.window->findChild<QMenu*>(menuName); menu && !menuName.isEmpty()) {
+        QTimer::singleShot(seconds * 500, start.window, [&start, menu] {
+            start.window->form().menuBar->setActiveAction(menu->menuAction());
         });
     }
-    QTimer::singleShot(seconds * 1000, &app, [&app, shot] {
-        if (!QGuiApplication::primaryScreen()->grabWindow(0).save(shot))
+    QTimer::singleShot(seconds * 1000, &app, [&app, &start, shot] {
+        // The part of the screen the window covers.
+        const QRect area = start.window->frameGeometry();
+        if (!QGuiApplication::primaryScreen()
+                 ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                 .save(shot))
             std::fprintf(stderr, "could not save %s\n", qPrintable(shot));
         app.quit();
     });

@@ -1,5 +1,6 @@
 // Option defaults and their application, and the start-up's edge cases, through the video
 // download library's recording stand-in.
+#include <atomic>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QComboBox>
 
 #include "fake_dlhpr.h"
 #include "foundation/text_format.h"
@@ -15,18 +18,23 @@
 #include "listview/default_format.h"
 #include "mainwindow/app_startup.h"
 #include "mainwindow/main_form.h"
+#include "engine/download_helper.h"
+#include "engine/playlist_parser.h"
+#include "zorvat/preset.h"
 #include "mainwindow_test_env.h"
 
 using namespace mwtest;
 
 namespace {
 
-// How many connections a signal has; QObject keeps the count to itself.
+// How many connections a signal has; QObject keeps the count to itself, but a member
+// pointer taken through a subclass may be used on any QObject.
 class ReceiverCount : public QObject {
 public:
     static int of(QObject* sender, const char* signal)
     {
-        return static_cast<ReceiverCount*>(sender)->receivers(signal);
+        const auto receivers = &ReceiverCount::receivers;
+        return (sender->*receivers)(signal);
     }
 };
 
@@ -231,6 +239,66 @@ INSTANTIATE_TEST_SUITE_P(Table, TestMarker,
                                            MarkerCase{"x@qmvx", false, false},
                                            MarkerCase{"nothing", true, false}));
 
+TEST_F(Options, TheUpdateCheckRunsOnlyWithAutomaticUpdates)
+{
+    start("AutoUpdate=0\n");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window().versionChecks().empty());
+    window().form().actionCheck_for_updates->trigger();
+    EXPECT_EQ(window().versionChecks(), std::vector<bool>{true});
+}
+
+TEST_F(Options, TheButtonsFollowTheMouse)
+{
+    start("");
+    QWidget* button = window().form().addButton;
+    auto state = [&] { return button->property("state").toString(); };
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(button, &enter);
+    EXPECT_EQ(state(), QStringLiteral("h"));
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &press);
+    EXPECT_EQ(state(), QStringLiteral("p"));
+    QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &release);
+    EXPECT_EQ(state(), QString());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(window().form().mainActionButton, &enter);
+    EXPECT_EQ(window().form().mainActionButton->property("state").toString(), QStringLiteral("h"));
+    QCoreApplication::sendEvent(window().form().mainActionButton, &leave);
+    EXPECT_EQ(window().form().mainActionButton->property("state").toString(), QString());
+}
+
+TEST_F(Options, TheHelpersAreWiredAndThePresetFollowsTheBox)
+{
+    start("");
+    struct Wire {
+        QObject* sender;
+        const char* signal;
+    };
+    const Wire wires[] = {
+        {window().getDownloadHelper(), SIGNAL(onDownloadComplete(ulong, ulong))},
+        {window().getDownloadHelper(), SIGNAL(onFullComplete())},
+        {window().getDetectHelper(), SIGNAL(onDetectComplete(ulong, ulong))},
+        {window().getPlaylistDetectHelper(), SIGNAL(onPlaylistDetectComplete(ulong))},
+        {window().getPlaylistParser(), SIGNAL(onPlaylistParsingComplete(uint, int, QString, QString))}};
+    for (const Wire& w : wires)
+        EXPECT_EQ(ReceiverCount::of(w.sender, w.signal), 1) << w.signal;
+    // Asking again makes nothing new.
+    EXPECT_EQ(window().getDownloadHelper(), window().getDownloadHelper());
+
+    EXPECT_TRUE(window().getPresetFilePath().size() > 0);
+    EXPECT_NE(window().getPresetFilePath().find("/mac_Saffrel_preset.xml"), std::string::npos);
+    Tier0::TSmartPtr<Zorvat::IPreset> preset;
+    EXPECT_EQ(window().getCurrentPreset(preset), 1);  // nothing chosen yet
+    window().form().cmbPreset->addItem("first");
+    window().form().cmbPreset->setCurrentIndex(0);
+    EXPECT_EQ(window().getCurrentPreset(preset), 0);
+    EXPECT_TRUE(preset);
+}
+
 // The optimisation asks isIdle on its own thread: it must look at what exists and make
 // nothing, since making the helpers there would race the GUI thread.
 TEST_F(Options, IsIdleOnAnotherThreadMakesNothing)
@@ -243,6 +311,23 @@ TEST_F(Options, IsIdleOnAnotherThreadMakesNothing)
     worker.join();
     EXPECT_TRUE(idle);
     EXPECT_FALSE(window->helpersExist());
+
+    // Asked over and over while the GUI thread makes the helpers: no race (the
+    // ThreadSanitizer build checks this).
+    std::atomic<bool> stop{false};
+    std::atomic<int> calls{0};
+    std::thread asker([&] {
+        while (!stop) {
+            window->isIdle();
+            ++calls;
+        }
+    });
+    window->init();
+    stop = true;
+    asker.join();
+    EXPECT_GT(calls.load(), 0);
+    EXPECT_TRUE(window->helpersExist());
+    EXPECT_TRUE(window->isIdle());
     frame.reset();
 }
 

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QWindow>
 
 #include "engine/download_helper.h"
 #include "fake_dlhpr.h"
@@ -104,10 +105,21 @@ TEST_F(StartUp, ShowsTheWindowWithItsMenusInsideTheFrame)
     CBaseFrameDecorator* frame = m_start.frame.get();
 
     EXPECT_EQ(frame->form(), &window());
+    // The list, its menu and the optimisation reach the window through its interfaces.
+    EXPECT_EQ(window().qt_metacast("IOptimizationHelper"),
+              static_cast<void*>(static_cast<IOptimizationHelper*>(&window())));
+    EXPECT_EQ(window().qt_metacast("IListViewForm"),
+              static_cast<void*>(static_cast<IListViewForm*>(&window())));
+    EXPECT_EQ(window().qt_metacast("IListViewActionImplementer"),
+              static_cast<void*>(static_cast<IListViewActionImplementer*>(&window())));
+    EXPECT_EQ(window().qt_metacast("NoSuchClass"), nullptr);
     EXPECT_EQ(window().parentWidget(), frame->hostWidget());
     EXPECT_TRUE(window().isVisible());
     EXPECT_TRUE(window().isWindow());
     EXPECT_FALSE(frame->hostWidget()->isVisible());
+    // An ordinary window of the task bar, not a dialog of the never shown frame.
+    ASSERT_NE(window().windowHandle(), nullptr);
+    EXPECT_EQ(window().windowHandle()->transientParent(), nullptr);
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Saffrel v. 4.1.50"));
     EXPECT_EQ(frame->title(), QStringLiteral("Saffrel v. 4.1.50"));
     EXPECT_FALSE(window().windowIcon().isNull());
@@ -170,6 +182,21 @@ TEST_F(StartUp, ReleasingTheFrameDestroysTheWindowAndItsHelpers)
     EXPECT_TRUE(optimization.isNull());
     EXPECT_LT(took, std::chrono::seconds(5));
     EXPECT_EQ(m_warnings.texts(), std::vector<std::string>{});
+}
+
+TEST_F(StartUp, ExitPostsTheCloseEventAndClosesThroughTheFrame)
+{
+    start();
+    window().form().actionExit->trigger();
+    EXPECT_FALSE(window().isVisible());
+    const auto& hits = window().statSender()->hits();
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].mode, 2);
+    EXPECT_EQ(hits[0].action, "&ea=close");
+    EXPECT_EQ(hits[0].category, "MainWindow");
+    // A second exit does not post it again.
+    window().form().actionExit->trigger();
+    EXPECT_EQ(window().statSender()->hits().size(), 1u);
 }
 
 TEST_F(StartUp, FreshHomeCreatesBothFilesAndKeepsTheIdAcrossStarts)

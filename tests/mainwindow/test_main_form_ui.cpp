@@ -219,7 +219,11 @@ TEST(FormWindow, NoIndexChangeReachesTheWindowWhileItIsBuilt)
     std::unique_ptr<CBaseFrameDecorator> frame(createDummyFrameDecorator(nullptr));
     auto* window = new MainForm({}, frame.get());
     struct Count : QObject {
-        static int of(QObject* o, const char* s) { return static_cast<Count*>(o)->receivers(s); }
+        static int of(QObject* o, const char* s)
+        {
+            const auto receivers = &Count::receivers;
+            return (o->*receivers)(s);
+        }
     };
     EXPECT_EQ(Count::of(window->form().cmbPreset, SIGNAL(currentIndexChanged(int))), 0);
     EXPECT_EQ(window->form().cmbPreset->currentIndex(), -1);

@@ -19,6 +19,7 @@
 #include "foundation/product.h"
 #include "frame/form_styles.h"
 #include "frame/frame_decorator.h"
+#include "language/translators.h"
 #include "online/advertisement_banner.h"
 #include "online/download_update_dialog.h"
 #include "online/update_available_form.h"
@@ -36,6 +37,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "could not save %s\n", qPrintable(shot));
         app.quit();
     });
+
+    // SAFFREL_SHOWCASE_LANG=de shows the texts in that language.
+    lang::CTranslators translators({QStringLiteral("brenlo_%1.qm")}, nullptr);
+    translators.setLanguage(qEnvironmentVariable("SAFFREL_SHOWCASE_LANG", QStringLiteral("en")));
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Saffrel"));

@@ -21,6 +21,8 @@
 #include "../frame/gui_test_env.h"
 #include "foundation/product.h"
 #include "frame/frame_decorator.h"
+#include "language/translators.h"
+#include "online/advertisement_banner.h"
 #include "tier0/logger.h"
 
 namespace {
@@ -282,6 +284,56 @@ TEST_F(DownloadDialogTest, FirstReportAtZeroShowsTheBarAtThree)
     auto* label = m_dialog->findChild<QLabel*>("lblProgress");
     ASSERT_TRUE(waitFor([&] { return label->text() == "0%"; }));
     EXPECT_EQ(m_dialog->findChild<QProgressBar*>("prgBarDownNewVer")->value(), 3);
+}
+
+// The texts of a laid-out form that are wider than the room they got.
+std::string clippedTexts(QWidget& form)
+{
+    form.show();
+    QStringList clipped;
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->wordWrap() || !label->isVisible()
+            || label->textFormat() == Qt::RichText || label->text().startsWith("<"))
+            continue;
+        if (label->width() < label->sizeHint().width())
+            clipped << label->objectName() + ": " + label->text();
+    }
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+        if (button->width() < button->fontMetrics().horizontalAdvance(button->text()) + 8)
+            clipped << button->objectName() + ": " + button->text();
+    }
+    form.hide();
+    return clipped.join("\n").toStdString();
+}
+
+TEST(OnlineForms, NoTextIsCutOffInAnyLanguage)
+{
+    lang::CTranslators translators({QStringLiteral("brenlo_%1.qm")}, nullptr);
+    const char* codes[] = {"en", "dk", "de", "gr", "es", "fr", "it", "hu", "nl", "pl", "pt",
+                           "br", "ru", "sk", "si", "fi", "sv", "vn", "tr", "th", "ja", "cn", "tw"};
+    QWidget window;
+    for (const char* code : codes) {
+        ASSERT_TRUE(translators.setLanguage(std::string(code))) << code;
+        UpdateAvailableForm available(&window);
+        EXPECT_EQ(clippedTexts(available), "") << code;
+        CDownloadUpdateDialog download(nullptr, &window);
+        EXPECT_EQ(clippedTexts(download), "") << code;
+        auto* banner = new CAdvertisementBanner(code, "kwob_mac", &window);
+        EXPECT_EQ(clippedTexts(*banner), "") << code;
+        if (std::string(code) == "de") {
+            EXPECT_EQ(banner->findChild<QLabel*>("labelAds")->text(), "Anzeigen von Partnern");
+        }
+        delete banner;
+    }
+    translators.setLanguage(std::string("en"));
+}
+
+TEST(OnlineForms, TheCrossImagesAreCompiledIn)
+{
+    QWidget window;
+    CAdvertisementBanner banner("", "kwob_mac", &window);
+    EXPECT_FALSE(QPixmap(":/advertisement/ad_banner/grey_cross.png").isNull());
+    EXPECT_FALSE(QPixmap(":/advertisement/ad_banner/black_cross_big.svg").isNull());
 }
 
 } // namespace

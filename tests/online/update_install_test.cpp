@@ -16,10 +16,12 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "foundation/folders.h"
 #include "foundation/product.h"
 #include "online/update_archive.h"
+#include "online/update_check_job.h"
 #include "online/update_download.h"
 #include "temp_dir.h"
 #include "testsite/test_site.h"
@@ -366,6 +368,77 @@ TEST_F(UpdateDownloadTest, AStopEndsTheDownload)
     std::string error;
     EXPECT_EQ(run("", error, &stop), EUpdatePollEnd::Stopped);
     EXPECT_FALSE(fs::exists(m_path));
+}
+
+TEST(WhatsNewEntries, Table)
+{
+    EXPECT_EQ(update::whatsNewEntries("Intro\n-First line\n-Second"), QStringList({"-First line\n", "-Second"}));
+    EXPECT_EQ(update::whatsNewEntries("no dash at all"), QStringList());
+    EXPECT_EQ(update::whatsNewEntries("-a--b"), QStringList({"-a", "-", "-b"}));
+}
+
+// The worker side of a check: text, probe and the decision between panel and "downloaded".
+class UpdateCheckJobTest : public UpdateDownloadTest {
+protected:
+    void serve(const std::string& version)
+    {
+        const std::string xml = "<qel><ver><v>0</v><v>1</v><v>2</v><v>" + version + "</v></ver></qel>";
+        gzFile f = gzopen((m_site_root + "/updates/versionx.gz").c_str(), "wb");
+        gzwrite(f, xml.data(), static_cast<unsigned>(xml.size()));
+        gzclose(f);
+        m_site.addText("updates/whats_new/whats_new", "What is new:\n-Faster\n-Smaller");
+    }
+    update::SUpdateCheckRequest request(bool updatable)
+    {
+        update::SUpdateCheckRequest r;
+        r.programVersion = "4.1.50.628";
+        r.toolsBase = m_site.baseUrl() + "/";
+        r.installRoot = m_root;
+        r.selfUpdatable = updatable;
+        r.archivePath = m_path;
+        return r;
+    }
+};
+
+TEST_F(UpdateCheckJobTest, ArchiveAsNewAsTheSiteIsStagedForInstall)
+{
+    serve("4.1.51.0");
+    writeArchive(m_path, goodTree("4.1.51.0"));
+    const update::SUpdateCheckResult r = update::runUpdateCheck(request(true));
+    ASSERT_TRUE(r.checked);
+    EXPECT_TRUE(r.newer);
+    EXPECT_EQ(r.whatsNew, "What is new:\n-Faster\n-Smaller");
+    EXPECT_TRUE(r.archiveReady);
+    EXPECT_EQ(r.archiveVersion, "4.1.51.0");
+    std::string error;
+    ASSERT_TRUE(update::installUpdate(m_root, m_path, error)) << error;
+    EXPECT_EQ(update::readTreeVersion(m_root), "4.1.51.0");
+}
+
+TEST_F(UpdateCheckJobTest, OlderArchiveIsDroppedAndSystemInstallsAreNotProbed)
+{
+    serve("4.1.52.0");
+    writeArchive(m_path, goodTree("4.1.51.0"));
+    update::SUpdateCheckResult r = update::runUpdateCheck(request(true));
+    EXPECT_TRUE(r.newer);
+    EXPECT_FALSE(r.archiveReady);
+    EXPECT_FALSE(fs::exists(m_path));
+    EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+
+    writeArchive(m_path, goodTree("4.1.52.0"));
+    r = update::runUpdateCheck(request(false));
+    EXPECT_FALSE(r.archiveReady);
+    EXPECT_TRUE(fs::exists(m_path));                     // not looked at
+    EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+}
+
+TEST_F(UpdateCheckJobTest, CurrentVersionFetchesNoText)
+{
+    serve("4.1.50.628");
+    const update::SUpdateCheckResult r = update::runUpdateCheck(request(true));
+    EXPECT_TRUE(r.checked);
+    EXPECT_FALSE(r.newer);
+    EXPECT_EQ(m_site.requestCount("updates/whats_new/whats_new"), 0);
 }
 
 } // namespace

@@ -325,3 +325,24 @@ TEST(OptionsWindow, HelpLinkPerLanguage)
 }
 
 } // namespace
+
+namespace {
+
+using namespace optionstest;
+
+// The main window going away with the options open: its settings are gone before its
+// children, so the last hide of the frame commits nothing and tells nobody.
+TEST(OptionsWindow, OwnerDestroyedWhileOpen)
+{
+    auto* host = new optionstest::CHost;
+    writeFile(host->programPath, "AutoUpdate=1\n");
+    host->load();
+    host->show();
+    host->open();
+    host->ui().AutoUpdate->setChecked(false);
+    const std::string path = host->programPath;
+    delete host;
+    EXPECT_EQ(readFile(path), "AutoUpdate=1\n");
+}
+
+} // namespace

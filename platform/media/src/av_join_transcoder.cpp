@@ -60,8 +60,8 @@ int pictureStream(const AVFormatContext* ctx)
 // is the next packet, taken from the queue, so the two inputs can be written in time
 // order.
 struct SJoinSource {
-    static constexpr size_t kMaxQueued = 512;
-    static constexpr int64_t kMaxQueuedBytes = 32 << 20;
+    static constexpr size_t kMaxQueued = 16;
+    static constexpr int64_t kMaxQueuedBytes = 4 << 20;
 
     ff::InputPtr input;
     SCopiedStream stream;
@@ -70,7 +70,8 @@ struct SJoinSource {
     bool eof = false;
 
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable spaceFree;  // the reader waits on it when the queue is full
+    std::condition_variable dataReady;  // the writer waits on it when the queue is empty
     std::deque<ff::PacketPtr> queue;
     int64_t queuedBytes = 0;
     int readError = 0;
@@ -90,10 +91,12 @@ struct SJoinSource {
             std::lock_guard<std::mutex> lock(mutex);
             quit = true;
         }
-        changed.notify_all();
+        spaceFree.notify_all();
         if (reader.joinable())
             reader.join();
     }
+
+    bool full() const { return queue.size() >= kMaxQueued || queuedBytes >= kMaxQueuedBytes; }
 
     void readAll()
     {
@@ -104,17 +107,19 @@ struct SJoinSource {
             if (r < 0) {
                 readEnd = true;
                 readError = r == AVERROR_EOF ? 0 : r;
-                changed.notify_all();
+                dataReady.notify_one();
                 return;
             }
             if (pkt->stream_index != stream.in->index)
                 continue;
-            changed.wait(lock, [this] { return quit || (queue.size() < kMaxQueued && queuedBytes < kMaxQueuedBytes); });
+            spaceFree.wait(lock, [this] { return quit || !full(); });
             if (quit)
                 return;
             queuedBytes += pkt->size;
             queue.push_back(std::move(pkt));
-            changed.notify_all();
+            // Only a writer that found the queue empty is waiting.
+            if (queue.size() == 1)
+                dataReady.notify_one();
         }
     }
 
@@ -124,16 +129,18 @@ struct SJoinSource {
         if (hasPending || eof)
             return 0;
         std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [this] { return !queue.empty() || readEnd; });
+        dataReady.wait(lock, [this] { return !queue.empty() || readEnd; });
         if (queue.empty()) {
             eof = true;
             return readError;
         }
+        const bool wasFull = full();
         ff::PacketPtr next = std::move(queue.front());
         queue.pop_front();
         queuedBytes -= next->size;
-        changed.notify_all();
         lock.unlock();
+        if (wasFull)
+            spaceFree.notify_one();
         av_packet_move_ref(pending.get(), next.get());
         hasPending = true;
         return 0;

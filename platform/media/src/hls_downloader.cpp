@@ -118,9 +118,11 @@ int CHlsDownloader::run()
         return kResultInputOpen;
     }
     {
-        std::ifstream in(m_playlistFile, std::ios::binary);
-        std::string text(kMaxPlaylistFile, '\0');
-        in.read(text.data(), kMaxPlaylistFile);
+        std::ifstream in(m_playlistFile, std::ios::binary | std::ios::ate);
+        const std::streamsize size = std::min<std::streamsize>(std::max<std::streamsize>(in.tellg(), 0), kMaxPlaylistFile);
+        in.seekg(0);
+        std::string text(static_cast<size_t>(size), '\0');
+        in.read(text.data(), size);
         text.resize(static_cast<size_t>(in.gcount()));
         // A media playlist has one list of segments, all of which are wanted: fetch
         // ahead from the first one. A master's variants wait for the choice of streams.

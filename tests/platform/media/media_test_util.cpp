@@ -12,6 +12,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/crc.h>
 }
 
 #include "foundation/process.h"
@@ -110,6 +111,25 @@ SProbe probe(const std::string& path)
     }
     avformat_close_input(&ctx);
     return p;
+}
+
+std::vector<SPacket> packetList(const std::string& path)
+{
+    std::vector<SPacket> out;
+    AVFormatContext* ctx = nullptr;
+    if (avformat_open_input(&ctx, path.c_str(), nullptr, nullptr) < 0)
+        return out;
+    AVPacket* pkt = av_packet_alloc();
+    const AVCRC* table = av_crc_get_table(AV_CRC_32_IEEE);
+    while (pkt && av_read_frame(ctx, pkt) >= 0) {
+        const int kind = ctx->streams[pkt->stream_index]->codecpar->codec_type;
+        out.emplace_back(kind, pkt->pts, pkt->dts, pkt->duration, pkt->size, pkt->flags,
+                         av_crc(table, 0, pkt->data, static_cast<size_t>(pkt->size)));
+        av_packet_unref(pkt);
+    }
+    av_packet_free(&pkt);
+    avformat_close_input(&ctx);
+    return out;
 }
 
 bool decodesCleanly(const std::string& path)

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "media/transcoder.h"
@@ -42,6 +43,11 @@ struct SProbe {
     double seconds = 0;        // the container's duration
 };
 SProbe probe(const std::string& path);
+// Every packet of a file as a demuxer reads it back, in order: stream kind, pts, dts,
+// duration, size, flags and a CRC of the content. Empty when the file cannot be read.
+using SPacket = std::tuple<int, int64_t, int64_t, int64_t, int, int, uint32_t>;
+std::vector<SPacket> packetList(const std::string& path);
+
 // True when every packet of the file can be read and decoded without an error.
 bool decodesCleanly(const std::string& path);
 

@@ -1,6 +1,8 @@
 // The join of a picture-only file and a sound-only file into one container by stream
 // copy: both streams and the duration arrive, the container follows the output's name or
-// the format id, and no failure or stop touches the inputs or leaves a file behind.
+// the format id, the packets and their order are those of a stream copy with the ffmpeg
+// program (the inputs are read in parallel, the interleaving by time must not change),
+// and no failure or stop touches the inputs or leaves a file behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -109,6 +111,41 @@ TEST_F(CJoinFixture, ResultPlaysWithoutErrorsAndKeepsTheLongerDuration)
     ASSERT_FALSE(progress.empty());
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+}
+
+TEST_F(CJoinFixture, PacketsAndTheirOrderAreThoseOfAStreamCopy)
+{
+    struct SCase {
+        const char* what;
+        std::string picture;
+        const char* name;
+        bool sameBytes;  // Matroska files carry a random segment id
+    };
+    const SCase cases[] = {
+        {"short MP4", *s_picture, "short.mp4", true},
+        {"short Matroska", *s_picture, "short.mkv", false},
+        {"long picture, shorter sound", *s_longPicture, "long.mp4", true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string ours = m_out + "/ours-" + c.name;
+        const std::string again = m_out + "/again-" + c.name;
+        const std::string theirs = m_out + "/ffmpeg-" + c.name;
+        m_delegate = mediatest::newDelegate();
+        ASSERT_EQ(join(*s_sound, c.picture, ours), 0);
+        m_delegate = mediatest::newDelegate();
+        ASSERT_EQ(join(*s_sound, c.picture, again), 0);
+        ASSERT_TRUE(mediatest::ffmpeg({"-i", c.picture, "-i", *s_sound, "-map", "0:v", "-map", "1:a", "-c", "copy",
+                                       theirs}));
+        const auto packets = mediatest::packetList(ours);
+        ASSERT_GT(packets.size(), 50u);
+        EXPECT_EQ(packets, mediatest::packetList(theirs));
+        // However the two readers are scheduled, the same inputs give the same file.
+        EXPECT_EQ(mediatest::packetList(again), packets);
+        if (c.sameBytes) {
+            EXPECT_TRUE(mediatest::readFile(ours) == mediatest::readFile(again));
+        }
+    }
 }
 
 TEST_F(CJoinFixture, PictureCodecThatTheContainerCannotHoldGoesToMatroska)

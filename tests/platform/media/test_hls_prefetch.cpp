@@ -10,12 +10,6 @@
 #include <cstring>
 #include <functional>
 #include <sstream>
-#include <tuple>
-
-extern "C" {
-#include <libavformat/avformat.h>
-#include <libavutil/crc.h>
-}
 
 #include "hls_io.h"
 #include "hls_playlist.h"
@@ -30,27 +24,7 @@ using mediatest::CRecordingDelegate;
 
 namespace {
 
-// One packet as a demuxer reads it back: stream kind, times, size, flags, content.
-using SPacket = std::tuple<int, int64_t, int64_t, int64_t, int, int, uint32_t>;
-
-std::vector<SPacket> packetList(const std::string& path)
-{
-    std::vector<SPacket> out;
-    AVFormatContext* ctx = nullptr;
-    if (avformat_open_input(&ctx, path.c_str(), nullptr, nullptr) < 0)
-        return out;
-    AVPacket* pkt = av_packet_alloc();
-    const AVCRC* table = av_crc_get_table(AV_CRC_32_IEEE);
-    while (av_read_frame(ctx, pkt) >= 0) {
-        const int kind = ctx->streams[pkt->stream_index]->codecpar->codec_type;
-        out.emplace_back(kind, pkt->pts, pkt->dts, pkt->duration, pkt->size, pkt->flags,
-                         av_crc(table, 0, pkt->data, static_cast<size_t>(pkt->size)));
-        av_packet_unref(pkt);
-    }
-    av_packet_free(&pkt);
-    avformat_close_input(&ctx);
-    return out;
-}
+using mediatest::packetList;
 
 // The playlist as the download layer saves it: every relative URI made absolute.
 std::string absolutePlaylist(const std::string& text, const std::string& baseUrl)

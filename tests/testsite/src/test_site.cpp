@@ -15,6 +15,7 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <chrono>
 #include <thread>
 
 #include <httplib.h>
@@ -344,6 +345,9 @@ bool CTestSite::start(const std::string& rootFolder, int threads)
         return false;
     // The socket listens from here on; connections wait in its queue until accepted.
     d.thread = std::thread([&d] { d.server.listen_after_bind(); });
+    // A stop before the listen loop runs would be lost and leave stop() joining forever.
+    for (int i = 0; i < 5000 && !d.server.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

@@ -66,6 +66,7 @@ protected:
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void setState(uint32_t state, uint32_t kind, int type, bool whole);
@@ -113,4 +114,7 @@ private:
     bool m_formatsPending = false;
     QVariantMap m_pendingData;
     bool m_usesDetection = false;
+    // What the row shows, to show it again in another language.
+    QVariantMap m_lastData;
+    ListViewItemState m_lastState;
 };

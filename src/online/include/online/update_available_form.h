@@ -47,6 +47,7 @@ private slots:
 
 private:
     void openProductDownload();
+    void fitTexts();
 
     int m_nResult = kClosed;
     std::unique_ptr<Ui::UpdateAvailableForm> m_ui;

@@ -1,0 +1,52 @@
+// The worker side of "Check for updates": the check, the what's-new text and the probe of
+// an archive already in the private place, as one call for a worker thread. The window
+// takes the result on its own thread and shows the panel, a box or nothing.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include <QStringList>
+
+#include "foundation/constants.h"
+#include "foundation/product.h"
+
+namespace update {
+
+constexpr size_t kMaxWhatsNewBytes = 256u << 10;
+extern long g_whatsNewTimeoutMs;   // 30 s
+
+struct SUpdateCheckRequest {
+    int productId = kThisProductId;
+    std::string programVersion;         // getAppVersionString(false)
+    std::string toolsBase = kToolsServerBase;
+    std::string installRoot;            // installationRootFor(getExecutableDir())
+    bool selfUpdatable = false;         // isSelfUpdatable(installRoot)
+    std::string archivePath;            // privateArchivePath(productId)
+};
+
+struct SUpdateCheckResult {
+    bool checked = false;               // false: show nothing, also for a manual check
+    bool newer = false;
+    std::string siteVersion;
+    std::string sha256;                 // the archive must match it when not empty
+    std::string whatsNew;               // raw bytes; the menu reads them as Latin-1
+    bool archiveReady = false;          // an archive at least as new is staged: state 1
+    std::string archiveVersion;
+};
+
+// Runs on a worker. The what's-new text is fetched only for a newer version; the probe
+// only for a self-updatable installation whose private archive exists.
+SUpdateCheckResult runUpdateCheck(const SUpdateCheckRequest& request, const std::atomic<bool>* cancel = nullptr);
+
+// GET of the what's-new text (256 KiB, 30 s); empty on failure (logged).
+std::string downloadWhatsNewText(const std::string& toolsBase, const std::atomic<bool>* cancel = nullptr);
+
+// The what's-new menu's entries: the text split at every "-", the part before the first
+// dropped, each later part as "-" + part.
+QStringList whatsNewEntries(const QString& text);
+
+// The program of an installation root, started after "Restart Now?".
+std::string installedProgramPath(const std::string& root);
+
+} // namespace update

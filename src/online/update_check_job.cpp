@@ -1,0 +1,75 @@
+#include "online/update_check_job.h"
+
+#include <sys/stat.h>
+
+#include "foundation/log.h"
+#include "online/update_archive.h"
+#include "online/update_check.h"
+#include "online/update_install.h"
+#include "transfer_bounds.h"
+
+namespace update {
+
+long g_whatsNewTimeoutMs = 30000;
+
+std::string downloadWhatsNewText(const std::string& toolsBase, const std::atomic<bool>* cancel)
+{
+    const std::string url = whatsNewUrl(toolsBase);
+    online::STransferBounds bounds;
+    bounds.maxBytes = kMaxWhatsNewBytes;
+    bounds.timeoutMs = g_whatsNewTimeoutMs;
+    bounds.cancel = cancel;
+    std::string text;
+    const int rc = online::downloadTextBounded(url, text, bounds);
+    if (rc != 0) {
+        SAFFREL_LOG(3, "MainFormUpgrade") << "Failed to dlmgr_download() err: " << rc << " for " << url;
+        text.clear();
+    }
+    return text;
+}
+
+SUpdateCheckResult runUpdateCheck(const SUpdateCheckRequest& request, const std::atomic<bool>* cancel)
+{
+    SUpdateCheckResult result;
+    result.checked = checkForUpdate(request.productId, request.programVersion, result.newer, result.siteVersion,
+                                    &result.sha256, request.toolsBase, cancel);
+    if (!result.checked || !result.newer)
+        return result;
+    result.whatsNew = downloadWhatsNewText(request.toolsBase, cancel);
+    struct stat st {};
+    if (!request.selfUpdatable || request.archivePath.empty() || stat(request.archivePath.c_str(), &st) != 0)
+        return result;
+    const int probe = VersionUtil::getUpdateFileVersion(request.archivePath, result.archiveVersion, request.installRoot);
+    if (probe != 0) {
+        SAFFREL_LOG(3, "MainFormUpgrade") << "Error cannot get fileversion ";
+        return result;
+    }
+    SAFFREL_LOG(7, "MainFormUpgrade") << "Target Version: " << result.archiveVersion;
+    bool ok = false;
+    int index = -1;
+    const int cmp = compareVersions(result.archiveVersion, result.siteVersion, ok, index);
+    if (ok && cmp <= 0) {
+        result.archiveReady = true;
+    } else {
+        // Older than the site's: it is downloaded again.
+        removeTree(stagingFolderFor(request.installRoot));
+        std::remove(request.archivePath.c_str());
+    }
+    return result;
+}
+
+QStringList whatsNewEntries(const QString& text)
+{
+    QStringList parts = text.split(QLatin1Char('-'));
+    QStringList entries;
+    for (int i = 1; i < parts.size(); ++i)
+        entries << QLatin1Char('-') + parts[i];
+    return entries;
+}
+
+std::string installedProgramPath(const std::string& root)
+{
+    return root + "/" + kProgramFile;
+}
+
+} // namespace update
