@@ -152,7 +152,9 @@ int MainForm::afterInit()
     winId();
     if (QWindow* handle = windowHandle())
         handle->setTransientParent(nullptr);
-    ui.menuBar->setStyleSheet(makeMenuStyleSheet(0));
+    // The menus open over the white window: a thin border keeps them apart from it.
+    ui.menuBar->setStyleSheet(makeMenuStyleSheet(0)
+                              + QStringLiteral("QMenu { border: 1px solid #DFDFDF; }"));
     if (m_frame)
         m_frame->showForm(false);
     else

@@ -261,4 +261,14 @@ TEST_F(StartUp, AnUnreadableSettingsFileIsNotOverwritten)
     EXPECT_NE(log.find("not saving " + m_home.appCfg()), std::string::npos);
 }
 
+TEST(CommandLine, WordsAfterTheProgramPathReachTheWindowInOrder)
+{
+    char program[] = "saffrel", a[] = "--det", b[] = "https://example.test/v?x=1 2", c[] = "";
+    char* none[] = {program, nullptr};
+    char* some[] = {program, a, b, c, nullptr};
+    EXPECT_TRUE(commandLineWords(1, none).empty());
+    EXPECT_EQ(commandLineWords(4, some),
+              (std::vector<std::string>{"--det", "https://example.test/v?x=1 2", ""}));
+}
+
 } // namespace

@@ -118,10 +118,10 @@ std::vector<std::string> buildYtdlpArgs(const SYtdlpSettings& settings,
     return args;
 }
 
-int runYtdlpJson(const std::vector<std::string>& modeArgs, const std::string& url,
-                 const std::atomic<bool>* stop, JsonPtr& out)
+int prepareYtdlpRun(const std::vector<std::string>& modeArgs, const std::string& url,
+                    SYtdlpSettings& settings, std::vector<std::string>& argv)
 {
-    const SYtdlpSettings settings = ytdlpSettings();
+    settings = ytdlpSettings();
     // Never past the proxy the user set: without its file yt-dlp would go direct.
     if (!settings.proxy.empty() && settings.proxyConfig.empty())
         return err::kProxyNotResolved;
@@ -135,9 +135,20 @@ int runYtdlpJson(const std::vector<std::string>& modeArgs, const std::string& ur
         }
         browser = cb.name;
     }
+    argv = buildYtdlpArgs(settings, browser, modeArgs, url);
+    return 0;
+}
+
+int runYtdlpJson(const std::vector<std::string>& modeArgs, const std::string& url,
+                 const std::atomic<bool>* stop, JsonPtr& out)
+{
+    SYtdlpSettings settings;
+    std::vector<std::string> argv;
+    if (const int rc = prepareYtdlpRun(modeArgs, url, settings, argv))
+        return rc;
     SRunLimits limits;
     limits.timeLimit = std::chrono::seconds(settings.timeLimitSeconds > 0 ? settings.timeLimitSeconds : 120);
-    const SRunResult run = runProcess(buildYtdlpArgs(settings, browser, modeArgs, url), limits, stop);
+    const SRunResult run = runProcess(argv, limits, stop);
     if (!run.started) {
         SAFFREL_LOG(3, "DlHpr") << "runYtdlpJson | cannot start " << settings.program;
         return err::kProgramMissing;

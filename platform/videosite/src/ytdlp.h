@@ -42,6 +42,13 @@ std::vector<std::string> buildYtdlpArgs(const SYtdlpSettings& settings,
                                         const std::vector<std::string>& modeArgs,
                                         const std::string& url);
 
+// The whole argument list for a run on url with the current settings (the cookie browser
+// chosen, the proxy's file checked), and the settings it was made from; 0, or the failure
+// number a run would report. The link is the last argument, after "--", so that further
+// links for the same run may follow it.
+int prepareYtdlpRun(const std::vector<std::string>& modeArgs, const std::string& url,
+                    SYtdlpSettings& settings, std::vector<std::string>& argv);
+
 // Runs yt-dlp with the mode's options on url and parses its JSON answer into out.
 // 0, or the failure number (err::kStopped when stop turned true).
 int runYtdlpJson(const std::vector<std::string>& modeArgs, const std::string& url,

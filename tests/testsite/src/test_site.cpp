@@ -361,6 +361,9 @@ void CTestSite::stop()
         d.stopping = true;
     }
     d.stopCv.notify_all();
+    // A stop right after start would come before the listen loop runs and be missed.
+    for (int i = 0; i < 2000 && !d.server.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     d.server.stop();
     d.thread.join();
 }
