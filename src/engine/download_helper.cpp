@@ -45,7 +45,15 @@ CDownloadHelper::~CDownloadHelper()
     }
 }
 
-void CDownloadHelper::detect(SpSItem& item) { addTask(item, STask::kDetect, false); }
+void CDownloadHelper::detect(SpSItem& item)
+{
+    // A single video's information can be fetched ahead, together with the links detected
+    // with it; the hint comes first, so the worker never asks before it. A playlist's job is
+    // listed, never fetched.
+    if (const uint32_t job = hintedJob(item, STask::kDetect))
+        dlhpr_prefetchMediaUrlInfo(job);
+    addTask(item, STask::kDetect, false);
+}
 void CDownloadHelper::download(SpSItem& item) { addTask(item, STask::kDownload, false); }
 void CDownloadHelper::resume(SpSItem& item) { addTask(item, STask::kResume, true); }
 
@@ -111,6 +119,9 @@ void CDownloadHelper::workThread()
         }
         task->finished = false;
         runTask(task);
+        // A detection that ended without asking (a finished item, a stop) leaves no hint.
+        if (const uint32_t job = hintedJob(task->item, task->mode))
+            dlhpr_withdrawPrefetch(job);
         {
             std::lock_guard<std::mutex> guard(m_queueLock);
             task->finished = true;
@@ -244,14 +255,21 @@ void CDownloadHelper::cancel(SpSItem& item)
 {
     if (!item)
         return;
+    SpSTask dropped;
     {
         std::lock_guard<std::mutex> guard(m_queueLock);
         for (auto it = m_queue.begin(); it != m_queue.end(); ++it) {
             if ((*it)->item == item) {
+                dropped = *it;
                 m_queue.erase(it);
-                return;
+                break;
             }
         }
+    }
+    if (dropped) {
+        if (const uint32_t job = hintedJob(dropped->item, dropped->mode))
+            dlhpr_withdrawPrefetch(job);
+        return;
     }
     const SpSTask task = getCurrentTask();
     if (taskMatches(task, item) && !task->finished) {
@@ -276,13 +294,25 @@ void CDownloadHelper::stopCurrent(SpSItem& item)
 void CDownloadHelper::stopAll()
 {
     SpSTask task;
+    std::deque<SpSTask> dropped;
     {
         std::lock_guard<std::mutex> guard(m_queueLock);
-        m_queue.clear();
+        dropped.swap(m_queue);
         task = m_currentTask;
     }
+    for (const SpSTask& queued : dropped)
+        if (const uint32_t job = hintedJob(queued->item, queued->mode))
+            dlhpr_withdrawPrefetch(job);
     if (task && !task->finished)
         stopTask(task, STask::kStopped);
+}
+
+uint32_t CDownloadHelper::hintedJob(const SpSItem& item, uint32_t mode)
+{
+    if (!item || mode != STask::kDetect || item->itemKind != 0)
+        return 0;
+    const auto guard = item->lock();
+    return item->id;
 }
 
 bool CDownloadHelper::isIdle()

@@ -118,16 +118,19 @@ void PlaylistViewItem::shortenTitle(const QFontMetrics& metrics, int width, QStr
     }
     // Nothing in the middle is left to cut: what does not fit is elided at the right.
     title = cuts.back();
-    if (note.isEmpty()) {
-        title = metrics.elidedText(title, Qt::ElideRight, std::max(0, width));
-    } else {
-        const int rest = width - metrics.horizontalAdvance(title + kBlanks);
-        note = metrics.elidedText(note, Qt::ElideRight, std::max(0, rest));
+    const int rest = width - metrics.horizontalAdvance(title + kBlanks);
+    if (!note.isEmpty() && rest > 0) {
+        note = metrics.elidedText(note, Qt::ElideRight, rest);
+        return;
     }
+    note.clear();
+    title = metrics.elidedText(title, Qt::ElideRight, std::max(0, width));
 }
 
 void PlaylistViewItem::setTitle(const QString& title, const QString& note)
 {
+    // The font comes from the row's style sheet, which applies only once polished.
+    ui->labelTitle->ensurePolished();
     const QFontMetrics metrics(ui->labelTitle->font());
     // The check-box holder keeps its minimum width in the row's layout; taking the minimum
     // also holds before the row has been laid out.

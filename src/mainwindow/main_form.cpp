@@ -70,6 +70,7 @@ MainForm::MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame)
     ui.scrollArea->setAcceptDrops(true);
     ui.scrollAreaWidgetContents->installEventFilter(this);
     ui.wgtNewVerCont->installEventFilter(this);
+    createListView();
 
     ui.actionChangeAccount->setVisible(false);
     SAFFREL_LOG(7, "MainForm") << formatString(200, "============ %s %s ==========================",
@@ -100,6 +101,7 @@ MainForm::~MainForm()
     m_optimization.reset();
     if (isOtherInstanceRunning())
         return;
+    destroyListView();
     delete m_countryLookup;
     m_countryLookup = nullptr;
     {

@@ -85,7 +85,7 @@ void MainForm::init()
     ui.actionSaveList->setVisible(false);
     ui.cmbContainers->setVisible(false);
     setTopBarLink();
-    ui.scrollArea->show();
+    showListView();
 
     emit window_loaded();
 

@@ -136,11 +136,6 @@ std::string MainForm::getDefaultFormatNames()
     return names;
 }
 
-void MainForm::applyDefaultFormatToItems(int /*formatKey*/)
-{
-    // The download list takes the format over when it is built.
-}
-
 void MainForm::setDefaultFormatInConfig()
 {
     m_appConfig.setString("DefaultFormat", defaultFormatText(g_nDefaultFormat));

@@ -2,9 +2,6 @@
 // list's menus, updates, closing) join the window later; until then they do nothing.
 #include "mainwindow/main_form.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
-
 void MainForm::doCopyTitle(SpSItem&) {}
 void MainForm::doCopyUrl(SpSItem&) {}
 int MainForm::doDownload(const std::string&) { return 0; }
@@ -18,51 +15,38 @@ void MainForm::doRemoveItem(SpSItem&) {}
 void MainForm::doSaveCurrentList() {}
 void MainForm::sortItems(int) {}
 
+void MainForm::showPlaylistForm(SpSItem) {}
+void MainForm::showItemContextMenu(SpSItem) {}
+
 void MainForm::onUiItemCountChanged(int) {}
 void MainForm::onUiDelayToUpdateViewChanged(int) {}
 void MainForm::onUiAutoFillBackgroundStateChanged(int) {}
-void MainForm::dragEnterEvent(QDragEnterEvent* e) { QMainWindow::dragEnterEvent(e); }
-void MainForm::dropEvent(QDropEvent* e) { QMainWindow::dropEvent(e); }
-void MainForm::onClipboardChanged() {}
 void MainForm::onWaitOptimizationBannerRequested(bool) {}
 void MainForm::recieveData(int) {}
 void MainForm::onFirstShow() {}
 void MainForm::onAssistantTimerTick() {}
-void MainForm::on_openOutputFolder() {}
-void MainForm::on_actionRemoveAllTriggered() {}
 void MainForm::onSwitchLanguage(QString) {}
 void MainForm::onDownloadError(qulonglong, qulonglong, int) {}
-void MainForm::onDownloadProgress(qulonglong, qulonglong, double) {}
-void MainForm::onDetectComplete(ulong, ulong) {}
 void MainForm::onDownloadComplete(ulong, ulong) {}
 void MainForm::onDownloadFullComplete() {}
-void MainForm::onPlaylistDetectComplete(ulong) {}
 void MainForm::onPlaylistDownloadComplete(ulong) {}
-void MainForm::onCalcDownloadSpeed() {}
 void MainForm::onConversionStart(ulong) {}
 void MainForm::onConversionComplete(ulong) {}
 void MainForm::onConversionError(ulong, int) {}
 void MainForm::onConversionProgress(ulong, float) {}
 void MainForm::onConversionFullComplete() {}
-void MainForm::onRedownloadPlItem(std::string) {}
 void MainForm::on_ContextMenuRequested(QPoint) {}
-void MainForm::on_addButtonClicked(bool) {}
 void MainForm::on_addButtonClicked() { on_addButtonClicked(true); }
-void MainForm::on_mainActionButtonClicked() {}
 void MainForm::on_actionOptionsTriggered() {}
-void MainForm::on_actionPasteTtestURLTriggered() {}
 void MainForm::on_menuFileAboutToShow() { ui.actionTest->setVisible(false); }
 void MainForm::on_menuFileAboutToHide() { ui.actionTest->setVisible(true); }
-void MainForm::on_actionMoreFreeSoftwareTriggered() {}
 void MainForm::on_actionCheckForUpdatesTriggered() { checkNewVersion(true); }
 int MainForm::on_actionLearnHowToUseTriggered() { return 0; }
 int MainForm::on_actionCollectLogsTriggered() { return 0; }
 int MainForm::on_actionAboutTriggered() { return 0; }
 void MainForm::onCompleteParsePlaylist(uint, int, QString, QString) {}
-void MainForm::on_actionOpenListTriggered() {}
 void MainForm::on_actionSaveListTriggered() {}
 void MainForm::on_cmbPresetCurrentIndexChanged(int) {}
-void MainForm::on_actionChangeAccountTriggered() {}
 void MainForm::on_downloadInstComplete() {}
 void MainForm::on_downloadInstError() {}
 void MainForm::on_downloadInstProgress(int, qulonglong) {}

@@ -53,8 +53,8 @@ void CAdvertisementBanner::start()
     m_ui->wgtDelete->installEventFilter(crossFilter);
     connect(crossFilter, SIGNAL(clicked()), this, SLOT(onCloseBanner()));
     connect(this, &CAdvertisementBanner::downloadFinished, this, &CAdvertisementBanner::onDownloadFinished);
-    m_workerThread = std::thread(&CAdvertisementBanner::workerThread, this);
     setContainer(m_pContainer);
+    m_workerThread = std::thread(&CAdvertisementBanner::workerThread, this);
 }
 
 void CAdvertisementBanner::setLanguage(const std::string& language)

@@ -184,3 +184,8 @@ void StatSender::dispatch(const Hit& hit)
         QMetaObject::invokeMethod(this, [this, r] { emit hitFinished(r); }, Qt::QueuedConnection);
     });
 }
+
+int send_stats(StatSender* sender, int mode, const std::string& action, const std::string& category)
+{
+    return sender ? sender->send_stats(mode, action, category) : 0;
+}

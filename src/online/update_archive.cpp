@@ -69,9 +69,9 @@ bool linkStaysInside(const std::vector<std::string>& linkParts, const std::strin
     if (linkParts.size() < 2 || target.empty() || target[0] == '/')
         return false;
     std::vector<std::string> resolved(linkParts.begin(), linkParts.end() - 1);
-    std::vector<std::string> pieces;
-    splitString(target, "/", pieces);
-    for (const std::string& p : pieces) {
+    std::vector<std::string> steps;
+    splitString(target, "/", steps);
+    for (const std::string& p : steps) {
         if (p.empty() || p == ".")
             continue;
         if (p == "..") {
@@ -153,7 +153,8 @@ private:
         const std::string rel = joinParts(parts, parts.size());
         const std::string path = m_root + "/" + rel;
         const mode_t type = archive_entry_filetype(entry);
-        const mode_t mode = archive_entry_perm(entry) & 0777;
+        // Nobody else may write into the program: group and other write bits are dropped too.
+        const mode_t mode = archive_entry_perm(entry) & 0755;
         if (!makeParents(parts, error))
             return false;
         if (type == AE_IFDIR) {

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <QProcess>
+#include <QString>
+
 #include "foundation/log.h"
 #include "online/update_archive.h"
 #include "online/update_check.h"
@@ -70,6 +73,11 @@ QStringList whatsNewEntries(const QString& text)
 std::string installedProgramPath(const std::string& root)
 {
     return root + "/" + kProgramFile;
+}
+
+bool startInstalledProgram(const std::string& root)
+{
+    return QProcess::startDetached(QString::fromStdString(installedProgramPath(root)), QStringList());
 }
 
 } // namespace update

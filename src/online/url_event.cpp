@@ -2,6 +2,7 @@
 
 #include <jansson.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include <QString>

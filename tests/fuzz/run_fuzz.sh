@@ -2,14 +2,14 @@
 # Runs one fuzz target: run_fuzz.sh replay|seeded|explore <target> <corpus> <regressions>
 # <work folder> [inputs of the seeded pass].
 #   replay   every committed corpus and regression input, once each
-#   seeded   a fixed seed and a fixed number of inputs from the corpus: the same inputs on
-#            every machine, whatever its speed
+#   seeded   a fixed seed and a fixed number of inputs grown from the corpus: how much is
+#            tried does not depend on the machine's speed
 #   explore  30 seconds of free fuzzing; reports what it finds and never fails, its new
 #            inputs are kept in the work folder for review before any joins the corpus
 # A crash, a leak (beyond the preset library's designed retention) or a broken property
 # fails the run; libFuzzer prints the reproducer and writes it to the work folder.
 set -euo pipefail
-mode=$1 target=$2 corpus=$3 regressions=$4 work=$5 runs=${6:-40000}
+mode=$1 target=$2 corpus=$3 regressions=$4 work=$5 runs=${6:-100000}
 source_dir=${SAFFREL_SOURCE_DIR:-$(cd "$(dirname "$0")/../.." && pwd)}
 name=$(basename "$target")
 mkdir -p "$work"

@@ -95,6 +95,7 @@ protected:
         huge.fill(Qt::red);
         ASSERT_TRUE(huge.save(QString::fromStdString(m_root.file("huge.png")), "PNG"));
         std::ofstream(m_root.file("not_image.png")) << "this is text, not a picture";
+        std::ofstream(m_root.file("heavy.png")) << std::string((2u << 20) + 1, 'h');
         m_container = std::make_unique<QWidget>();
         m_container->resize(800, 300);
         m_container->show();
@@ -211,6 +212,8 @@ TEST_F(BannerTest, FailureRows)
         {"empty img", "img=\"\"", 1, false, "workerThread | sImageUrl.size() == 0"},
         {"image answers 404", "img=\"@BASE_URL@/missing.png\"", 1, false,
          "workerThread | dlhpr_downloadSync return error:105404"},
+        {"image above 2 MiB", "img=\"@BASE_URL@/heavy.png\"", 1, false,
+         "workerThread | dlhpr_downloadSync return error:"},
         {"not an image", "img=\"@BASE_URL@/not_image.png\"", 1, true, ""},
         {"oversized image", "img=\"@BASE_URL@/huge.png\"", 1, true, ""},
     };
@@ -226,7 +229,6 @@ TEST_F(BannerTest, FailureRows)
         const int linesBefore = *row.logLine ? countOf(logText(), row.logLine) : 0;
         CAdvertisementBanner* banner = makeBanner();
         QSignalSpy loaded(banner, &CAdvertisementBanner::loadFinished);
-        QSignalSpy downloaded(banner, &CAdvertisementBanner::downloadFinished);
         banner->start();
         if (row.shown) {
             ASSERT_TRUE(waitFor([&] { return banner->isVisible(); }, 10000));

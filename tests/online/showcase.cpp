@@ -78,15 +78,6 @@ int main(int argc, char** argv)
         banner->setAdsXmlUrl(site.url("ads.xml"));
         holder->hide();
         QObject::connect(banner, &CAdvertisementBanner::loadFinished, holder, &QWidget::show);
-        QObject::connect(banner, &CAdvertisementBanner::loadFinished, banner, [banner] {
-            QTimer::singleShot(200, banner, [banner] {
-                for (const char* name : {"frameHint", "labelAds", "frameItemDelete", "wgtDelete", "lblAdsImage"}) {
-                    auto* w = banner->findChild<QWidget*>(name);
-                    std::fprintf(stderr, "%s %d,%d %dx%d\n", name, w->x(), w->y(), w->width(), w->height());
-                }
-                banner->grab().scaled(banner->width() * 2, banner->height() * 2).save("/tmp/g_banner_grab.png");
-            });
-        });
         banner->start();
     } else if (what == QLatin1String("available")) {
         QTimer::singleShot(0, [&window] {

@@ -126,14 +126,14 @@ TEST_F(StatSenderTest, WhoSendsWhenStatisticsAreOffOrUnknown)
         const size_t before = hits().size();
         auto main = makeSender(0);
         auto firstStart = makeSender(1);
+        int finished = 0;
+        QObject::connect(main.get(), &StatSender::hitFinished, [&](int) { ++finished; });
         main->send_stats(0, "&ea=show", "MainWindow");  // waits for the decision
         main->refreshSettings();
         firstStart->refreshSettings();
         firstStart->send_stats(0, "&ea=mac", "first_start");
         firstStart->send_stats(2, "", "");
         ASSERT_TRUE(waitForHits(before + 2));
-        int finished = 0;
-        QObject::connect(main.get(), &StatSender::hitFinished, [&](int) { ++finished; });
         if (c.mainSends)
             ASSERT_TRUE(qttest::waitUntil([&] { return finished == 1; }, 15000));
         else

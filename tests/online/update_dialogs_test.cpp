@@ -7,6 +7,7 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -197,8 +197,26 @@ struct Script {
     }
 };
 
+// Records the dialog's signals on the GUI thread (the worker emits them on its own).
+struct Received {
+    int complete = 0;
+    int failed = 0;
+    std::vector<int> progress;
+};
+
 class DownloadDialogTest : public ::testing::Test {
 protected:
+    void listen()
+    {
+        QObject::connect(m_dialog.data(), &CDownloadUpdateDialog::downloadInstComplete, &m_context,
+                         [this] { ++m_received.complete; });
+        QObject::connect(m_dialog.data(), &CDownloadUpdateDialog::downloadInstError, &m_context,
+                         [this] { ++m_received.failed; });
+        QObject::connect(m_dialog.data(), &CDownloadUpdateDialog::downloadInstProgress, &m_context,
+                         [this](int p, unsigned long long) { m_received.progress.push_back(p); });
+    }
+    QObject m_context;
+    Received m_received;
     void SetUp() override
     {
         m_frame = new CFrameDecorator(&m_window);
@@ -226,10 +244,10 @@ TEST_F(DownloadDialogTest, TenErrors200AreWaitedThroughThenItCompletes)
     m_dialog->init(kThisProductId, ":/brenlo/main_icon.ico");
     EXPECT_EQ(m_dialog->windowTitle().toStdString(), getProductDisplayName(kThisProductId));
     EXPECT_EQ(m_frame->title().toStdString(), getProductDisplayName(kThisProductId));
-    QSignalSpy complete(m_dialog.data(), &CDownloadUpdateDialog::downloadInstComplete);
+    listen();
     m_dialog->startDownload();
     EXPECT_TRUE(m_frame->isVisible());
-    ASSERT_TRUE(waitFor([&] { return complete.count() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return m_received.complete == 1; }));
     EXPECT_TRUE(m_boxes.isEmpty());
     EXPECT_TRUE(m_frame->isVisible());   // the window stays open on success
 }
@@ -240,9 +258,9 @@ TEST_F(DownloadDialogTest, TheEleventhError200Fails)
         m_script.reports.push_back({0, false, 200});
     m_script.reports.push_back({100, true, 0});
     m_dialog->init(kThisProductId, ":/brenlo/main_icon.ico");
-    QSignalSpy failed(m_dialog.data(), &CDownloadUpdateDialog::downloadInstError);
+    listen();
     m_dialog->startDownload();
-    ASSERT_TRUE(waitFor([&] { return failed.count() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return m_received.failed == 1; }));
     ASSERT_TRUE(waitFor([&] { return !m_boxes.isEmpty(); }));
     EXPECT_EQ(m_boxes, QStringList({"Program update|Cannot check new version. The application will be closed"}));
     EXPECT_NE(logText().find("downloadUpdThread | nTryCount = 11"), std::string::npos);
@@ -256,12 +274,11 @@ TEST_F(DownloadDialogTest, ProgressShowsOnTheBarAndClosingStops)
     m_dialog->init(kThisProductId, "");
     auto* bar = m_dialog->findChild<QProgressBar*>("prgBarDownNewVer");
     auto* label = m_dialog->findChild<QLabel*>("lblProgress");
-    QSignalSpy progress(m_dialog.data(), &CDownloadUpdateDialog::downloadInstProgress);
+    listen();
     m_dialog->startDownload();
-    ASSERT_TRUE(waitFor([&] { return progress.count() >= 1; }));
-    EXPECT_EQ(progress.at(0).at(0).toInt(), 0);
-    ASSERT_TRUE(waitFor([&] { return progress.count() >= 2; }));
-    EXPECT_EQ(progress.at(1).at(0).toInt(), 99);
+    ASSERT_TRUE(waitFor([&] { return m_received.progress.size() >= 2; }));
+    EXPECT_EQ(m_received.progress[0], 0);
+    EXPECT_EQ(m_received.progress[1], 99);
     ASSERT_TRUE(waitFor([&] { return label->text() == "99%"; }));
     EXPECT_EQ(bar->value(), 102);
     EXPECT_EQ(bar->maximum(), 103);

@@ -42,10 +42,13 @@ struct Member {
     mode_t mode;
 };
 
+// The new program leaves a mark beside its folder when it starts.
+const char* const kNewProgram = "#!/bin/sh\ntouch \"$(dirname \"$0\")/../started\"\n";
+
 std::vector<Member> goodTree(const std::string& version = "4.1.51.0")
 {
     return {{"Saffrel/", AE_IFDIR, "", "", 0755},
-            {"Saffrel/bin/saffrel", AE_IFREG, "#!/bin/sh\necho new\n", "", 0755},
+            {"Saffrel/bin/saffrel", AE_IFREG, kNewProgram, "", 0755},
             {"Saffrel/lib/libx.so", AE_IFREG, "library", "", 0644},
             {"Saffrel/lib/libx.so.1", AE_IFLNK, "", "libx.so", 0777},
             {"Saffrel/share/saffrel/self-update", AE_IFREG, "", "", 0644},
@@ -132,7 +135,10 @@ protected:
 
 TEST_F(InstallTest, AGoodArchiveIsInstalledAndTheOldTreeGoes)
 {
-    writeArchive(m_archive, goodTree());
+    std::vector<Member> tree = goodTree();
+    tree.push_back({"Saffrel/wide/", AE_IFDIR, "", "", 0777});
+    tree.push_back({"Saffrel/wide/setid", AE_IFREG, "x", "", 06777});
+    writeArchive(m_archive, tree);
     const std::string sha = update::fileSha256(m_archive);
     std::string staged, error;
     ASSERT_TRUE(update::verifyAndStageArchive(m_archive, m_root, fs::file_size(m_archive), sha, staged, error))
@@ -141,12 +147,24 @@ TEST_F(InstallTest, AGoodArchiveIsInstalledAndTheOldTreeGoes)
     EXPECT_EQ(snapshot(m_root), m_before);   // nothing changes before the install
 
     ASSERT_TRUE(update::installUpdate(m_root, m_archive, error)) << error;
-    EXPECT_EQ(readFile(m_root + "/bin/saffrel"), "#!/bin/sh\necho new\n");
+    EXPECT_EQ(readFile(m_root + "/bin/saffrel"), kNewProgram);
     EXPECT_EQ(fs::status(m_root + "/bin/saffrel").permissions() & fs::perms::all, fs::perms(0755));
     EXPECT_EQ(fs::read_symlink(m_root + "/lib/libx.so.1"), "libx.so");
+    // No set-id bits, and nobody else may write into the program.
+    struct stat st {};
+    ASSERT_EQ(stat((m_root + "/wide/setid").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+    ASSERT_EQ(stat((m_root + "/wide").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
     EXPECT_EQ(update::readTreeVersion(m_root), "4.1.51.0");
     EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));   // old tree and staging gone
     EXPECT_FALSE(fs::exists(m_archive));
+
+    // "Restart Now?" starts the installed program.
+    ASSERT_TRUE(update::startInstalledProgram(m_root));
+    for (int i = 0; i < 500 && !fs::exists(m_root + "/started"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(fs::exists(m_root + "/started"));
 }
 
 struct RejectRow {

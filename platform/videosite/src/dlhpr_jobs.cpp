@@ -7,6 +7,7 @@
 
 #include "captions.h"
 #include "foundation/log.h"
+#include "info_prefetch.h"
 #include "job_table.h"
 #include "link_classifier.h"
 #include "media_info.h"
@@ -84,7 +85,25 @@ int dlhpr_addJob(const char* url, sys::IDataBuff* outLink, int* outItemType, int
 
 int dlhpr_removeJob(uint64_t jobId)
 {
-    return CJobTable::instance().remove(static_cast<uint32_t>(jobId)) ? 0 : err::kUnknownJob;
+    const bool known = CJobTable::instance().remove(static_cast<uint32_t>(jobId));
+    // After the stop flag, so that a caller waiting for a fetched answer learns it was stopped.
+    CInfoPrefetch::instance().withdraw(static_cast<uint32_t>(jobId));
+    return known ? 0 : err::kUnknownJob;
+}
+
+int dlhpr_prefetchMediaUrlInfo(uint64_t jobId)
+{
+    SJob job;
+    if (!CJobTable::instance().get(static_cast<uint32_t>(jobId), job))
+        return err::kUnknownJob;
+    CInfoPrefetch::instance().hint(job.id, job.link);
+    return 0;
+}
+
+int dlhpr_withdrawPrefetch(uint64_t jobId)
+{
+    CInfoPrefetch::instance().withdraw(static_cast<uint32_t>(jobId));
+    return 0;
 }
 
 int dlhpr_normalizePlaylistUrls(uint64_t /*jobId*/, const char* url, int* itemType, int* linkFlag,
@@ -145,8 +164,23 @@ int dlhpr_getMediaUrlInfo(uint64_t jobId, sys::IDataBuff* outJson)
     SJob job;
     if (!CJobTable::instance().get(static_cast<uint32_t>(jobId), job))
         return err::kUnknownJob;
+    // A hinted link may have been fetched together with others; a link without such an
+    // answer runs alone, so its failure number is its own.
     JsonPtr answer;
-    const int rc = runYtdlpJson({"-J", "--no-playlist"}, job.link, job.stop.get(), answer);
+    int rc = 0;
+    switch (CInfoPrefetch::instance().take(job.id, *job.stop, answer)) {
+    case CInfoPrefetch::ETake::Answer:
+        break;
+    case CInfoPrefetch::ETake::Stopped:
+        rc = err::kStopped;
+        break;
+    case CInfoPrefetch::ETake::TimedOut:
+        rc = err::kTimedOut;
+        break;
+    case CInfoPrefetch::ETake::RunAlone:
+        rc = runYtdlpJson({"-J", "--no-playlist"}, job.link, job.stop.get(), answer);
+        break;
+    }
     if (rc != 0) {
         SAFFREL_LOG(3, "DlHpr") << "dlhpr_getMediaUrlInfo | " << rc << " | " << job.link;
         return rc;

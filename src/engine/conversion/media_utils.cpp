@@ -41,8 +41,8 @@ void setExtension(Zorvat::TPresetAttr& attr, const char* extension)
 
 void copyText(char (&to)[1024], const char (&from)[1024])
 {
-    std::strncpy(to, from, sizeof to - 1);
-    to[sizeof to - 1] = '\0';
+    std::memset(to, 0, sizeof to);
+    std::memcpy(to, from, strnlen(from, sizeof to - 1));
 }
 
 // Every entry of dict as (key, number): the int32 of a one-number entry, else 0.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -41,12 +42,51 @@ struct State {
     std::set<std::string> stoppedPlaylists;
     bool slowPlaylistStops = false;
     std::vector<std::string> playlistCalls;
+    std::map<std::string, LinkAnswer> linkAnswers;
+    std::map<std::string, std::pair<std::string, int>> embedded;
+    std::map<std::string, std::vector<std::string>> foundLinks;
+    std::vector<uint64_t> hints;
+    std::vector<uint64_t> withdrawn;
+    std::vector<uint64_t> openHints;
+    std::vector<std::string> embeddedCalls;
+    std::vector<size_t> parseTextSizes;
 };
 
 State& state()
 {
     static State s;
     return s;
+}
+
+void closeHint(State& s, uint64_t jobId)
+{
+    s.openHints.erase(std::remove(s.openHints.begin(), s.openHints.end(), jobId), s.openHints.end());
+}
+
+// The library's rule in short: http(s) links between blanks, quotes and angle brackets,
+// sentence punctuation at the end left off.
+std::vector<std::string> findLinks(const std::string& text)
+{
+    std::vector<std::string> links;
+    std::set<std::string> seen;
+    size_t pos = 0;
+    while ((pos = text.find("http", pos)) != std::string::npos) {
+        if (text.compare(pos, 7, "http://") != 0 && text.compare(pos, 8, "https://") != 0) {
+            pos += 4;
+            continue;
+        }
+        size_t end = pos;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) > 0x20
+               && std::string("\"'<>").find(text[end]) == std::string::npos)
+            ++end;
+        std::string link = text.substr(pos, end - pos);
+        while (!link.empty() && std::string(".,;:!?").find(link.back()) != std::string::npos)
+            link.pop_back();
+        if (seen.insert(link).second)
+            links.push_back(link);
+        pos = end;
+    }
+    return links;
 }
 
 DownloadRecord* findDownload(State& s, uint64_t id)
@@ -88,6 +128,14 @@ void reset()
     s.stoppedPlaylists.clear();
     s.slowPlaylistStops = false;
     s.playlistCalls.clear();
+    s.linkAnswers.clear();
+    s.embedded.clear();
+    s.foundLinks.clear();
+    s.hints.clear();
+    s.withdrawn.clear();
+    s.openHints.clear();
+    s.embeddedCalls.clear();
+    s.parseTextSizes.clear();
     s.changed.notify_all();
 }
 
@@ -100,6 +148,15 @@ void reset()
     s.changed.notify_all()
 
 void setAddJobError(const std::string& url, int code) { FAKE_SET(s.addJobErrors[url] = code); }
+void setLinkAnswer(const std::string& url, const LinkAnswer& answer) { FAKE_SET(s.linkAnswers[url] = answer); }
+void setEmbeddedLinks(const std::string& url, const std::string& lines, int code)
+{
+    FAKE_SET(s.embedded[url] = std::make_pair(lines, code));
+}
+void setFoundLinks(const std::string& text, const std::vector<std::string>& links)
+{
+    FAKE_SET(s.foundLinks[text] = links);
+}
 void setMediaInfo(uint64_t jobId, const std::string& json) { FAKE_SET(s.info[jobId] = json); }
 void setMediaInfoError(uint64_t jobId, int code) { FAKE_SET(s.infoErrors[jobId] = code); }
 void closeGate(uint64_t jobId) { FAKE_SET(s.gates.insert(jobId)); }
@@ -126,6 +183,11 @@ void setSlowPlaylistStops(bool slow) { FAKE_SET(s.slowPlaylistStops = slow); }
     return expr
 
 std::vector<uint64_t> infoCalls() { FAKE_GET(s.infoCalls); }
+std::vector<uint64_t> hints() { FAKE_GET(s.hints); }
+std::vector<uint64_t> withdrawnHints() { FAKE_GET(s.withdrawn); }
+std::vector<uint64_t> openHints() { FAKE_GET(s.openHints); }
+std::vector<std::string> embeddedCalls() { FAKE_GET(s.embeddedCalls); }
+std::vector<size_t> parseTextBufferSizes() { FAKE_GET(s.parseTextSizes); }
 std::vector<uint64_t> enteredGates() { FAKE_GET(std::vector<uint64_t>(s.inGate.begin(), s.inGate.end())); }
 std::vector<uint64_t> removedJobs() { FAKE_GET(s.removedOrder); }
 std::vector<DownloadRecord> downloads() { FAKE_GET(s.downloads); }
@@ -181,18 +243,91 @@ int dlhpr_addJob(const char* url, sys::IDataBuff* outLink, int* outItemType, int
     const auto it = s.addJobErrors.find(url);
     if (it != s.addJobErrors.end())
         return it->second;
+    const auto answer = s.linkAnswers.find(url);
+    const fakevs::LinkAnswer scripted = answer != s.linkAnswers.end() ? answer->second : fakevs::LinkAnswer();
     if (outLink)
-        outLink->assign(std::string(url));
-    *outItemType = 2;
-    *outLinkFlag = 0;
-    *outJobId = s.nextJob++;
+        outLink->assign(scripted.link.empty() ? std::string(url) : scripted.link);
+    if (outItemType)
+        *outItemType = scripted.itemType;
+    if (outLinkFlag)
+        *outLinkFlag = scripted.linkFlag;
+    if (outJobId)
+        *outJobId = s.nextJob++;
     return 0;
 }
 
 int dlhpr_removeJob(uint64_t jobId)
 {
-    FAKE_SET(s.removed.insert(jobId); s.removedOrder.push_back(jobId));
+    FAKE_SET(s.removed.insert(jobId); s.removedOrder.push_back(jobId); fakevs::closeHint(s, jobId));
     return 0;
+}
+
+int dlhpr_prefetchMediaUrlInfo(uint64_t jobId)
+{
+    FAKE_SET(s.hints.push_back(jobId); fakevs::closeHint(s, jobId); s.openHints.push_back(jobId));
+    return 0;
+}
+
+int dlhpr_withdrawPrefetch(uint64_t jobId)
+{
+    FAKE_SET(s.withdrawn.push_back(jobId); fakevs::closeHint(s, jobId));
+    return 0;
+}
+
+int dlhpr_parseUrlsFromText(const char* text, char* out, size_t outSize)
+{
+    if (!out || outSize == 0)
+        return 100023;
+    out[0] = '\0';
+    State& s = state();
+    std::lock_guard<std::mutex> g(s.lock);
+    s.parseTextSizes.push_back(outSize);
+    if (!text)
+        return 0;
+    const auto scripted = s.foundLinks.find(text);
+    const std::vector<std::string> links = scripted != s.foundLinks.end() ? scripted->second : fakevs::findLinks(text);
+    std::string lines;
+    for (const std::string& link : links) {
+        const std::string next = lines.empty() ? link : lines + "\n" + link;
+        if (next.size() + 1 > outSize)
+            break;
+        lines = next;
+    }
+    std::memcpy(out, lines.c_str(), lines.size() + 1);
+    return 0;
+}
+
+int dlhpr_normalizePlaylistUrls(uint64_t, const char* url, int* itemType, int* linkFlag, sys::IDataBuff* outLink)
+{
+    if (!url)
+        return 100001;
+    State& s = state();
+    std::lock_guard<std::mutex> g(s.lock);
+    const auto it = s.linkAnswers.find(url);
+    if (it == s.linkAnswers.end() || it->second.playlistType == 0)
+        return 100001;
+    const fakevs::LinkAnswer& a = it->second;
+    if (outLink)
+        outLink->assign(!a.playlistLink.empty() ? a.playlistLink : !a.link.empty() ? a.link : std::string(url));
+    if (itemType)
+        *itemType = a.playlistType;
+    if (linkFlag)
+        *linkFlag = a.linkFlag;
+    return 0;
+}
+
+int parsePageWithEmbeddedLinks(const char* url, sys::IDataBuff* links)
+{
+    if (!url || !links)
+        return 100001;
+    int rc = 0;
+    std::string found = url;
+    FAKE_SET(s.embeddedCalls.push_back(url); const auto it = s.embedded.find(url); if (it != s.embedded.end()) {
+        found = it->second.first;
+        rc = it->second.second;
+    });
+    links->assign(found);
+    return rc;
 }
 
 int dlhpr_getMediaUrlInfo(uint64_t jobId, sys::IDataBuff* outJson)
@@ -200,6 +335,7 @@ int dlhpr_getMediaUrlInfo(uint64_t jobId, sys::IDataBuff* outJson)
     State& s = state();
     std::unique_lock<std::mutex> g(s.lock);
     s.infoCalls.push_back(jobId);
+    fakevs::closeHint(s, jobId);
     if (s.gates.count(jobId)) {
         s.inGate.insert(jobId);
         s.changed.notify_all();

@@ -36,6 +36,24 @@ void reset();
 
 // Job registration: ids are given in order from 500; a link can be made to fail.
 void setAddJobError(const std::string& url, int code);
+// What registration answers for a link (default: the link itself, type 2, flag 0), and
+// what dlhpr_normalizePlaylistUrls gives for it: its playlist link and type when
+// playlistType is one (otherwise 100001, as for a link that names no playlist).
+struct LinkAnswer {
+    int itemType = 2;
+    int linkFlag = 0;
+    std::string link;          // normalised link; empty = the link as given
+    std::string playlistLink;  // empty = the normalised link
+    int playlistType = 0;      // 0 = the link names no playlist
+};
+void setLinkAnswer(const std::string& url, const LinkAnswer& answer);
+// The links parsePageWithEmbeddedLinks finds on a page, one per line (default: the page
+// link itself), and its result code.
+void setEmbeddedLinks(const std::string& url, const std::string& lines, int code = 0);
+// dlhpr_parseUrlsFromText finds http(s) links between blanks, quotes and angle brackets,
+// in order and without duplicates, and leaves out those that do not fit, as the library
+// does; a text can be given its own answer instead.
+void setFoundLinks(const std::string& text, const std::vector<std::string>& links);
 // The media information of a job (by id), or its failure.
 void setMediaInfo(uint64_t jobId, const std::string& json);
 void setMediaInfoError(uint64_t jobId, int code);
@@ -68,6 +86,12 @@ std::vector<std::string> enteredPlaylistGates();
 
 // Records.
 std::vector<uint64_t> infoCalls();          // job ids asked for media information, in order
+std::vector<uint64_t> hints();              // jobs hinted by dlhpr_prefetchMediaUrlInfo
+std::vector<uint64_t> withdrawnHints();     // dlhpr_withdrawPrefetch calls, in order
+// Hinted jobs still waiting to be asked for: not asked, withdrawn or removed since.
+std::vector<uint64_t> openHints();
+std::vector<std::string> embeddedCalls();   // pages given to parsePageWithEmbeddedLinks
+std::vector<size_t> parseTextBufferSizes(); // the out-buffer size of each text parse
 std::vector<uint64_t> enteredGates();       // jobs whose information call is blocked now
 std::vector<uint64_t> removedJobs();
 std::vector<DownloadRecord> downloads();

@@ -345,9 +345,6 @@ bool CTestSite::start(const std::string& rootFolder, int threads)
         return false;
     // The socket listens from here on; connections wait in its queue until accepted.
     d.thread = std::thread([&d] { d.server.listen_after_bind(); });
-    // A stop before the listen loop runs would be lost and leave stop() joining forever.
-    for (int i = 0; i < 5000 && !d.server.is_running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

@@ -61,6 +61,16 @@ int parsePageWithEmbeddedLinks(const char* url, sys::IDataBuff* links);
 // "channel_url", "cookies", "pageUploadDate", "isRtmp", "useCipherS", "streams").
 int dlhpr_getMediaUrlInfo(uint64_t jobId, sys::IDataBuff* outJson);
 
+// Tells the library that the job's media information will be asked for soon, and returns
+// at once: links hinted together are fetched together, ahead of their calls. What
+// dlhpr_getMediaUrlInfo answers does not change (the same JSON and failure numbers as
+// without the hint, the time limit per link); a hinted link that got no answer is run
+// alone when asked for. 0, or 100007 for an unknown job.
+int dlhpr_prefetchMediaUrlInfo(uint64_t jobId);
+// Withdraws the hint: the link is not fetched, or its fetched answer is dropped. Removing
+// the job (dlhpr_removeJob) withdraws it too.
+int dlhpr_withdrawPrefetch(uint64_t jobId);
+
 // The job's caption links, one per line, each with a "lang=" parameter. Fetched with
 // dlhpr_downloadToMemory they answer timed-text XML (transcript/text with start and dur).
 int dlhpr_getCcUrls(uint64_t jobId, char* out, size_t outSize);

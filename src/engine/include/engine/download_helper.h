@@ -110,6 +110,9 @@ private:
     void runTask(const SpSTask& task);
     SpSTask getCurrentTask();
     static bool isDetectTask(const SpSTask& task);
+    // The job whose information a task of this mode on the item may have hinted to the
+    // video download library (a single video's detection); 0 for none.
+    static uint32_t hintedJob(const SpSItem& item, uint32_t mode);
     static bool isCancelled(const SpSTask& task);
     bool taskMatches(const SpSTask& task, const SpSItem& item);
     // Marks the task stopped, aborts the platform call in progress and waits, bounded,

@@ -3,7 +3,10 @@
 // in several files by flow: main_form.cpp (construction, teardown), main_form_init.cpp
 // (initialisation), main_form_options.cpp (option defaults and application, default
 // format), main_form_identity.cpp (country and client id), main_form_engine.cpp (engine
-// helpers and presets), main_form_slots.cpp (slots the later flows fill in).
+// helpers and presets), main_form_listview.cpp (the download list's wiring),
+// main_form_intake.cpp (links in), main_form_detection.cpp (detection results),
+// main_form_list_ops.cpp (what the rows ask), main_form_slots.cpp (slots the later flows
+// fill in).
 #pragma once
 
 #include <atomic>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include <QString>
+#include <QPointer>
 #include <QTimer>
 
 #include "engine/download_optimization.h"
@@ -32,13 +36,16 @@ class CBaseFrameDecorator;
 class CCountryLookup;
 class CDownloadHelper;
 class CPlaylistParser;
+class ListViewSink;
 class ConvHelper;
 class QAction;
 class QClipboard;
 class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
+class QMouseEvent;
 class QShortcut;
+class QShowEvent;
 class StatSender;
 namespace Zorvat {
 class IPreset;
@@ -80,6 +87,71 @@ public:
     void doRemoveItem(SpSItem& item) override;
     void doSaveCurrentList() override;
     void sortItems(int type) override;
+
+    // IListViewForm: what the list's rows ask of the window (main_form_list_ops.cpp).
+    void onListEmptyChanged() override;
+    void removeItem(SpSItem item) override;
+    void onItemDownloadClicked(SpSItem item, int source) override;
+    void StartProcessing(SpSItem item) override;
+    void onAddPlaylistOrChannel(SpSItem item) override;
+    void stopItem(SpSItem item) override;
+    void openFolderUrl() override;
+    void showPlaylistForm(SpSItem item) override;
+    void showItemContextMenu(SpSItem item) override;
+    void onItemCheckedChanged() override;
+
+    // Item lookup and bookkeeping.
+    int getItemById(uint64_t id, SpSItem& out);
+    bool findItem(uint64_t parentId, uint64_t childId, SpSItem& parent, SpSItem& child);
+    void pushTaskId(unsigned long id);
+    void eraseTaskId(unsigned long id);
+    void eraseItem(SpSItem item);
+    const std::list<unsigned long>& pendingTaskIds() const { return m_pendingTaskIds; }
+    std::vector<SpSItem>& items() { return m_items; }
+    // Refits the list's content and re-lays its visible rows (1: geometry, 2: data).
+    void refreshListView(int mode);
+
+    // Link intake (main_form_intake.cpp).
+    int addItem(const std::string& url, uint64_t* idOut, bool forceSingle, bool append,
+                const SpSItem& reference, int duplicateMode);
+    int addItemEx(const std::string& url, uint64_t* idOut, bool forceSingle, bool append,
+                  int duplicateMode);
+    int addItemFromPlaylist(const std::string& url, bool forceSingle, bool append,
+                            int duplicateMode);
+    void insertItem(SpSItem item, const SpSItem& reference, bool append);
+    void loadListFile(const std::string& path);
+    void showNoValidUrlMessage(const std::string& text);
+    void processMessage(const QString& text) override;
+    void processCommandLine();
+    // The link of the test-link action; tests point it at the local site.
+    static void setTestUrl(const std::string& url);
+    static std::string testUrl();
+
+    // The window's modal questions and messages go through this seam; tests replace it.
+    class IPrompts {
+    public:
+        virtual ~IPrompts() = default;
+        virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text,
+                              bool defaultYes);
+        virtual void inform(QWidget* parent, const QString& title, const QString& text);
+    };
+    void setPrompts(IPrompts* prompts) { m_prompts = prompts; }
+
+    void showHintDialog(const QString& title, const QString& text);
+    QWidget* hintDialog() const { return m_hintDialog; }
+    // Copies the item's thumbnail beside its downloaded file when "SaveCovers" is on; does
+    // nothing before the download path is known.
+    void saveItemCover(const SpSItem& item);
+
+    // Statistics calls; recorded until they are sent.
+    struct SentStat {
+        std::string kind, url, detail;
+        int64_t duration = 0;
+    };
+    void sendPasteUrlStat(const std::string& url, int64_t duration);
+    void sendParsingErrorStat(const std::string& url, const std::string& detail);
+    void sendPresetStat(const std::string& category);
+    const std::vector<SentStat>& sentStats() const { return m_sentStats; }
 
     std::string get_user_location();
     std::string getClientGuid();
@@ -152,6 +224,10 @@ public slots:
     void onClipboardChanged();
     void onWaitOptimizationBannerRequested(bool bShow);
     void recieveData(int nLang);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private slots:
     void onFirstShow();
@@ -238,6 +314,13 @@ private:
     void startCountryLookup();
     void makeStatSenders();
     void drawStatSwitches(double oldAllUrlsProbability);
+    // The list wiring of the constructor and of init.
+    void createListView();
+    void showListView();
+    void destroyListView();
+    // Starts the item when it waits ready (or, for a playlist, its first entry came).
+    void autoDownload(const SpSItem& entry, unsigned long childId);
+    void makePlaylistCollage(const SpSItem& playlist, unsigned long childId);
 
     bool m_cmdRk = false;
     bool m_cmdDetect = false;
@@ -258,7 +341,8 @@ private:
     bool m_commonConfigUnreadable = false;
     float m_scaleFactor = 1.0f;
     QWidget* m_aboutDialog = nullptr;
-    QWidget* m_hintDialog = nullptr;
+    // The hint dialog deletes itself when closed.
+    QPointer<QWidget> m_hintDialog;
     int m_productId = 3;
     std::map<std::string, std::string> m_statConfig;
     Tier0::TSmartPtr<Zorvat::IPresetCollection> m_presetCollection;
@@ -309,4 +393,7 @@ private:
     std::string m_clientGuid;
     std::vector<SentEvent> m_sentEvents;
     std::vector<bool> m_versionChecks;
+    std::vector<SentStat> m_sentStats;
+    IPrompts* m_prompts = nullptr;
+    ListViewSink* m_listSink = nullptr;
 };

@@ -25,7 +25,8 @@ class StatSender : public QObject {
 
 public:
     // version: the program version text; addresses: where the parameters and hits go.
-    StatSender(int productId, int kind, std::string version, online::ServiceAddresses addresses,
+    StatSender(int productId, int kind, std::string version,
+               online::ServiceAddresses addresses = online::ServiceAddresses(),
                QObject* parent = nullptr);
     ~StatSender() override;
 
@@ -83,3 +84,7 @@ private:
     std::deque<Hit> m_waiting;
     std::unique_ptr<online::CServiceWorker> m_worker;  // last: joined before the rest goes
 };
+
+// sender->send_stats(...); 0 for a null sender.
+int send_stats(StatSender* sender, int mode, const std::string& action,
+               const std::string& category);

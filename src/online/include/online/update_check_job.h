@@ -48,5 +48,7 @@ QStringList whatsNewEntries(const QString& text);
 
 // The program of an installation root, started after "Restart Now?".
 std::string installedProgramPath(const std::string& root);
+// Starts that program on its own, without a shell; false when it cannot be started.
+bool startInstalledProgram(const std::string& root);
 
 } // namespace update

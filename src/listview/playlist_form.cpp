@@ -1,0 +1,208 @@
+#include "listview/playlist_form.h"
+
+#include <tuple>
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "frame/form_styles.h"
+#include "frame/widget_styles.h"
+#include "listview/playlist_view.h"
+#include "ui_playlist_form.h"
+
+PlaylistForm::PlaylistForm(IListViewActionImplementer* actions, QWidget* parent)
+    : QDialog(parent),
+      ui(new Ui::Dialog),
+      m_actions(actions),
+      m_shown(std::make_unique<std::vector<SpSItem>>())
+{
+    ui->setupUi(this);
+    connectForm(true);
+    ui->lblPlaylistHeader->setStyleSheet(makeFontStyleSheet(8));
+    ui->lblDesirableQuality->setStyleSheet(makeFontStyleSheet(8));
+    ui->controlsWidget->setStyleSheet(makeFontStyleSheet(9));
+    m_countersFormat = makeCountersFormat();
+    ui->cmbQuality->hide();
+    ui->lblDesirableQuality->hide();
+}
+
+QString PlaylistForm::makeCountersFormat()
+{
+    return QStringLiteral("%1 ") + tr("of") + QStringLiteral(" %2 ") + tr("videos")
+           + QStringLiteral(" %3 (") + tr("disk space") + QStringLiteral(": %4)");
+}
+
+PlaylistForm::~PlaylistForm()
+{
+    // The view keeps a pointer to the shown entries, which go with this object.
+    ui->scrollAreaWidget->setItems(nullptr, false);
+    delete ui;
+}
+
+void PlaylistForm::connectForm(bool on)
+{
+    using Link = std::tuple<QObject*, const char*, const char*>;
+    const Link links[] = {
+        {ui->leSearchDownloads, SIGNAL(textChanged(QString)), SLOT(on_leSearchDownloadsTextChanged())},
+        {ui->btnPlaylistClose, SIGNAL(clicked()), SLOT(on_closed())},
+        {this, SIGNAL(updateView()), SLOT(onUpdateView())},
+        {ui->chbSelectAll, SIGNAL(clicked()), SLOT(on_chbSelectAllClicked())},
+        {ui->scrollAreaWidget, SIGNAL(mouseRightButtonClicked(SpSItem&)),
+         SLOT(onMouseRightButtonClicked(SpSItem&))},
+        {ui->scrollAreaWidget, SIGNAL(selectionStatusOfItemChanged()),
+         SLOT(onSelectionStatusOfItemChanged())},
+    };
+    for (const Link& link : links) {
+        if (on)
+            connect(std::get<0>(link), std::get<1>(link), this, std::get<2>(link));
+        else
+            disconnect(std::get<0>(link), std::get<1>(link), this, std::get<2>(link));
+    }
+}
+
+PlayListView* PlaylistForm::view() const
+{
+    return ui->scrollAreaWidget;
+}
+
+std::vector<SpSItem> PlaylistForm::children() const
+{
+    if (!m_item)
+        return {};
+    const auto guard = m_item->lock();
+    return m_item->children;
+}
+
+void PlaylistForm::setPlaylist(const SpSItem& item, qint64 freeBytes)
+{
+    if (item) {
+        const auto guard = item->lock();
+        setWindowTitle(item->title);
+    }
+    m_freeBytes = freeBytes;
+    if (item && item->itemKind != 0) {
+        m_item = item;
+        setStyleSheet(getFormStyleSheet(FormKind::Playlist, 0));
+        switch (item->state.load()) {
+        case kItemLinkAdded:
+        case kItemDownloading:
+        case kItemStopped:
+        case kItemConverting:
+        case kItemPlaylistInProgress:
+        case kItemFailed:
+        case kItemFinished:
+            m_checkBoxesEnabled = false;
+            break;
+        default:
+            m_checkBoxesEnabled = true;
+            break;
+        }
+        ui->chbSelectAll->setEnabled(m_checkBoxesEnabled);
+        *m_shown = children();
+        // The bars above and below the list have fixed heights in the form; reading them
+        // there also holds before the window has been laid out.
+        const int bars = ui->widget_2->minimumHeight() + ui->controlsWidget->minimumHeight();
+        PlayListView* list = ui->scrollAreaWidget;
+        list->resize(width(), height() - bars);
+        list->setItems(m_shown.get(), m_checkBoxesEnabled);
+        resize(width(), bars + list->height());
+        updateSelectAllCheckBox();
+        updateCounters();
+        list->updateView(0);
+    }
+    if (m_decorator)
+        m_decorator->attachForm(this, 2, true, true, true, true, Qt::WindowActive, 0, true,
+                                false);
+}
+
+void PlaylistForm::updateItem(unsigned id)
+{
+    ui->scrollAreaWidget->updateItem(id);
+}
+
+void PlaylistForm::refreshList()
+{
+    ui->scrollAreaWidget->updateView(0);
+}
+
+void PlaylistForm::applySearchFilter()
+{
+    on_leSearchDownloadsTextChanged();
+}
+
+void PlaylistForm::onUpdateView()
+{
+    updateCounters();
+    ui->scrollAreaWidget->updateView(0);
+}
+
+void PlaylistForm::on_cmbPresetCurrentIndexChanged(int /*index*/) {}
+
+void PlaylistForm::onMouseRightButtonClicked(SpSItem& item)
+{
+    showItemContextMenu(item);
+}
+
+void PlaylistForm::onSelectionStatusOfItemChanged()
+{
+    updateSelectAllCheckBox();
+}
+
+void PlaylistForm::showItemContextMenu(SpSItem& item)
+{
+    if (m_contextMenuRunner)
+        m_contextMenuRunner(this, m_actions, item, !m_shown->empty(), this);
+}
+
+bool PlaylistForm::isOptionChecked(const int& option)
+{
+    return option == 0 && m_option0;
+}
+
+void PlaylistForm::setOptionChecked(const int& option, const int& value)
+{
+    if (option == 0)
+        m_option0 = value != 0;
+}
+
+void PlaylistForm::on_closed()
+{
+    if (m_decorator)
+        m_decorator->closeForm();
+    else
+        close();
+}
+
+void PlaylistForm::keyPressEvent(QKeyEvent* event)
+{
+    // Neither a default button nor the dialog's own Escape handling: Escape closes the
+    // frame, every other key ends here.
+    if (event->key() == Qt::Key_Escape)
+        on_closed();
+    event->accept();
+}
+
+void PlaylistForm::closeEvent(QCloseEvent* event)
+{
+    if (emit on_close())
+        connectForm(false);
+    QDialog::closeEvent(event);
+}
+
+void PlaylistForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+}
+
+void PlaylistForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const QString title = windowTitle();
+        ui->retranslateUi(this);
+        setWindowTitle(title);
+        m_countersFormat = makeCountersFormat();
+        updateCounters();
+    }
+    QDialog::changeEvent(event);
+}

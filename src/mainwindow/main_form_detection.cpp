@@ -1,0 +1,202 @@
+// Detection results from the engine: a detected video or playlist entry (automatic
+// download, the cover beside the file, the playlist's picture collage), a playlist whose
+// entries are all detected, and download progress.
+#include "mainwindow/main_form.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QStringList>
+
+#include "foundation/file_names.h"
+#include "foundation/folders.h"
+#include "foundation/log.h"
+#include "listview/list_view_mgr.h"
+#if __has_include("mainwindow/graphic_utils.h")
+#include "mainwindow/graphic_utils.h"
+#define SAFFREL_HAVE_GRAPHIC_UTILS 1
+#endif
+
+namespace {
+
+const char* const kTag = "MainFormDl";
+
+#ifndef SAFFREL_HAVE_GRAPHIC_UTILS
+// Until the collage drawing joins the window: an empty white picture of the row's size.
+void saveThumbnail(const QStringList& images, const QString& filePath)
+{
+    if (images.size() < 2 || images.size() > 4)
+        return;
+    QPixmap canvas(80, 45);
+    canvas.fill(Qt::white);
+    QFile file(filePath);
+    if (file.open(QIODevice::WriteOnly))
+        canvas.save(&file, "jpg");
+}
+#endif
+
+} // namespace
+
+void MainForm::onDetectComplete(ulong taskID, ulong childId)
+{
+    if (m_pListView)
+        m_pListView->syncRows();
+    refreshListView(2);
+    SAFFREL_LOG(7, kTag) << "--> onDetectComplete | taskID = " << taskID
+                         << " | childId = " << childId;
+
+    SpSItem entry;
+    if (getItemById(taskID, entry) < 0 || !entry)
+        return;
+
+    if (entry->itemKind == 0) {
+        std::string url;
+        {
+            auto lock = entry->lock();
+            url = entry->url;
+        }
+        sendPasteUrlStat(url, entry->duration);
+    } else {
+        int64_t sum = 0;
+        {
+            auto lock = entry->lock();
+            for (const SpSItem& child : entry->children) {
+                if (child)
+                    sum += child->duration;
+            }
+        }
+        if (sum > entry->duration)
+            entry->duration = sum;
+        // The playlist window refreshes itself once it exists.
+    }
+
+    autoDownload(entry, childId);
+    // The cover goes beside the downloaded file, so only an item that has one gets it now;
+    // the rest get it when their download completes.
+    saveItemCover(entry);
+    makePlaylistCollage(entry, childId);
+}
+
+void MainForm::autoDownload(const SpSItem& entry, unsigned long childId)
+{
+    const bool enabled =
+        m_cmdDownload || (m_appConfig.getBool("AutoDownload", false) && m_advVariant != 0);
+    if (!enabled || entry->state != kItemDetected)
+        return;
+    if (entry->itemKind == 0) {
+        onItemDownloadClicked(entry, 2);
+        return;
+    }
+    SpSItem first;
+    {
+        auto lock = entry->lock();
+        if (entry->children.empty())
+            return;
+        first = entry->children.front();
+    }
+    if (first && first->id == childId)
+        onItemDownloadClicked(entry, 2);
+    else
+        StartProcessing(entry);
+}
+
+void MainForm::saveItemCover(const SpSItem& item)
+{
+    if (!item || !m_appConfig.getBool("SaveCovers", false))
+        return;
+    QString thumbnail;
+    std::string downloaded;
+    {
+        auto lock = item->lock();
+        thumbnail = item->imagePath;
+        downloaded = item->downloadedPath;
+    }
+    if (thumbnail.isEmpty() || downloaded.empty())
+        return;
+    const std::string name = "_tmp_cover_" + makeTimeBasedName() + ".jpg";
+    std::string cover = replaceFileExtension(downloaded, name);
+    const size_t dot = cover.rfind("._tmp_");
+    if (dot != std::string::npos)
+        cover.erase(dot, 1);
+    if (cover == downloaded)
+        return;
+    if (QFileInfo::exists(thumbnail))
+        QFile::copy(thumbnail, QString::fromStdString(cover));
+}
+
+void MainForm::makePlaylistCollage(const SpSItem& playlist, unsigned long childId)
+{
+    QStringList images;
+    std::vector<SpSItem> children;
+    {
+        auto lock = playlist->lock();
+        children = playlist->children;
+    }
+    for (const SpSItem& child : children) {
+        if (!child)
+            continue;
+        QString path;
+        {
+            auto lock = child->lock();
+            path = child->imagePath;
+        }
+        if (!path.isEmpty())
+            images << path;
+        const int n = images.size();
+        if (n >= 5)
+            return;
+        if (child->id != childId || n < 2)
+            continue;
+        // The pictures must come from files (a path with a folder).
+        if (path.lastIndexOf(QLatin1Char('/')) <= 0)
+            return;
+        // A fresh, exclusively made file: nothing else can be in its place.
+        const QString collage = makeTempFilePath(".jpg");
+        if (collage.isEmpty())
+            return;
+        saveThumbnail(images, collage);
+        {
+            auto lock = playlist->lock();
+            playlist->imagePath = collage;
+        }
+        refreshListView(2);
+        return;
+    }
+}
+
+void MainForm::onPlaylistDetectComplete(ulong taskID)
+{
+    if (m_pListView)
+        m_pListView->syncRows();
+    refreshListView(2);
+    pushTaskId(taskID);
+    SpSItem entry;
+    if (getItemById(taskID, entry) < 0 || !entry)
+        return;
+    std::string url;
+    {
+        auto lock = entry->lock();
+        url = entry->url;
+    }
+    sendPasteUrlStat(url, entry->duration);
+}
+
+void MainForm::onDownloadProgress(qulonglong taskID, qulonglong childID, double dProgress)
+{
+    (void)taskID;
+    // Until the total progress is shown, the entry keeps its progress and state 4; a
+    // paused entry stays paused.
+    SpSItem entry;
+    if (getItemById(childID, entry) < 0 || !entry)
+        return;
+    entry->progress = dProgress;
+    const bool changed = entry->state != kItemStopped && entry->state != kItemDownloading;
+    if (changed)
+        entry->state = kItemDownloading;
+    if (m_pListView)
+        m_pListView->setItemValues(childID, static_cast<float>(dProgress), 0.f, 0.f);
+    if (changed)
+        refreshListView(2);
+}
+
+void MainForm::onCalcDownloadSpeed() {}

@@ -1,0 +1,414 @@
+// Links in: every road by which a link reaches the download list (paste, automatic paste,
+// drag and drop, list files, the test link, command words from another start) meets in
+// addItem, which registers the link, asks what must be asked and hands the new item over
+// to detection or to playlist parsing.
+#include "mainwindow/main_form.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+
+#include "engine/download_helper.h"
+#include "engine/playlist_parser.h"
+#include "foundation/data_buff.h"
+#include "foundation/log.h"
+#include "foundation/text_split.h"
+#include "listview/default_format.h"
+#include "listview/list_view_mgr.h"
+#include "mainwindow/stat_sender.h"
+#include "videosite/dlhpr.h"
+#include "videosite/link_types.h"
+
+namespace {
+
+const char* const kTag = "MainForm";
+
+std::string& testUrlValue()
+{
+    static std::string url = "https://www.youtube.com/watch?v=aqz-KE-bpKQ";
+    return url;
+}
+
+std::string bufferText(sys::DataBuff& buffer)
+{
+    std::string text;
+    buffer.getString(text);
+    while (!text.empty() && text.back() == '\0')
+        text.pop_back();
+    return text;
+}
+
+MainForm::IPrompts& defaultPrompts()
+{
+    static MainForm::IPrompts prompts;
+    return prompts;
+}
+
+} // namespace
+
+bool MainForm::IPrompts::askYesNo(QWidget* parent, const QString& title, const QString& text,
+                                  bool defaultYes)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void MainForm::IPrompts::inform(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent,
+                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.exec();
+}
+
+void MainForm::setTestUrl(const std::string& url)
+{
+    testUrlValue() = url;
+}
+
+std::string MainForm::testUrl()
+{
+    return testUrlValue();
+}
+
+int MainForm::addItem(const std::string& url, uint64_t* idOut, bool forceSingle, bool append,
+                      const SpSItem& reference, int duplicateMode)
+{
+    SAFFREL_LOG(7, kTag) << "-->addItem";
+    IPrompts& prompts = m_prompts ? *m_prompts : defaultPrompts();
+
+    sys::DataBuff buffer;
+    int linkType = 0;
+    int linkFlag = 0;
+    uint64_t jobId = 0;
+    const int rc = dlhpr_addJob(url.c_str(), &buffer, &linkType, &linkFlag, &jobId);
+    if (idOut)
+        *idOut = jobId;
+    if (rc != 0) {
+        SAFFREL_LOG(3, kTag) << "dlhpr_addJob return error: " << rc;
+        return -1;
+    }
+    std::string link = bufferText(buffer);
+
+    if (linkType == videosite::linktype::kPageWithEmbeddedLinks) {
+        sys::DataBuff pageLinks;
+        parsePageWithEmbeddedLinks(link.c_str(), &pageLinks);
+        const std::string found = bufferText(pageLinks);
+        if (found.size() >= 2 && found != link) {
+            std::vector<std::string> lines;
+            splitString(found, "\n", lines);
+            for (const std::string& line : lines) {
+                if (line.empty())
+                    continue;
+                uint64_t id = 0;
+                addItemEx(line, &id, false, true, 0);
+            }
+            return 0;
+        }
+    }
+
+    if (duplicateMode != 1) {
+        for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+            const SpSItem& entry = *it;
+            if (!entry || entry->state == kItemFailed)
+                continue;
+            std::string entryUrl;
+            {
+                auto lock = entry->lock();
+                entryUrl = entry->url;
+            }
+            if (entryUrl != url)
+                continue;
+            if (duplicateMode != 0)
+                return 0;
+            const QString text = QString::fromStdString(url) + QLatin1Char(' ')
+                                 + tr("is already in the list. Download it again?");
+            if (!prompts.askYesNo(this, tr("Paste URL"), text, false))
+                return 0;
+            break;
+        }
+    }
+
+    SpSItem item = createSItemWithId(static_cast<uint32_t>(jobId));
+    {
+        auto lock = item->lock();
+        item->url = link;
+    }
+    item->itemType = linkType;
+
+    bool playlist = false;
+    if (!forceSingle && videosite::linktype::isPlaylistType(linkType)) {
+        if (linkFlag == 1 && !reference)
+            playlist = prompts.askYesNo(
+                this, tr("Information"),
+                tr("This video may be part of a playlist. Would you like to try to download "
+                   "the whole playlist?"),
+                true);
+        else
+            playlist = true;
+    }
+
+    getPlaylistDetectHelper()->setDefaultResolution(g_nDefaultFormat);
+    getDetectHelper()->setDefaultResolution(g_nDefaultFormat);
+    getDownloadHelper()->setDefaultResolution(g_nDefaultFormat);
+
+    if (!playlist) {
+        ++m_pastedLinkCount;
+        item->itemKind = 0;
+        item->state = kItemLinkAdded;
+        CDownloadHelper* detector = getDetectHelper();
+        detector->setCaptionFlag(m_appConfig.getBool("DownloadSubtitles", false));
+        detector->detect(item);
+        send_stats(m_statSender, 1, "&ea=pstlink&el=single", "MainWindow");
+    } else {
+        ++m_pastedPlaylistCount;
+        m_playlistRequests.emplace(static_cast<uint32_t>(jobId), link);
+        int type = linkType;
+        int flag = linkFlag;
+        sys::DataBuff normalised;
+        if (dlhpr_normalizePlaylistUrls(jobId, link.c_str(), &type, &flag, &normalised) == 0) {
+            const std::string playlistLink = bufferText(normalised);
+            if (!playlistLink.empty()) {
+                auto lock = item->lock();
+                item->url = playlistLink;
+            }
+            item->itemType = type;
+            item->playlistParam = static_cast<uint32_t>(flag);
+        } else {
+            item->playlistParam = static_cast<uint32_t>(linkFlag);
+        }
+        item->playlistFlag = static_cast<uint32_t>(linkFlag);
+        item->itemKind = 1;
+        item->state = kItemLinkAdded;
+        std::string itemUrl;
+        {
+            auto lock = item->lock();
+            itemUrl = item->url;
+        }
+        getPlaylistParser()->addTask(static_cast<unsigned>(jobId), itemUrl,
+                                     static_cast<unsigned>(item->itemType.load()),
+                                     item->playlistParam);
+        send_stats(m_statSender, 1, "&ea=pstlink&el=plist", "MainWindow");
+    }
+
+    insertItem(item, reference, append);
+    onListEmptyChanged();
+    return 0;
+}
+
+int MainForm::addItemEx(const std::string& url, uint64_t* idOut, bool forceSingle, bool append,
+                        int duplicateMode)
+{
+    return addItem(url, idOut, forceSingle, append, SpSItem(), duplicateMode);
+}
+
+int MainForm::addItemFromPlaylist(const std::string& url, bool forceSingle, bool append,
+                                  int duplicateMode)
+{
+    uint64_t id = 0;
+    return addItemEx(url, &id, forceSingle, append, duplicateMode);
+}
+
+void MainForm::onRedownloadPlItem(std::string url)
+{
+    uint64_t id = 0;
+    addItem(url, &id, false, false, SpSItem(), 0);
+}
+
+void MainForm::insertItem(SpSItem item, const SpSItem& reference, bool append)
+{
+    if (reference) {
+        const auto it = std::find_if(m_items.begin(), m_items.end(), [&](const SpSItem& entry) {
+            return entry && entry->id == reference->id;
+        });
+        if (it != m_items.end())
+            m_items.insert(append ? it : std::next(it), item);
+    } else if (append) {
+        m_items.push_back(item);
+    } else {
+        m_items.insert(m_items.begin(), item);
+    }
+    // After the insertion, so that the new row has its record at once.
+    if (m_pListView)
+        m_pListView->syncRows();
+    refreshListView(1);
+}
+
+void MainForm::on_addButtonClicked(bool show_dialog)
+{
+    if (ui.scrollArea->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        ui.scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const QString text = m_clipboard ? m_clipboard->text(QClipboard::Clipboard) : QString();
+    if (text.isEmpty()) {
+        showHintDialog(tr("No video link to download"),
+                       tr("Copy YouTube link from the browser and click Paste"));
+        return;
+    }
+
+    // The links are pieces of the text, one separator each: the text's length and its end
+    // mark hold them all, however long it is.
+    const QByteArray utf8 = text.toUtf8();
+    std::vector<char> found(static_cast<size_t>(utf8.size()) + 1, '\0');
+    dlhpr_parseUrlsFromText(utf8.constData(), found.data(), found.size());
+    found.back() = '\0';
+
+    std::vector<std::string> links;
+    splitString(std::string(found.data()), "\n", links);
+    bool accepted = false;
+    for (const std::string& link : links) {
+        if (link.empty() || link.find('/') == std::string::npos)
+            continue;
+        uint64_t id = 0;
+        if (addItem(link, &id, false, false, SpSItem(), show_dialog ? 0 : 1) == 0)
+            accepted = true;
+    }
+    if (accepted)
+        return;
+    const auto clipboardText = [this] {
+        return m_clipboard ? m_clipboard->text(QClipboard::Clipboard).toStdString() : std::string();
+    };
+    sendPasteUrlStat(clipboardText(), -1);
+    sendParsingErrorStat(clipboardText(), "No valid URL in the Clipboard");
+    showNoValidUrlMessage(clipboardText());
+}
+
+void MainForm::onClipboardChanged()
+{
+    // A text copied twice in a row arrives once; a third copy counts again.
+    static QString lastText;
+    const QString text = m_clipboard ? m_clipboard->text(QClipboard::Clipboard) : QString();
+    if (text.isEmpty())
+        return;
+    if (text == lastText) {
+        lastText.clear();
+        return;
+    }
+    lastText = text;
+    QMetaObject::invokeMethod(
+        this, [this] { on_addButtonClicked(false); }, Qt::QueuedConnection);
+}
+
+void MainForm::dragEnterEvent(QDragEnterEvent* e)
+{
+    const QMimeData* data = e->mimeData();
+    if (data && (data->hasUrls() || data->hasText()))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void MainForm::dropEvent(QDropEvent* e)
+{
+    ui.wgtDropHere->hide();
+    const QMimeData* data = e->mimeData();
+    if (data && data->hasUrls()) {
+        for (const QUrl& url : data->urls()) {
+            uint64_t id = 0;
+            addItem(url.toString().toStdString(), &id, false, false, SpSItem(), 0);
+        }
+    } else if (data) {
+        uint64_t id = 0;
+        addItem(data->text().toStdString(), &id, false, false, SpSItem(), 0);
+    }
+    // Nothing taken: the hint comes back.
+    onListEmptyChanged();
+    e->acceptProposedAction();
+}
+
+void MainForm::loadListFile(const std::string& path)
+{
+    if (path.empty())
+        return;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    splitString(text, "\n", lines);
+    for (std::string& line : lines) {
+        while (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        uint64_t id = 0;
+        addItem(line, &id, false, true, SpSItem(), 2);
+    }
+}
+
+void MainForm::on_actionOpenListTriggered()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open List"), QString::fromStdString(m_appConfig.getString("OutputFolder", "")),
+        QStringLiteral("List files (*.txt *.list);;All files (*.*)"));
+    if (!path.isEmpty())
+        loadListFile(path.toStdString());
+}
+
+void MainForm::on_actionPasteTtestURLTriggered()
+{
+    uint64_t id = 0;
+    addItem(testUrl(), &id, false, false, SpSItem(), 0);
+}
+
+void MainForm::showNoValidUrlMessage(const std::string& text)
+{
+    IPrompts& prompts = m_prompts ? *m_prompts : defaultPrompts();
+    prompts.inform(this, tr("Download"),
+                   tr("No valid URL in the Clipboard:") + QLatin1Char('\n')
+                       + QString::fromStdString(text));
+}
+
+void MainForm::processMessage(const QString& text)
+{
+    m_arguments.clear();
+    m_cmdRk = false;
+    m_cmdDetect = false;
+    m_cmdDownload = false;
+    splitString(text.toStdString(), " ", m_arguments);
+    readTestModeFile();
+    processCommandLine();
+}
+
+void MainForm::processCommandLine()
+{
+    if (!m_testMode)
+        return;
+    size_t rkIndex = 0;
+    bool rkSeen = false;
+    // A copy: adding a link may bring another message in.
+    const std::vector<std::string> words = m_arguments;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (rkSeen && i == rkIndex + 2)
+            m_cmdRk = false;
+        const std::string& word = words[i];
+        if (word.empty())
+            continue;
+        if (word == "--quit") {
+            m_cmdQuit = true;
+        } else if (word == "--rk") {
+            m_cmdRk = m_cmdDetect = m_cmdDownload = true;
+            rkIndex = i;
+            rkSeen = true;
+        } else if (word == "--dld") {
+            m_cmdDetect = m_cmdDownload = true;
+        } else if (word == "--det") {
+            m_cmdDetect = true;
+        } else if (word == "--cvt") {
+            on_cmbPresetCurrentIndexChanged(5);
+            m_cmdDetect = m_cmdDownload = m_cmdConvert = true;
+        } else if (word.rfind("--hwnd=", 0) == 0) {
+            continue;
+        } else {
+            uint64_t id = 0;
+            addItem(word, &id, false, false, SpSItem(), 0);
+        }
+    }
+}

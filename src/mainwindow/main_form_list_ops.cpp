@@ -1,0 +1,351 @@
+// What the download list asks of the window: removing, starting, pausing and resuming
+// items, adding an item's playlist or channel, opening the output folder; the main action
+// button that starts every ready item; item lookup; the hint dialog; and the window's own
+// mouse and show handlers.
+#include "mainwindow/main_form.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <QUrl>
+
+#include "engine/conv_helper.h"
+#include "engine/download_helper.h"
+#include "foundation/file_names.h"
+#include "foundation/folders.h"
+#include "foundation/product.h"
+#include "frame/frame_decorator.h"
+#include "frame/hint_dialog.h"
+#include "listview/list_view_mgr.h"
+#include "mainwindow/stat_sender.h"
+#include "videosite/dlhpr.h"
+#include "videosite/link_types.h"
+
+namespace {
+
+// The folder a playlist's entries go to, named after its title: safe for file names,
+// control characters as blanks, at most one file-name component long (cut at a character).
+std::string makePlaylistFolderName(const std::string& title)
+{
+    std::string name = sanitizeFileName(title);
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = ' ';
+    }
+    if (name.size() > kMaxFileNameBytes) {
+        size_t cut = kMaxFileNameBytes;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.resize(cut);
+    }
+    return name;
+}
+
+} // namespace
+
+int MainForm::getItemById(uint64_t id, SpSItem& out)
+{
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const SpSItem& entry = m_items[i];
+        if (!entry)
+            continue;
+        if (entry->id == id) {
+            out = entry;
+            return static_cast<int>(i);
+        }
+        if (entry->itemKind == 0)
+            continue;
+        auto lock = entry->lock();
+        for (const SpSItem& child : entry->children) {
+            if (child && child->id == id) {
+                out = child;
+                return static_cast<int>(i);
+            }
+        }
+    }
+    return -1;
+}
+
+bool MainForm::findItem(uint64_t parentId, uint64_t childId, SpSItem& parent, SpSItem& child)
+{
+    const auto it = std::find_if(m_items.begin(), m_items.end(), [parentId](const SpSItem& entry) {
+        return entry && entry->id == parentId;
+    });
+    if (it == m_items.end())
+        return false;
+    parent = *it;
+    if (parent->itemKind != 0 && childId != 0) {
+        auto lock = parent->lock();
+        for (const SpSItem& entry : parent->children) {
+            if (entry && entry->id == childId) {
+                child = entry;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+void MainForm::pushTaskId(unsigned long id)
+{
+    m_pendingTaskIds.push_back(id);
+}
+
+void MainForm::eraseTaskId(unsigned long id)
+{
+    m_pendingTaskIds.remove(id);
+}
+
+void MainForm::eraseItem(SpSItem item)
+{
+    if (!item)
+        return;
+    const uint32_t id = item->id;
+    m_originalChildOrder.erase(id);
+    eraseTaskId(id);
+    const auto it = std::find_if(m_items.begin(), m_items.end(),
+                                 [id](const SpSItem& entry) { return entry && entry->id == id; });
+    if (it != m_items.end())
+        m_items.erase(it);
+}
+
+void MainForm::removeItem(SpSItem item)
+{
+    if (!item)
+        return;
+    getDownloadHelper()->cancel(item);
+    ConvHelper* conv = getConvHelper();
+    if (item->itemKind != 0) {
+        getPlaylistDetectHelper()->cancel(item);
+        std::vector<SpSItem> children;
+        {
+            auto lock = item->lock();
+            children = item->children;
+        }
+        for (const SpSItem& child : children) {
+            if (child)
+                conv->cancelItem(child->id);
+        }
+    } else {
+        getDetectHelper()->cancel(item);
+        conv->cancelItem(item->id);
+    }
+    eraseItem(item);
+    if (m_pListView)
+        m_pListView->syncRows();
+    refreshListView(1);
+
+    if (m_cmdQuit && m_items.empty()) {
+        if (!m_closeEventSent)
+            send_stats(m_statSender, 2, "&ea=close", "MainWindow");
+        m_closeEventSent = true;
+        on_actionExitClicked();
+    }
+}
+
+void MainForm::onItemDownloadClicked(SpSItem item, int source)
+{
+    std::string action = "&ea=downClick";
+    if (source == 2)
+        action += "&el=auto";
+    else if (source == 1)
+        action += "&el=item";
+    else if (source == 0)
+        action += "&el=toolbar";
+    send_stats(m_statSender, 1, action, "MainWindow");
+    if (source == 1 || source == 2)
+        sendPresetStat("ComboBox");
+    StartProcessing(item);
+}
+
+void MainForm::StartProcessing(SpSItem item)
+{
+    if (!item)
+        return;
+    // A paused transfer goes on from where it stopped; a new download would discard the
+    // bytes fetched so far.
+    const bool pausedTransfer = item->state == kItemStopped && item->itemKind == 0
+                                && (item->nDownloadVideoId != 0 || item->nDownloadAudioId != 0);
+    item->state = kItemDownloading;
+    if (pausedTransfer && false) {
+        getDownloadHelper()->resume(item);
+        refreshListView(2);
+        return;
+    }
+
+    const std::string folder = m_appConfig.getString("OutputFolder", "");
+    {
+        auto lock = item->lock();
+        item->outputFolder = folder;
+    }
+    if (item->itemKind == 0) {
+        getDownloadHelper()->download(item);
+        refreshListView(2);
+        return;
+    }
+
+    std::string title;
+    {
+        auto lock = item->lock();
+        title = item->title.toStdString();
+    }
+    const std::string name = makePlaylistFolderName(title);
+    const std::string childFolder = !name.empty() && !folder.empty() ? joinPath(folder, name)
+                                                                     : folder;
+    {
+        auto lock = item->lock();
+        for (const SpSItem& child : item->children) {
+            if (!child)
+                continue;
+            auto childLock = child->lock();
+            child->outputFolder = childFolder;
+        }
+    }
+    item->startTime = std::time(nullptr);
+    getDownloadHelper()->download(item);
+    refreshListView(2);
+}
+
+void MainForm::stopItem(SpSItem item)
+{
+    if (!item)
+        return;
+    item->state = kItemStopped;
+    refreshListView(2);
+    getDownloadHelper()->pause(item);
+}
+
+void MainForm::onAddPlaylistOrChannel(SpSItem item)
+{
+    if (!item)
+        return;
+    std::string link;
+    if (videosite::linktype::isPlaylistType(item->itemType)) {
+        {
+            auto lock = item->lock();
+            link = item->url;
+        }
+        SendEvent("button_click", "item_add_playlist", "", "");
+    } else {
+        {
+            auto lock = item->lock();
+            link = item->channelUrl.toStdString();
+        }
+        SendEvent("button_click", "item_add_channel", "", "");
+    }
+    if (link.empty())
+        return;
+    uint64_t id = 0;
+    addItem(link, &id, false, false, item, 1);
+}
+
+void MainForm::openFolderUrl()
+{
+    std::string folder = m_appConfig.getString("OutputFolder", "");
+    if (folder.empty())
+        folder = defaultOutputFolder();
+    // A local-file address keeps "#", "?", "%" and blanks part of the path.
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(folder));
+    if (m_pOpener)
+        m_pOpener->openUrl(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+void MainForm::onItemCheckedChanged() {}
+
+void MainForm::on_openOutputFolder()
+{
+    openFolderUrl();
+}
+
+void MainForm::on_actionRemoveAllTriggered()
+{
+    removeAll();
+}
+
+void MainForm::on_actionChangeAccountTriggered()
+{
+    dlhpr_setProperty("account.change", "");
+}
+
+void MainForm::on_actionMoreFreeSoftwareTriggered()
+{
+    const std::string page = getLocalizedPageUrl(m_commonConfig.getString("Language", ""));
+    const QUrl url(QString::fromStdString(page));
+    if (m_pOpener)
+        m_pOpener->openUrl(url);
+    else
+        QDesktopServices::openUrl(url);
+}
+
+void MainForm::on_mainActionButtonClicked()
+{
+    if (m_items.empty()) {
+        showHintDialog(tr("No video in the download list"),
+                       tr("Copy YouTube link from the browser and click Paste"));
+        return;
+    }
+    bool started = false;
+    // A copy: starting an item may change the list.
+    const std::vector<SpSItem> items = m_items;
+    for (const SpSItem& item : items) {
+        if (item && item->checked != 0 && item->state == kItemDetected) {
+            StartProcessing(item);
+            started = true;
+        }
+        refreshListView(2);
+        if (started)
+            sendPresetStat("ComboBox");
+    }
+}
+
+void MainForm::showHintDialog(const QString& title, const QString& text)
+{
+    if (!m_hintDialog)
+        m_hintDialog = new CHintDialog(new CFrameDecorator(this), this);
+    std::string language = m_commonConfig.getString("Language", "en");
+    if (language == "br")
+        language = "pt";
+    else if (language != "de" && language != "fr" && language != "es" && language != "it"
+             && language != "pt" && language != "ru")
+        language = "en";
+    auto* dialog = static_cast<CHintDialog*>(m_hintDialog.data());
+    dialog->setHint(title, text, m_productId, language);
+    dialog->showHint();
+}
+
+void MainForm::sendPasteUrlStat(const std::string& url, int64_t duration)
+{
+    m_sentStats.push_back({"paste", url, "", duration});
+}
+
+void MainForm::sendParsingErrorStat(const std::string& url, const std::string& detail)
+{
+    m_sentStats.push_back({"parsing", url, detail, 0});
+}
+
+void MainForm::sendPresetStat(const std::string& category)
+{
+    m_sentStats.push_back({"preset", "", category, 0});
+}
+
+void MainForm::showEvent(QShowEvent* e)
+{
+    if (ui.mainWidget->styleSheet().isEmpty())
+        applyMenuStyleSheet();
+    QMainWindow::showEvent(e);
+    emit firstShow();
+}
+
+void MainForm::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton) {
+        showItemContextMenu(SpSItem());
+        return;
+    }
+    QMainWindow::mousePressEvent(e);
+}

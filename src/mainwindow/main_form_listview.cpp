@@ -1,0 +1,67 @@
+// The download list inside the main window: the row data sink and the pooled list view on
+// the form's scroll area, their refresh, and the list's empty state.
+#include "mainwindow/main_form.h"
+
+#include "listview/list_view_mgr.h"
+#include "listview/list_view_sink.h"
+#include "listview/scroll_area_ex.h"
+
+void MainForm::createListView()
+{
+    // The sink lives as long as its window, so a later window (tests make several) never
+    // reaches a gone one through the global.
+    // Read without storing the default: the shared file keeps only what was chosen.
+    const std::string language = m_commonConfig.contains("Language")
+                                     ? m_commonConfig.getString("Language", "en")
+                                     : std::string("en");
+    m_listSink = new ListViewSink(this, language);
+    g_listViewSink = m_listSink;
+    m_pListView = new CListViewMgr(ui.scrollAreaWidgetContents, g_listViewSink, g_listViewSink,
+                                   g_listViewSink);
+    m_pListView->setSpacing(0);
+    ui.scrollArea->m_pViewportCallback = m_pListView;
+}
+
+void MainForm::destroyListView()
+{
+    if (ui.scrollArea)
+        ui.scrollArea->m_pViewportCallback = nullptr;
+    delete m_pListView;
+    m_pListView = nullptr;
+    if (g_listViewSink == m_listSink)
+        g_listViewSink = nullptr;
+    delete m_listSink;
+    m_listSink = nullptr;
+}
+
+void MainForm::showListView()
+{
+    if (m_pListView)
+        m_pListView->setAutoFillBackground(true);
+    onUiItemCountChanged(0);
+    ui.scrollArea->show();
+}
+
+void MainForm::refreshListView(int mode)
+{
+    if (!m_pListView)
+        return;
+    m_pListView->updateViewportSize();
+    m_pListView->updateItems(mode);
+}
+
+void MainForm::onListEmptyChanged()
+{
+    const bool empty = m_items.empty();
+    ui.wgtDropHere->setVisible(empty);
+    ui.actionSaveList->setVisible(!empty);
+}
+
+void MainForm::applyDefaultFormatToItems(int formatKey)
+{
+    for (const SpSItem& item : m_items) {
+        if (item && item->state == kItemDetected)
+            applyDefaultFormatToItem(item, formatKey, false);
+    }
+    refreshListView(2);
+}
