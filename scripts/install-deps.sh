@@ -10,7 +10,7 @@ $SUDO apt-get install -y -q --no-install-recommends \
   clang libclang-rt-14-dev \
   qtbase5-dev qttools5-dev qttools5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins \
   libqt5svg5-dev \
-  libjansson-dev libpugixml-dev zlib1g-dev libcurl4-openssl-dev libarchive-dev \
+  libjansson-dev libpugixml-dev zlib1g-dev libcurl4-openssl-dev libarchive-dev libidn2-dev \
   libavformat-dev libavcodec-dev libavfilter-dev libavutil-dev libswresample-dev libswscale-dev \
   ffmpeg yt-dlp \
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev \

@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Lista de reprodução</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>Qualidade desejada</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>Qualidade do vídeo do YouTube</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Pesquisar</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Fechar a janela da lista de reprodução</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Escolher pasta de saída</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>já está na lista. Deseja baixá-lo novamente?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Este vídeo pode fazer parte de uma lista de reprodução. Deseja tentar baixar a lista de reprodução inteira?</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>Nenhum link de vídeo para baixar</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>Copie o link do YouTube no navegador e clique em Colar</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>Nenhuma URL válida na área de transferência:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Abrir lista</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>Nenhum vídeo na lista de downloads</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Colar URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Baixar</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>vídeos</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>espaço livre</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Título do arquivo</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Lista de reprodução</translation>
     </message>
 </context>
 <context>

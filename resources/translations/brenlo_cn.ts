@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>播放列表</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>期望画质</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>YouTube 视频画质</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>搜索下载</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>关闭播放列表窗口</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>选择输出文件夹</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>已在列表中。要再次下载吗？</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>此视频可能属于某个播放列表。要尝试下载整个播放列表吗？</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>没有可下载的视频链接</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>请从浏览器复制 YouTube 链接，然后点击“粘贴”</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>剪贴板中没有有效的网址：</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>打开列表</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>下载列表中没有视频</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>粘贴网址</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>个视频</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>可用空间</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>文件标题</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>播放列表</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>Gewünschte Qualität</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>YouTube-Videoqualität</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Downloads suchen</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Wiedergabelistenfenster schließen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Ausgabeordner wählen</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>ist bereits in der Liste. Erneut herunterladen?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Dieses Video gehört möglicherweise zu einer Wiedergabeliste. Möchten Sie versuchen, die ganze Wiedergabeliste herunterzuladen?</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>Kein Videolink zum Herunterladen</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>Kopieren Sie den YouTube-Link aus dem Browser und klicken Sie auf Einfügen</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>Keine gültige URL in der Zwischenablage:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Liste öffnen</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>Kein Video in der Downloadliste</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL einfügen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>freier Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Dateititel</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Wiedergabeliste</translation>
     </message>
 </context>
 <context>

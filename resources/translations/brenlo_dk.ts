@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Afspilningsliste</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>Ønsket kvalitet</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>YouTube-videokvalitet</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Søg i downloads</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Luk vinduet med afspilningslisten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Vælg outputmappe</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>er allerede på listen. Vil du hente den igen?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Oplysninger</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Denne video kan være en del af en afspilningsliste. Vil du prøve at hente hele afspilningslisten?</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>Intet videolink at hente</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>Kopiér YouTube-linket fra browseren, og klik på Indsæt</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>Ingen gyldig URL i udklipsholderen:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Åbn liste</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>Ingen video på overførselslisten</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Indsæt URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Hent</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>af</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>videoer</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>ledig diskplads</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Filtitel</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Afspilningsliste</translation>
     </message>
 </context>
 <context>

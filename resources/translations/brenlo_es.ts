@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>Calidad deseada</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>Calidad de vídeo de YouTube</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Buscar descargas</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Cerrar la ventana de la lista de reproducción</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Elegir carpeta de salida</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>ya está en la lista. ¿Quiere descargarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Este vídeo puede formar parte de una lista de reproducción. ¿Quiere intentar descargar la lista de reproducción completa?</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>No hay ningún enlace de vídeo para descargar</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>Copie el enlace de YouTube desde el navegador y haga clic en Pegar</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>No hay ninguna URL válida en el portapapeles:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Abrir lista</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>No hay ningún vídeo en la lista de descargas</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Pegar URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>vídeos</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>espacio libre</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Título del archivo</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Lista de reproducción</translation>
     </message>
 </context>
 <context>

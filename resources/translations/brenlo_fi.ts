@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Soittolista</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>Haluttu laatu</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>YouTube-videon laatu</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Hae latauksista</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Sulje soittolistaikkuna</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Valitse tallennuskansio</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>on jo luettelossa. Ladataanko se uudelleen?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Tiedot</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Tämä video voi kuulua soittolistaan. Haluatko yrittää ladata koko soittolistan?</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>Ei ladattavaa videolinkkiä</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>Kopioi YouTube-linkki selaimesta ja napsauta Liitä</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>Leikepöydällä ei ole kelvollista URL-osoitetta:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Avaa luettelo</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>Latausluettelossa ei ole videoita</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Liitä URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Lataa</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>videota</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>vapaata tilaa</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Tiedoston nimi</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Soittolista</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Liste de lecture</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>Qualité souhaitée</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>Qualité vidéo YouTube</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Fermer la fenêtre de la liste de lecture</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Choisir le dossier de sortie</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>est déjà dans la liste. Voulez-vous le télécharger à nouveau ?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Cette vidéo fait peut-être partie d&apos;une liste de lecture. Voulez-vous essayer de télécharger toute la liste de lecture ?</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>Aucun lien vidéo à télécharger</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>Copiez le lien YouTube depuis le navigateur et cliquez sur Coller</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>Aucune URL valide dans le presse-papiers :</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Ouvrir une liste</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>Aucune vidéo dans la liste de téléchargement</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Coller l&apos;URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>vidéos</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>espace libre</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Titre du fichier</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Liste de lecture</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Λίστα αναπαραγωγής</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>Επιθυμητή ποιότητα</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>Ποιότητα βίντεο YouTube</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Αναζήτηση λήψεων</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Κλείσιμο παραθύρου λίστας αναπαραγωγής</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Επιλογή φακέλου εξόδου</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>υπάρχει ήδη στη λίστα. Να γίνει ξανά λήψη;</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Αυτό το βίντεο ίσως ανήκει σε λίστα αναπαραγωγής. Θέλετε να δοκιμάσετε να κατεβάσετε ολόκληρη τη λίστα αναπαραγωγής;</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>Δεν υπάρχει σύνδεσμος βίντεο για λήψη</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>Αντιγράψτε τον σύνδεσμο του YouTube από το πρόγραμμα περιήγησης και πατήστε Επικόλληση</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>Δεν υπάρχει έγκυρη διεύθυνση URL στο πρόχειρο:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Άνοιγμα λίστας</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>Δεν υπάρχει βίντεο στη λίστα λήψεων</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Επικόλληση URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Λήψη</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>από</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>βίντεο</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>ελεύθερος χώρος</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Τίτλος αρχείου</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Λίστα αναπαραγωγής</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Lejátszási lista</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>Kívánt minőség</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>YouTube-videó minősége</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Keresés</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Lejátszási lista ablakának bezárása</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Kimeneti mappa kiválasztása</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>már szerepel a listában. Letölti újra?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Információ</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Ez a videó egy lejátszási lista része lehet. Megpróbálja letölteni a teljes lejátszási listát?</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>Nincs letölthető videóhivatkozás</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>Másolja ki a YouTube-hivatkozást a böngészőből, és kattintson a Beillesztés gombra</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>Nincs érvényes URL a vágólapon:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Lista megnyitása</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>Nincs videó a letöltési listában</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL beillesztése</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Letöltés</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>videó</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>szabad hely</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Fájl címe</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Lejátszási lista</translation>
     </message>
 </context>
 <context>

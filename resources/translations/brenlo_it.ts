@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Elenco di riproduzione</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>Qualità desiderata</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>Qualità video YouTube</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Cerca download</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Chiudi la finestra dell&apos;elenco di riproduzione</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Scegli la cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>è già nell&apos;elenco. Scaricarlo di nuovo?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Questo video potrebbe far parte di un elenco di riproduzione. Vuoi provare a scaricare l&apos;intero elenco di riproduzione?</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>Nessun link video da scaricare</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>Copia il link di YouTube dal browser e fai clic su Incolla</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>Nessun URL valido negli appunti:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Apri elenco</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>Nessun video nell&apos;elenco dei download</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Incolla URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>di</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>spazio libero</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Titolo del file</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Elenco di riproduzione</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>再生リスト</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>希望する画質</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>YouTube 動画の画質</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>ダウンロードを検索</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>再生リストのウィンドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>出力フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>は既にリストにあります。もう一度ダウンロードしますか？</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>この動画は再生リストの一部である可能性があります。再生リスト全体のダウンロードを試しますか？</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>ダウンロードする動画のリンクがありません</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>ブラウザーで YouTube のリンクをコピーし、[貼り付け] をクリックしてください</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>クリップボードに有効な URL がありません：</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>リストを開く</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>ダウンロード リストに動画がありません</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL を貼り付け</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>本の動画</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>空き容量</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>ファイルのタイトル</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>再生リスト</translation>
     </message>
 </context>
 <context>

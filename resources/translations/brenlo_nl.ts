@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Afspeellijst</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>Gewenste kwaliteit</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>YouTube-videokwaliteit</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Downloads zoeken</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Afspeellijstvenster sluiten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Uitvoermap kiezen</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>staat al in de lijst. Opnieuw downloaden?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Deze video hoort mogelijk bij een afspeellijst. Wilt u proberen de hele afspeellijst te downloaden?</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>Geen videolink om te downloaden</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>Kopieer de YouTube-link uit de browser en klik op Plakken</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>Geen geldige URL op het klembord:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Lijst openen</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>Geen video in de downloadlijst</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL plakken</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Downloaden</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>van</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>video&apos;s</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>vrije schijfruimte</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Bestandstitel</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Afspeellijst</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlista</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>Żądana jakość</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>Jakość wideo YouTube</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Szukaj pobrań</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Zamknij okno playlisty</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Wybierz folder docelowy</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>jest już na liście. Pobrać ponownie?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Ten film może być częścią playlisty. Czy chcesz spróbować pobrać całą playlistę?</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>Brak linku do filmu do pobrania</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>Skopiuj link do YouTube z przeglądarki i kliknij Wklej</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>Brak prawidłowego adresu URL w schowku:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Otwórz listę</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>Brak filmów na liście pobierania</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Wklej URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobierz</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>filmów</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>wolne miejsce</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Tytuł pliku</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlista</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Плейлист</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>Желаемое качество</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>Качество видео YouTube</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Поиск загрузок</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Закрыть окно плейлиста</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Выберите папку загрузок</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>уже есть в списке. Скачать ещё раз?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Это видео может входить в плейлист. Попробовать скачать весь плейлист?</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>Нет ссылки на видео для скачивания</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>Скопируйте ссылку YouTube из браузера и нажмите «Вставить»</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>В буфере обмена нет подходящего URL:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Открыть список</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>В списке загрузок нет видео</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Вставить URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Скачать</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>из</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>видео</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>свободно на диске</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Название файла</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Плейлист</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Seznam predvajanja</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>Želena kakovost</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>Kakovost videa YouTube</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Iskanje prenosov</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Zapri okno seznama predvajanja</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Izberite izhodno mapo</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>je že na seznamu. Ga želite prenesti znova?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacije</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Ta videoposnetek je morda del seznama predvajanja. Ali želite poskusiti prenesti celoten seznam predvajanja?</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>Ni povezave do videoposnetka za prenos</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>Kopirajte povezavo YouTube iz brskalnika in kliknite Prilepi</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>V odložišču ni veljavnega URL-ja:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Odpri seznam</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>Na seznamu prenosov ni videoposnetkov</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Prilepi URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Prenesi</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>od</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>videoposnetkov</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>prosti prostor</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Naslov datoteke</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Seznam predvajanja</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Zoznam videí</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>Požadovaná kvalita</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>Kvalita videa YouTube</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Zavrieť okno zoznamu videí</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Vyberte výstupný priečinok</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>už je v zozname. Chcete ho stiahnuť znova?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informácia</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Toto video môže byť súčasťou zoznamu videí. Chcete skúsiť stiahnuť celý zoznam videí?</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>Žiadny odkaz na video na stiahnutie</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>Skopírujte odkaz na YouTube z prehliadača a kliknite na Vložiť</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>V schránke nie je platná adresa URL:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Otvoriť zoznam</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>V zozname na stiahnutie nie je žiadne video</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Vložiť URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Stiahnuť</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>videí</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>voľné miesto</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Názov súboru</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>Zrušiť</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Zoznam videí</translation>
     </message>
 </context>
 <context>

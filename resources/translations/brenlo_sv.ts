@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Spellista</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>Önskad kvalitet</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>Videokvalitet på YouTube</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Sök hämtningar</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Stäng spellistefönstret</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Välj utdatamapp</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>finns redan i listan. Vill du ladda ned den igen?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Den här videon kan ingå i en spellista. Vill du försöka ladda ned hela spellistan?</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>Ingen videolänk att ladda ned</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>Kopiera YouTube-länken från webbläsaren och klicka på Klistra in</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>Ingen giltig URL i urklipp:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Öppna lista</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>Ingen video i nedladdningslistan</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Klistra in URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Ladda ned</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>av</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>videor</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>ledigt utrymme</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Filtitel</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Spellista</translation>
     </message>
 </context>
 <context>

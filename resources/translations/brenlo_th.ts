@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>เพลย์ลิสต์</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>คุณภาพที่ต้องการ</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>คุณภาพวิดีโอ YouTube</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>ค้นหาดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>ปิดหน้าต่างเพลย์ลิสต์</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>เลือกโฟลเดอร์ผลลัพธ์</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>มีอยู่ในรายการแล้ว ต้องการดาวน์โหลดอีกครั้งหรือไม่</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>วิดีโอนี้อาจเป็นส่วนหนึ่งของเพลย์ลิสต์ ต้องการลองดาวน์โหลดทั้งเพลย์ลิสต์หรือไม่</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>ไม่มีลิงก์วิดีโอให้ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>คัดลอกลิงก์ YouTube จากเบราว์เซอร์ แล้วคลิก วาง</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>ไม่มี URL ที่ใช้ได้ในคลิปบอร์ด:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>เปิดรายการ</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>ไม่มีวิดีโอในรายการดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>วาง URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ดาวน์โหลด</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>จาก</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>วิดีโอ</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>พื้นที่ว่าง</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>ชื่อไฟล์</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>เพลย์ลิสต์</translation>
     </message>
 </context>
 <context>

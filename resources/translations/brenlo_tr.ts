@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Oynatma listesi</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>İstenen kalite</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>YouTube video kalitesi</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>İndirmelerde ara</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Oynatma listesi penceresini kapat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Çıktı klasörünü seçin</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>zaten listede. Yeniden indirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Bu video bir oynatma listesinin parçası olabilir. Oynatma listesinin tamamını indirmeyi denemek ister misiniz?</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>İndirilecek video bağlantısı yok</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>YouTube bağlantısını tarayıcıdan kopyalayın ve Yapıştır&apos;a tıklayın</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>Panoda geçerli bir URL yok:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Liste aç</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>İndirme listesinde video yok</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL yapıştır</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>İndir</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>boş alan</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Dosya başlığı</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Oynatma listesi</translation>
     </message>
 </context>
 <context>

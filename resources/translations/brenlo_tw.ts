@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>播放清單</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>期望畫質</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>YouTube 影片畫質</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>搜尋下載</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>關閉播放清單視窗</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>選擇輸出資料夾</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>已在清單中。要再次下載嗎？</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>此影片可能屬於某個播放清單。要嘗試下載整個播放清單嗎？</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>沒有可下載的影片連結</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>請從瀏覽器複製 YouTube 連結，然後按一下「貼上」</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>剪貼簿中沒有有效的網址：</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>開啟清單</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>下載清單中沒有影片</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>貼上網址</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>部影片</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>可用空間</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>檔案標題</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>播放清單</translation>
     </message>
 </context>
 <context>

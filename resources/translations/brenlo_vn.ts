@@ -169,6 +169,33 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Danh sách phát</translation>
+    </message>
+    <message>
+        <source>Desired quality</source>
+        <translation>Chất lượng mong muốn</translation>
+    </message>
+    <message>
+        <source>Youtube video quality</source>
+        <translation>Chất lượng video YouTube</translation>
+    </message>
+    <message>
+        <source>Search downloads</source>
+        <translation>Tìm tải xuống</translation>
+    </message>
+    <message>
+        <source>Close playlist window</source>
+        <translation>Đóng cửa sổ danh sách phát</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
@@ -195,6 +222,46 @@
     <message>
         <source>Choose Output Folder</source>
         <translation>Chọn thư mục đầu ra</translation>
+    </message>
+    <message>
+        <source>is already in the list. Download it again?</source>
+        <translation>đã có trong danh sách. Tải xuống lại?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Thông tin</translation>
+    </message>
+    <message>
+        <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
+        <translation>Video này có thể thuộc một danh sách phát. Bạn có muốn thử tải xuống toàn bộ danh sách phát không?</translation>
+    </message>
+    <message>
+        <source>No video link to download</source>
+        <translation>Không có liên kết video để tải xuống</translation>
+    </message>
+    <message>
+        <source>Copy YouTube link from the browser and click Paste</source>
+        <translation>Sao chép liên kết YouTube từ trình duyệt rồi nhấp vào Dán</translation>
+    </message>
+    <message>
+        <source>No valid URL in the Clipboard:</source>
+        <translation>Không có URL hợp lệ trong khay nhớ tạm:</translation>
+    </message>
+    <message>
+        <source>Open List</source>
+        <translation>Mở danh sách</translation>
+    </message>
+    <message>
+        <source>No video in the download list</source>
+        <translation>Không có video trong danh sách tải xuống</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Dán URL</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Tải xuống</translation>
     </message>
 </context>
 <context>
@@ -431,6 +498,28 @@
     </message>
 </context>
 <context>
+    <name>PlaylistForm</name>
+    <message>
+        <source>of</source>
+        <translation>trên</translation>
+    </message>
+    <message>
+        <source>videos</source>
+        <translation>video</translation>
+    </message>
+    <message>
+        <source>disk space</source>
+        <translation>dung lượng trống</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewItem</name>
+    <message>
+        <source>File title</source>
+        <translation>Tiêu đề tệp</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
@@ -454,6 +543,13 @@
     <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
+    </message>
+</context>
+<context>
+    <name>SimplePListView</name>
+    <message>
+        <source>Playlist</source>
+        <translation>Danh sách phát</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,15 @@ std::string truncateUtf8(const std::string& text, size_t maxBytes)
 {
     if (text.size() <= maxBytes)
         return text;
+    const auto continuation = [&text](size_t i) {
+        return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+    };
     size_t cut = maxBytes;
     // Step back over continuation bytes to the start of the character that does not fit; a
     // character has at most three, so a longer run is not UTF-8 and is cut where it lies.
-    for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++back)
+    for (int back = 0; back < 3 && cut > 0 && continuation(cut); ++back)
         --cut;
-    if ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+    if (continuation(cut))
         cut = maxBytes;
     return text.substr(0, cut);
 }

@@ -1,15 +1,24 @@
 #include "listview/playlist_form.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include "frame/form_styles.h"
 #include "frame/widget_styles.h"
 #include "listview/playlist_view.h"
 #include "ui_playlist_form.h"
+
+namespace {
+
+constexpr int kCloseButtonWidth = 58;
+constexpr int kCloseButtonPadding = 12;
+
+} // namespace
 
 PlaylistForm::PlaylistForm(IListViewActionImplementer* actions, QWidget* parent)
     : QDialog(parent),
@@ -25,6 +34,16 @@ PlaylistForm::PlaylistForm(IListViewActionImplementer* actions, QWidget* parent)
     m_countersFormat = makeCountersFormat();
     ui->cmbQuality->hide();
     ui->lblDesirableQuality->hide();
+    fitCloseButton();
+}
+
+void PlaylistForm::fitCloseButton()
+{
+    // The button is as wide as the form says, or as its text needs in a longer language.
+    QPushButton* button = ui->btnPlaylistClose;
+    button->ensurePolished();
+    const int textWidth = QFontMetrics(button->font()).horizontalAdvance(button->text());
+    button->setFixedWidth(std::max(kCloseButtonWidth, textWidth + kCloseButtonPadding));
 }
 
 QString PlaylistForm::makeCountersFormat()
@@ -202,6 +221,7 @@ void PlaylistForm::changeEvent(QEvent* event)
         ui->retranslateUi(this);
         setWindowTitle(title);
         m_countersFormat = makeCountersFormat();
+        fitCloseButton();
         updateCounters();
     }
     QDialog::changeEvent(event);

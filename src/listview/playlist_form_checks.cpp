@@ -2,10 +2,9 @@
 // the search over the entries' titles.
 #include "listview/playlist_form.h"
 
-#include <QRegExp>
-
 #include "frame/form_styles.h"
 #include "listview/playlist_view.h"
+#include "listview/wildcard_filter.h"
 #include "ui_playlist_form.h"
 
 void PlaylistForm::updateCounters()
@@ -122,7 +121,7 @@ void PlaylistForm::on_leSearchDownloadsTextChanged()
 {
     if (!m_item)
         return;
-    const QRegExp pattern(ui->leSearchDownloads->text(), Qt::CaseInsensitive, QRegExp::Wildcard);
+    const CWildcardFilter filter(ui->leSearchDownloads->text());
     m_shown->clear();
     for (const SpSItem& child : children()) {
         QString title;
@@ -130,7 +129,7 @@ void PlaylistForm::on_leSearchDownloadsTextChanged()
             const auto guard = child->lock();
             title = child->title;
         }
-        if (pattern.indexIn(title, 0) != -1)
+        if (filter.matches(title))
             m_shown->push_back(child);
     }
     ui->scrollAreaWidget->updateView(2);

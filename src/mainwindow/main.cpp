@@ -4,6 +4,7 @@
 
 #include "foundation/log.h"
 #include "mainwindow/app_startup.h"
+#include "mainwindow/main_form.h"
 #include "tier0/crash_handler.h"
 
 int main(int argc, char** argv)
@@ -26,5 +27,8 @@ int main(int argc, char** argv)
         // Deletes the frame and with it the main window, before the application goes.
         start.frame.reset();
     }
+    // The conversion queue refuses new jobs from here on and its jobs end before the
+    // application object goes.
+    MainForm::shutdownConversionQueue();
     return result;
 }

@@ -101,6 +101,9 @@ MainForm::~MainForm()
     m_optimization.reset();
     if (isOtherInstanceRunning())
         return;
+    // This window's conversions and subtitles stop; the queue lives on for later windows.
+    stopSubtitleWork();
+    cancelConversions();
     destroyListView();
     delete m_countryLookup;
     m_countryLookup = nullptr;

@@ -5,35 +5,17 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPixmap>
 #include <QStringList>
 
 #include "foundation/file_names.h"
 #include "foundation/folders.h"
 #include "foundation/log.h"
 #include "listview/list_view_mgr.h"
-#if __has_include("mainwindow/graphic_utils.h")
 #include "mainwindow/graphic_utils.h"
-#define SAFFREL_HAVE_GRAPHIC_UTILS 1
-#endif
 
 namespace {
 
 const char* const kTag = "MainFormDl";
-
-#ifndef SAFFREL_HAVE_GRAPHIC_UTILS
-// Until the collage drawing joins the window: an empty white picture of the row's size.
-void saveThumbnail(const QStringList& images, const QString& filePath)
-{
-    if (images.size() < 2 || images.size() > 4)
-        return;
-    QPixmap canvas(80, 45);
-    canvas.fill(Qt::white);
-    QFile file(filePath);
-    if (file.open(QIODevice::WriteOnly))
-        canvas.save(&file, "jpg");
-}
-#endif
 
 } // namespace
 

@@ -120,6 +120,12 @@ ConvHelper* MainForm::getConvHelper()
     return helper;
 }
 
+void MainForm::shutdownConversionQueue()
+{
+    if (ConvHelper* queue = g_convHelper.load())
+        queue->shutdown();
+}
+
 bool MainForm::isIdle()
 {
     std::lock_guard<std::mutex> lock(m_helperLock);

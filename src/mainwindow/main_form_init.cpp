@@ -117,6 +117,8 @@ void MainForm::init()
 
     connect(ui.cmbPreset, SIGNAL(currentIndexChanged(int)), this,
             SLOT(on_cmbPresetCurrentIndexChanged(int)));
+    // Conversions need a chosen preset: the box is filled (and stays connected once).
+    fillPresetCombo();
     m_playlistItemCounts.clear();
 
     // No registry of the maker's other programs exists here: the list names this one only.

@@ -16,6 +16,7 @@
 #include "engine/download_helper.h"
 #include "foundation/file_names.h"
 #include "foundation/folders.h"
+#include "foundation/playlist_folder.h"
 #include "foundation/product.h"
 #include "frame/frame_decorator.h"
 #include "frame/hint_dialog.h"
@@ -23,28 +24,6 @@
 #include "mainwindow/stat_sender.h"
 #include "videosite/dlhpr.h"
 #include "videosite/link_types.h"
-
-namespace {
-
-// The folder a playlist's entries go to, named after its title: safe for file names,
-// control characters as blanks, at most one file-name component long (cut at a character).
-std::string makePlaylistFolderName(const std::string& title)
-{
-    std::string name = sanitizeFileName(title);
-    for (char& c : name) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = ' ';
-    }
-    if (name.size() > kMaxFileNameBytes) {
-        size_t cut = kMaxFileNameBytes;
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
-            --cut;
-        name.resize(cut);
-    }
-    return name;
-}
-
-} // namespace
 
 int MainForm::getItemById(uint64_t id, SpSItem& out)
 {
@@ -170,7 +149,7 @@ void MainForm::StartProcessing(SpSItem item)
     const bool pausedTransfer = item->state == kItemStopped && item->itemKind == 0
                                 && (item->nDownloadVideoId != 0 || item->nDownloadAudioId != 0);
     item->state = kItemDownloading;
-    if (pausedTransfer && false) {
+    if (pausedTransfer) {
         getDownloadHelper()->resume(item);
         refreshListView(2);
         return;

@@ -36,8 +36,12 @@ void MainForm::destroyListView()
 
 void MainForm::showListView()
 {
-    if (m_pListView)
+    if (m_pListView) {
         m_pListView->setAutoFillBackground(true);
+        // The list's ground is the content widget's style-sheet background, which Qt paints
+        // only for a widget that does not promise to paint every pixel itself.
+        ui.scrollAreaWidgetContents->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
     onUiItemCountChanged(0);
     ui.scrollArea->show();
 }

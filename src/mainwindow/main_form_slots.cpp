@@ -16,6 +16,9 @@ void MainForm::doSaveCurrentList() {}
 void MainForm::sortItems(int) {}
 
 void MainForm::showPlaylistForm(SpSItem) {}
+// The playlist-file option and the shutdown countdown join with the closing flow.
+void MainForm::itemFullComplete(const SpSItem&) {}
+void MainForm::startShutdownCountdown() {}
 void MainForm::showItemContextMenu(SpSItem) {}
 
 void MainForm::onUiItemCountChanged(int) {}
@@ -26,15 +29,6 @@ void MainForm::recieveData(int) {}
 void MainForm::onFirstShow() {}
 void MainForm::onAssistantTimerTick() {}
 void MainForm::onSwitchLanguage(QString) {}
-void MainForm::onDownloadError(qulonglong, qulonglong, int) {}
-void MainForm::onDownloadComplete(ulong, ulong) {}
-void MainForm::onDownloadFullComplete() {}
-void MainForm::onPlaylistDownloadComplete(ulong) {}
-void MainForm::onConversionStart(ulong) {}
-void MainForm::onConversionComplete(ulong) {}
-void MainForm::onConversionError(ulong, int) {}
-void MainForm::onConversionProgress(ulong, float) {}
-void MainForm::onConversionFullComplete() {}
 void MainForm::on_ContextMenuRequested(QPoint) {}
 void MainForm::on_addButtonClicked() { on_addButtonClicked(true); }
 void MainForm::on_actionOptionsTriggered() {}
@@ -46,7 +40,6 @@ int MainForm::on_actionCollectLogsTriggered() { return 0; }
 int MainForm::on_actionAboutTriggered() { return 0; }
 void MainForm::onCompleteParsePlaylist(uint, int, QString, QString) {}
 void MainForm::on_actionSaveListTriggered() {}
-void MainForm::on_cmbPresetCurrentIndexChanged(int) {}
 void MainForm::on_downloadInstComplete() {}
 void MainForm::on_downloadInstError() {}
 void MainForm::on_downloadInstProgress(int, qulonglong) {}

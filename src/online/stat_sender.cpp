@@ -30,6 +30,7 @@ StatSender::StatSender(int productId, int kind, std::string version,
       m_worker(std::make_unique<online::CServiceWorker>(kind == 1 ? "First-start analytics"
                                                                   : "Analytics"))
 {
+    connect(this, &StatSender::fetchEnded, this, &StatSender::onFetched, Qt::QueuedConnection);
 }
 
 StatSender::~StatSender()
@@ -71,15 +72,22 @@ void StatSender::startRefresh()
     m_worker->post([this, base = m_addresses.toolsServerBase](const std::atomic<bool>& cancel) {
         StatParams params;
         const int r = StatManager::GetStatParams(base, params, &cancel);
-        QMetaObject::invokeMethod(this, [this, r, params] { onFetched(r, params); },
-                                  Qt::QueuedConnection);
+        {
+            std::lock_guard<std::mutex> lock(m_fetchedMutex);
+            m_fetched = params;
+        }
+        emit fetchEnded(r);
     });
 }
 
-void StatSender::onFetched(int result, const StatParams& fetched)
+void StatSender::onFetched(int result)
 {
     if (result == 0) {
-        StatParams params = fetched;
+        StatParams params;
+        {
+            std::lock_guard<std::mutex> lock(m_fetchedMutex);
+            params = m_fetched;
+        }
         params.updateTime = statDayNumber(online::statNow());
         StatManager::saveStatParams(params, m_config);
     }
@@ -181,7 +189,7 @@ void StatSender::dispatch(const Hit& hit)
                                               online::statRequestLimits(&cancel));
         if (r != 0 && !online::noteRefusal("Analytics", r, url))
             SAFFREL_LOG(3, "StatSender") << "send_stats | dlmgr_download return " << r;
-        QMetaObject::invokeMethod(this, [this, r] { emit hitFinished(r); }, Qt::QueuedConnection);
+        emit hitFinished(r);
     });
 }
 

@@ -36,12 +36,11 @@ std::string referenceDecode(std::string text)
 {
     if (text.empty())
         return text;
-    static const std::pair<const char*, const char*> kPasses[] = {
-        {"u0026", "&"},   {"&amp;", "&"},    {"&quot;", "\""},  {"&#039;", "'"},
-        {"&#39;", "'"},   {"&lt;", "<"},     {"&gt;", ">"},     {"&#x202a;", ""},
-        {"&#x202b;", ""}, {"&#x202c;", ""},  {"&lrm;", ""},     {"&rlm;", ""},
-        {"%26", "&"},     {"%3C", "<"},      {"%3D", "="},      {"%3E", ">"},
-        {"%3F", "?"},     {"%2C", ","},      {"%2F", "/"}};
+    static const std::pair<const char*, const char*> kPasses[]
+        = {{"u0026", "&"}, {"&amp;", "&"}, {"&quot;", "\""}, {"&#039;", "'"},  {"&#39;", "'"},
+           {"&lt;", "<"},  {"&gt;", ">"},  {"&#x202a;", ""}, {"&#x202b;", ""}, {"&#x202c;", ""},
+           {"&lrm;", ""},  {"&rlm;", ""},  {"%26", "&"},     {"%3C", "<"},     {"%3D", "="},
+           {"%3E", ">"},   {"%3F", "?"},   {"%2C", ","},     {"%2F", "/"}};
     for (const auto& [from, to] : kPasses)
         referenceReplaceAll(text, from, to);
     const size_t first = text.find_first_not_of(' ');
@@ -79,16 +78,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string title = in.ConsumeRemainingBytesAsString();
 
     if (title.size() <= 4096) // the reference is quadratic
-        FUZZ_CHECK([&] { std::string t = title; decodeHtmlEntities(t); return t; }() == referenceDecode(title));
+        FUZZ_CHECK([&] {
+            std::string t = title;
+            decodeHtmlEntities(t);
+            return t;
+        }() == referenceDecode(title));
 
     const std::string sanitised = sanitizeFileName(title);
     FUZZ_CHECK(sanitised.find('/') == std::string::npos);
     const std::string safe = makeSafeFileTitle(sanitised, flags);
     checkComponent(safe, true);
-    FUZZ_CHECK(safe[0] != '.' && safe.size() <= (flags < kMaxFileNameBytes ? kMaxFileNameBytes - flags : 1));
+    FUZZ_CHECK(safe[0] != '.'
+               && safe.size() <= (flags < kMaxFileNameBytes ? kMaxFileNameBytes - flags : 1));
 
-    const std::string optionsName = makeOutFileName(separator, dateFormat, std::string(), prefix, postfix,
-                                                    number, title, flags & 1, std::string(), std::string());
+    const std::string optionsName
+        = makeOutFileName(separator, dateFormat, std::string(), prefix, postfix, number, title,
+                          flags & 1, std::string(), std::string());
     FUZZ_CHECK(optionsName.find('/') == std::string::npos);
 
     ConfigFile settings;

@@ -19,8 +19,9 @@ bool hasScheme(const std::string& ref)
 {
     const size_t colon = ref.find(':');
     return colon != std::string::npos && colon > 0
-        && ref.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.")
-               >= colon;
+        && ref.find_first_not_of(
+               "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.")
+        >= colon;
 }
 
 void checkRewrite(const std::string& playlist, const std::string& base, bool httpBase)
@@ -66,8 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!net::detail::headerValue(line.data(), line.size(), name, value))
                 continue;
             FUZZ_CHECK(line.find(value) != std::string::npos);
-            FUZZ_CHECK(value.empty() || (value.front() != ' ' && value.front() != '\t'
-                                         && !std::isspace(static_cast<unsigned char>(value.back()))));
+            FUZZ_CHECK(value.empty()
+                       || (value.front() != ' ' && value.front() != '\t'
+                           && !std::isspace(static_cast<unsigned char>(value.back()))));
             FUZZ_CHECK(net::detail::contentRangeTotal(value) >= -1);
         }
     }

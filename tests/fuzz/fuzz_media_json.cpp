@@ -80,8 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    static const int kTypes[] = {videosite::linktype::kSiteVideo, videosite::linktype::kAudioSiteTrack,
-                                 videosite::linktype::kServiceVideo, 0};
+    static const int kTypes[]
+        = {videosite::linktype::kSiteVideo, videosite::linktype::kAudioSiteTrack,
+           videosite::linktype::kServiceVideo, 0};
     const int itemType = kTypes[data[0] % 4];
     const char* text = reinterpret_cast<const char*>(data + 1);
     json_error_t error;

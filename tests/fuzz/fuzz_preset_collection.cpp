@@ -32,10 +32,12 @@ long long walk(const std::string& path)
     const uint64_t n = collection->count();
     for (uint64_t i = 0; i < n; ++i) {
         Zorvat::IPreset* preset = nullptr;
-        FUZZ_CHECK(collection->get(static_cast<unsigned long>(i), &preset) == Zorvat::kOk && preset);
+        FUZZ_CHECK(collection->get(static_cast<unsigned long>(i), &preset) == Zorvat::kOk
+                   && preset);
         const Zorvat::TPresetAttr* p = preset->getAttr();
-        FUZZ_CHECK(terminated(p->category, sizeof p->category) && terminated(p->name, sizeof p->name)
-                   && terminated(p->desc, sizeof p->desc) && terminated(p->extension, sizeof p->extension));
+        FUZZ_CHECK(terminated(p->category, sizeof p->category)
+                   && terminated(p->name, sizeof p->name) && terminated(p->desc, sizeof p->desc)
+                   && terminated(p->extension, sizeof p->extension));
         for (auto getter : {&Zorvat::IPreset::getContDict, &Zorvat::IPreset::getADict,
                             &Zorvat::IPreset::getVDict}) {
             Tier0::IDictionary* dict = nullptr;

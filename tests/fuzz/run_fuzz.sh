@@ -45,7 +45,8 @@ seeded)
     tail -n 80 "$work/seeded.log"
     exit "$status"
   fi
-  grep -E "^#[0-9]+[[:space:]]+DONE" "$work/seeded.log" | sed "s/^/$name: /" | tee "$work/summary.txt" || true
+  grep -E "^#[0-9]+[[:space:]]+DONE" "$work/seeded.log" | sed "s/^/$name: /" \
+    | tee "$work/summary.txt" || true
   ;;
 explore)
   mkdir -p "$work/explore"

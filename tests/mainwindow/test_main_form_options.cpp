@@ -291,12 +291,16 @@ TEST_F(Options, TheHelpersAreWiredAndThePresetFollowsTheBox)
 
     EXPECT_TRUE(window().getPresetFilePath().size() > 0);
     EXPECT_NE(window().getPresetFilePath().find("/mac_Saffrel_preset.xml"), std::string::npos);
+    // The initialisation fills the box; its first entry is chosen.
     Tier0::TSmartPtr<Zorvat::IPreset> preset;
-    EXPECT_EQ(window().getCurrentPreset(preset), 1);  // nothing chosen yet
-    window().form().cmbPreset->addItem("first");
-    window().form().cmbPreset->setCurrentIndex(0);
+    ASSERT_GT(window().form().cmbPreset->count(), 1);
+    EXPECT_EQ(window().form().cmbPreset->currentIndex(), 0);
     EXPECT_EQ(window().getCurrentPreset(preset), 0);
-    EXPECT_TRUE(preset);
+    ASSERT_TRUE(preset);
+    EXPECT_STREQ(preset->getAttr()->category, "ORIGINAL");
+    window().form().cmbPreset->setCurrentIndex(-1);
+    EXPECT_EQ(window().getCurrentPreset(preset), 1);  // nothing chosen
+    EXPECT_FALSE(preset);
 }
 
 // The optimisation asks isIdle on its own thread: it must look at what exists and make

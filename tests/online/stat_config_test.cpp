@@ -7,7 +7,9 @@
 
 #include "foundation/config_file.h"
 #include "foundation/product.h"
+#include "net/placeholder_guard.h"
 #include "online/client_guid.h"
+#include "online/service_addresses.h"
 
 namespace {
 
@@ -55,6 +57,29 @@ TEST(StatConfig, DayNumberCountsWholeLocalDaysFrom2000)
     EXPECT_EQ(statDayNumber(start + 86400), 1);
     EXPECT_EQ(statDayNumber(start + 10 * 86400 + 5), 10);
     EXPECT_EQ(statDayNumber(start - 86400 + 1), 0) << "truncated toward zero";
+}
+
+TEST(ServiceAddresses, DefaultsArePlaceholdersAndSettingsOverrideWithoutInserting)
+{
+    ConfigFile program;
+    const online::ServiceAddresses defaults = online::ServiceAddresses::fromSettings(program);
+    for (const std::string& url : {defaults.toolsServerBase, defaults.downloadServerBase,
+                                   defaults.urlTrackerUrl, defaults.analyticsCollectUrl})
+        EXPECT_TRUE(net::isPlaceholderUrl(url)) << url;
+    EXPECT_NE(defaults.urlTrackerUrl.find("/services/qeltracker.asmx/AddEventJSONString"),
+              std::string::npos);
+    EXPECT_NE(defaults.analyticsCollectUrl.find("/collect?v=1"), std::string::npos);
+    EXPECT_TRUE(program.snapshot().empty()) << "reading the addresses added keys";
+
+    program.setString("ToolsServerBase", "http://127.0.0.1:8080/tools");
+    program.setString("AnalyticsCollectUrl", "http://127.0.0.1:8080/collect?v=1");
+    program.setString("AnalyticsTidFirstStart", "UA-1");
+    const online::ServiceAddresses set = online::ServiceAddresses::fromSettings(program);
+    EXPECT_EQ(set.toolsServerBase, "http://127.0.0.1:8080/tools/");
+    EXPECT_EQ(set.analyticsCollectUrl, "http://127.0.0.1:8080/collect?v=1");
+    EXPECT_EQ(set.tid(1), "UA-1");
+    EXPECT_EQ(set.tid(0), defaults.tidMain);
+    EXPECT_EQ(set.urlTrackerUrl, defaults.urlTrackerUrl);
 }
 
 TEST(ClientGuid, MakesDistinctIdsInUuidgenForm)

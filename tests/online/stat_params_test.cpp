@@ -87,7 +87,7 @@ protected:
     void refresh(StatSender& sender)
     {
         bool done = false;
-        QObject::connect(&sender, &StatSender::refreshFinished, [&] { done = true; });
+        QObject::connect(&sender, &StatSender::refreshFinished, &sender, [&] { done = true; });
         sender.refreshSettings();
         ASSERT_TRUE(qttest::waitUntil([&] { return done; }, 15000));
     }
@@ -209,7 +209,8 @@ TEST_F(StatRefreshTest, SecondSenderSeesWhatTheFirstStored)
         auto main = makeSender(0);
         auto firstStart = makeSender(1);
         bool bothDone = false;
-        QObject::connect(firstStart.get(), &StatSender::refreshFinished, [&] { bothDone = true; });
+        QObject::connect(firstStart.get(), &StatSender::refreshFinished, firstStart.get(),
+                         [&] { bothDone = true; });
         main->refreshSettings();
         firstStart->refreshSettings();
         ASSERT_TRUE(qttest::waitUntil([&] { return bothDone; }, 15000));

@@ -39,7 +39,7 @@ protected:
     void refresh(StatSender& sender)
     {
         bool done = false;
-        QObject::connect(&sender, &StatSender::refreshFinished, [&] { done = true; });
+        QObject::connect(&sender, &StatSender::refreshFinished, &sender, [&] { done = true; });
         sender.refreshSettings();
         ASSERT_TRUE(qttest::waitUntil([&] { return done; }, 15000));
     }
@@ -127,7 +127,8 @@ TEST_F(StatSenderTest, WhoSendsWhenStatisticsAreOffOrUnknown)
         auto main = makeSender(0);
         auto firstStart = makeSender(1);
         int finished = 0;
-        QObject::connect(main.get(), &StatSender::hitFinished, [&](int) { ++finished; });
+        QObject::connect(main.get(), &StatSender::hitFinished, main.get(),
+                         [&](int) { ++finished; });
         main->send_stats(0, "&ea=show", "MainWindow");  // waits for the decision
         main->refreshSettings();
         firstStart->refreshSettings();
@@ -202,7 +203,7 @@ TEST_F(StatSenderTest, NothingWaitsForAHeldServer)
     ASSERT_TRUE(main->isSending());
     m_site.setFault("collect", hold);
     int result = -1;
-    QObject::connect(main.get(), &StatSender::hitFinished, [&](int r) { result = r; });
+    QObject::connect(main.get(), &StatSender::hitFinished, main.get(), [&](int r) { result = r; });
     main->send_stats(1, "&ea=x", "MainWindow");
     ASSERT_TRUE(qttest::waitUntil([&] { return result != -1; }, 5000));
     EXPECT_EQ(result, net::err::kTimedOut);
@@ -238,7 +239,7 @@ TEST_F(StatSenderTest, DefaultAddressesSendNothing)
         refresh(*firstStart);
         ASSERT_TRUE(main->isSending()) << "the stored keys say send";
         int finished = 0;
-        QObject::connect(main.get(), &StatSender::hitFinished, [&](int r) {
+        QObject::connect(main.get(), &StatSender::hitFinished, main.get(), [&](int r) {
             EXPECT_EQ(r, net::err::kPlaceholderHost);
             ++finished;
         });

@@ -1,10 +1,12 @@
 #include "net/placeholder_guard.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <memory>
 
 #include <curl/curl.h>
+#include <idn2.h>
 
 #include "curl_easy.h"
 #include "foundation/log.h"
@@ -29,6 +31,30 @@ std::string hostOf(CURLU* u)
     std::string h(host);
     curl_free(host);
     return h;
+}
+
+// The host as written, and for an international name also the ASCII form that libcurl
+// looks up: full-width letters and dots, among others, map to plain ones there.
+bool placeholderHostOf(CURLU* u)
+{
+    const std::string host = hostOf(u);
+    if (isPlaceholderHost(host))
+        return true;
+    const auto ascii7 = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (std::all_of(host.begin(), host.end(), ascii7))
+        return false;
+    // The same conversion libcurl makes before its lookup (UTS #46 mapping, then the
+    // transitional rules when the first fails).
+    char* lookup = nullptr;
+    if (idn2_lookup_u8(reinterpret_cast<const uint8_t*>(host.c_str()),
+                       reinterpret_cast<uint8_t**>(&lookup),
+                       IDN2_NFC_INPUT | IDN2_NONTRANSITIONAL) != IDN2_OK &&
+        idn2_lookup_u8(reinterpret_cast<const uint8_t*>(host.c_str()),
+                       reinterpret_cast<uint8_t**>(&lookup), IDN2_TRANSITIONAL) != IDN2_OK)
+        return false;  // libcurl cannot look the name up either
+    const bool placeholder = lookup && isPlaceholderHost(lookup);
+    idn2_free(lookup);
+    return placeholder;
 }
 
 void count(const std::string& url, const char* what)
@@ -59,7 +85,7 @@ bool isPlaceholderUrl(const std::string& url)
     UrlPtr u(curl_url());
     if (!u || curl_url_set(u.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
         return false;
-    return isPlaceholderHost(hostOf(u.get()));
+    return placeholderHostOf(u.get());
 }
 
 uint64_t placeholderRefusalCount()
@@ -96,7 +122,7 @@ bool refuseRedirect(CURL* h, const char* line, size_t len)
         curl_url_set(u.get(), CURLUPART_URL, current, CURLU_NON_SUPPORT_SCHEME);
     if (curl_url_set(u.get(), CURLUPART_URL, location.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
         return false;
-    if (!isPlaceholderHost(hostOf(u.get())))
+    if (!placeholderHostOf(u.get()))
         return false;
     count(location, "redirect");
     return true;

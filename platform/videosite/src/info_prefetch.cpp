@@ -21,11 +21,20 @@ constexpr int kTickMs = 100;
 // One link's answer, as a lone run bounds its whole output.
 constexpr size_t kMaxLineBytes = 256u << 20;
 
+// What decides a link's answer besides the link: an answer fetched with other settings (the
+// user changed the proxy or the cookie browser meanwhile) is not the one a lone run would
+// give now.
+std::string settingsKey(const SYtdlpSettings& s)
+{
+    return s.program + '\n' + s.proxy + '\n' + std::to_string(s.cookieMode);
+}
+
 } // namespace
 
 struct CInfoPrefetch::SRun {
     std::vector<uint32_t> jobs;       // in argument order
     std::vector<std::string> links;
+    std::string settings;             // settingsKey of the run
     size_t current = 0;               // the link yt-dlp works on: answers so far
     Clock::time_point currentSince;   // when it reached that link
     CLineProcess process;
@@ -122,11 +131,13 @@ CInfoPrefetch::ETake CInfoPrefetch::take(uint32_t jobId, const std::atomic<bool>
             return ETake::RunAlone;
         SEntry& entry = it->second;
         switch (entry.state) {
-        case EState::Answered:
-            out = std::move(entry.answer);
+        case EState::Answered: {
+            const bool current = entry.settings == settingsKey(ytdlpSettings());
+            out = current ? std::move(entry.answer) : JsonPtr();
             m_entries.erase(it);
             m_changed.notify_all(); // room ahead for the next run
-            return ETake::Answer;
+            return current ? ETake::Answer : ETake::RunAlone;
+        }
         case EState::NoAnswer:
             m_entries.erase(it);
             return ETake::RunAlone;
@@ -285,6 +296,7 @@ void CInfoPrefetch::execute(const std::shared_ptr<SRun>& run)
     bool started;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        run->settings = settingsKey(settings);
         started = prepared && !run->aborted && run->process.start(argv);
         run->currentSince = Clock::now();
     }
@@ -307,7 +319,10 @@ void CInfoPrefetch::execute(const std::shared_ptr<SRun>& run)
             break;
         }
         if (event == CLineProcess::EEvent::Line) {
-            deliver(*run, std::move(answer));
+            if (!deliver(*run, std::move(answer))) {
+                abortRun(*run, run->current);
+                break;
+            }
             if (run->current >= run->jobs.size())
                 break;
         }
@@ -340,19 +355,27 @@ void CInfoPrefetch::execute(const std::shared_ptr<SRun>& run)
     m_changed.notify_all();
 }
 
-void CInfoPrefetch::deliver(SRun& run, JsonPtr answer)
+bool CInfoPrefetch::deliver(SRun& run, JsonPtr answer)
 {
     if (run.current >= run.jobs.size())
-        return; // more lines than links: nothing to match them with
+        return false; // more lines than links: nothing to match them with
+    // An answer names the link it was asked for: one for another link means a line went
+    // missing, and no later line can be trusted to match.
+    const char* original = answer ? json_string_value(json_object_get(answer.get(), "original_url")) : nullptr;
+    const bool matches = !original || run.links[run.current] == original;
+    if (!matches)
+        answer.reset();
     auto it = m_entries.find(run.jobs[run.current]);
     if (it != m_entries.end() && it->second.run.get() == &run) {
         it->second.state = answer ? EState::Answered : EState::NoAnswer;
         it->second.answer = std::move(answer);
+        it->second.settings = run.settings;
         it->second.run.reset();
     }
     ++run.current;
     run.currentSince = Clock::now();
     m_changed.notify_all();
+    return matches;
 }
 
 void CInfoPrefetch::abortRun(SRun& run, size_t from)

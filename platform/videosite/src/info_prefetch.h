@@ -58,6 +58,7 @@ private:
         EState state = EState::Pending;
         std::shared_ptr<SRun> run;
         JsonPtr answer;
+        std::string settings; // what the answer was fetched with
     };
 
     CInfoPrefetch() = default;
@@ -69,7 +70,9 @@ private:
     std::vector<uint32_t> takePending(size_t count);
     void startRun(std::vector<uint32_t> jobs);
     void execute(const std::shared_ptr<SRun>& run);
-    void deliver(SRun& run, JsonPtr answer);
+    // Hands the line's answer (null: none) to the run's current link and moves on; false
+    // when the answer belongs to another link, which ends the run's use.
+    bool deliver(SRun& run, JsonPtr answer);
     // Ends the run; its links from index `from` on that are still its own go back to the
     // front of the queue.
     void abortRun(SRun& run, size_t from);

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <set>
 
+#include "net/dl2.h"
 #include "videosite/dlhpr.h"
 
 namespace fakevs {
@@ -511,4 +512,12 @@ int dlhpr_stopParsingPlaylist(const char* url)
 int dlhpr_downloadSyncForJob(uint64_t, const char* url, const char* path, const char* cookies)
 {
     return dlhpr_downloadSync(url, path, cookies, 1);
+}
+
+// Caption documents and other texts: a real GET, so that tests can serve them from the
+// local test site and read its request log.
+int dlhpr_downloadToMemory(const std::string& url, sys::IDataBuff* buffer,
+                           std::vector<char>& responseHeaders, const std::string& cookies)
+{
+    return dl2_downloadToMemory(url, buffer, responseHeaders, cookies);
 }

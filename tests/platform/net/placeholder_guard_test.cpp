@@ -40,6 +40,10 @@ TEST(PlaceholderHost, ReadsTheHostOfALink)
         {"HTTPS://X.INVALID:8443/a?b=c", true},
         {"http://user:pw@a.invalid./x", true},
         {"http://invalid/", true},
+        {"http://a.\xef\xbd\x89\xef\xbd\x8e\xef\xbd\x96\xef\xbd\x81\xef\xbd\x8c\xef\xbd\x89\xef\xbd\x84/",
+         true},  // full-width letters, looked up as plain ones
+        {"http://a\xe3\x80\x82invalid/", true},  // an ideographic full stop
+        {"http://b\xc3\xbc" "cher.example/", false},
         {"http://127.0.0.1:8080/a.invalid", false},
         {"http://example.test/?u=http://a.invalid/", false},
         {"not a link", false},
@@ -117,6 +121,10 @@ TEST_F(PlaceholderGuardTest, EveryEntryPointRefusesBeforeAnyConnection)
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.name;
         EXPECT_GE(net::placeholderRefusalCount(), before + 1) << c.name;
     }
+    // A name libcurl would look up as a placeholder host after its IDN conversion.
+    std::string body;
+    EXPECT_EQ(net::downloadToMemory("http://a.\xef\xbd\x89nvalid/x", body),
+              net::err::kPlaceholderHost);
     EXPECT_TRUE(m_site.requests().empty()) << "a refused request reached the proxy";
     EXPECT_FALSE(fileExists(file));
     EXPECT_FALSE(fileExists(net::partialFilePath(file)));

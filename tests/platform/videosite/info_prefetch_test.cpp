@@ -281,3 +281,84 @@ TEST_F(InfoPrefetch, AHintForAnUnknownJobIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// A stand-in for yt-dlp that answers without a network: one line per link, but in a run of
+// several links the second link's line is missing, so the lines after it are out of step.
+TEST(InfoPrefetchLines, AnAnswerIsNeverHandedToAnotherLink)
+{
+    const std::string folder = testsite::makeTempFolder("info_prefetch_lines");
+    const std::string program = folder + "/answers.sh";
+    std::ofstream(program) << "#!/bin/sh\n"
+                              "while [ \"$1\" != \"--\" ]; do shift; done; shift\n"
+                              "total=$#; n=0\n"
+                              "for link in \"$@\"; do\n"
+                              "  n=$((n+1))\n"
+                              "  if [ $total -gt 1 ] && [ $n -eq 2 ]; then continue; fi\n"
+                              "  printf '{\"title\":\"%s\",\"original_url\":\"%s\",\"url\":\"http://127.0.0.1:9/v.mp4\","
+                              "\"ext\":\"mp4\"}\\n' \"$link\" \"$link\"\n"
+                              "done\n";
+    ASSERT_EQ(chmod(program.c_str(), 0700), 0);
+    ASSERT_EQ(dlhpr_setProperty("ytdlp.path", program.c_str()), 0);
+    std::vector<std::string> links;
+    std::vector<uint64_t> jobs;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        links.push_back(std::string("http://127.0.0.1:9/") + name);
+        sys::DataBuff normalised;
+        int type = 0, flag = 0;
+        uint64_t job = 0;
+        ASSERT_EQ(dlhpr_addJob(links.back().c_str(), &normalised, &type, &flag, &job), 0);
+        jobs.push_back(job);
+        dlhpr_prefetchMediaUrlInfo(job);
+    }
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        sys::DataBuff out;
+        ASSERT_EQ(dlhpr_getMediaUrlInfo(jobs[i], &out), 0) << links[i];
+        json_error_t e;
+        json_t* doc = json_loads(out.toString().c_str(), 0, &e);
+        const char* title = json_string_value(json_object_get(doc, "title"));
+        EXPECT_EQ(std::string(title ? title : ""), links[i]);
+        json_decref(doc);
+        dlhpr_removeJob(jobs[i]);
+    }
+    dlhpr_setProperty("ytdlp.path", "");
+    EXPECT_TRUE(noChildrenWithin(std::chrono::seconds(5)));
+}
+
+// An answer fetched before the user changed the program's settings is not used: the call
+// answers as a lone run with the new settings would.
+TEST(InfoPrefetchLines, AnAnswerFromEarlierSettingsIsFetchedAgain)
+{
+    const std::string folder = testsite::makeTempFolder("info_prefetch_settings");
+    const auto program = [&](const std::string& name) {
+        const std::string path = folder + "/" + name + ".sh";
+        std::ofstream(path) << "#!/bin/sh\n"
+                               "touch '" << folder << "/" << name << ".ran'\n"
+                               "while [ \"$1\" != \"--\" ]; do shift; done; shift\n"
+                               "for link in \"$@\"; do\n"
+                               "  printf '{\"title\":\"" << name << "\",\"url\":\"http://127.0.0.1:9/v.mp4\","
+                               "\"ext\":\"mp4\"}\\n'\n"
+                               "done\n";
+        EXPECT_EQ(chmod(path.c_str(), 0700), 0);
+        return path;
+    };
+    const std::string before = program("before");
+    const std::string after = program("after");
+    ASSERT_EQ(dlhpr_setProperty("ytdlp.path", before.c_str()), 0);
+    sys::DataBuff normalised, out;
+    int type = 0, flag = 0;
+    uint64_t job = 0;
+    ASSERT_EQ(dlhpr_addJob("http://127.0.0.1:9/a", &normalised, &type, &flag, &job), 0);
+    dlhpr_prefetchMediaUrlInfo(job);
+    const auto end = Clock::now() + std::chrono::seconds(30);
+    while (!std::ifstream(folder + "/before.ran") && Clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(dlhpr_setProperty("ytdlp.path", after.c_str()), 0);
+    ASSERT_EQ(dlhpr_getMediaUrlInfo(job, &out), 0);
+    EXPECT_NE(out.toString().find("\"after\""), std::string::npos) << out.toString();
+    dlhpr_removeJob(job);
+    dlhpr_setProperty("ytdlp.path", "");
+}
+
+} // namespace

@@ -91,6 +91,7 @@ protected:
 
 private:
     static QString makeCountersFormat();
+    void fitCloseButton();
     // The playlist's entries, copied under its lock (the parsing flow replaces the vector).
     std::vector<SpSItem> children() const;
     void connectForm(bool on);

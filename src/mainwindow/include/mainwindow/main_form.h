@@ -38,6 +38,9 @@ class CDownloadHelper;
 class CPlaylistParser;
 class ListViewSink;
 class ConvHelper;
+class ConvItem;
+class QSoundEffect;
+struct SubtitleWorkState;
 class QAction;
 class QClipboard;
 class QDragEnterEvent;
@@ -181,6 +184,33 @@ public:
     ConvHelper* getConvHelper();
     int getCurrentPreset(Tier0::TSmartPtr<Zorvat::IPreset>& out);
 
+    // Download completion and the conversion hand-off (main_form_completion.cpp).
+    bool isConversionNeeded(const SpSItem& item);
+    // False, with out left empty, when the MP3 preset for a sound-only stream cannot be made.
+    bool adjustPresetForStream(const SpSItem& item, const Tier0::TSmartPtr<Zorvat::IPreset>& in,
+                               Tier0::TSmartPtr<Zorvat::IPreset>& out);
+    bool createCustomPreset(const SpSItem& item, Tier0::TSmartPtr<Zorvat::IPreset>& out);
+    void completeDownloadedItem(const SpSItem& item);
+    void playCompletionSound();
+    // How often the completion sound was asked to play; tests read it.
+    int soundRequests() const { return m_soundRequests; }
+    // Finishes a started playlist (state 4 or 7) once all its ticked entries are in 11 or 8,
+    // with one sound; true when it did.
+    bool finishPlaylistIfDone(const SpSItem& playlist);
+    // The conversion flow (main_form_conversion.cpp).
+    std::vector<SpSItem> getCheckedChildren(const SItem& playlist);
+    // Cancels this window's conversions and waits, bounded, until the queue is idle.
+    void cancelConversions();
+    // Ends the process's conversion queue for good; main calls it once after the event loop.
+    static void shutdownConversionQueue();
+    // Subtitles beside the kept file, fetched and written on a worker (main_form_subtitles.cpp).
+    void downloadSubtitles(const SpSItem& item);
+    // The preset box (main_form_presets.cpp).
+    void fillPresetCombo();
+    // Finishing steps of the list and closing flows.
+    void itemFullComplete(const SpSItem& item);
+    void startShutdownCountdown();
+
     // Statistics and updates; nothing is sent yet, each call is kept.
     struct SentEvent {
         std::string eventType, src, infoType, info;
@@ -208,6 +238,8 @@ public:
 
 signals:
     void firstShow();
+    // A finished item's subtitles are written (queued from the subtitle worker).
+    void subtitlesSaved(ulong id);
     void window_loaded();
     void downloadInstComplete();
     void downloadInstProgress(int, qulonglong);
@@ -298,6 +330,7 @@ private slots:
     bool on_playlistClosed();
     void on_shutdownRequested();
     void onCountryLookupFinished(int code, const QString& country);
+    void onSubtitlesSaved(ulong id);
 
 private:
     void buildForm();
@@ -321,6 +354,9 @@ private:
     // Starts the item when it waits ready (or, for a playlist, its first entry came).
     void autoDownload(const SpSItem& entry, unsigned long childId);
     void makePlaylistCollage(const SpSItem& playlist, unsigned long childId);
+    // After a child reached 11 or 8: finishes its started playlist when nothing is left open.
+    void recountParentPlaylist(const SpSItem& child);
+    void stopSubtitleWork();
 
     bool m_cmdRk = false;
     bool m_cmdDetect = false;
@@ -396,4 +432,14 @@ private:
     std::vector<SentStat> m_sentStats;
     IPrompts* m_prompts = nullptr;
     ListViewSink* m_listSink = nullptr;
+
+    // Completion and conversion.
+    QSoundEffect* m_sound = nullptr;
+    int m_soundRequests = 0;
+    bool m_soundFailureLogged = false;
+    // This window's conversion jobs by item id, until their end.
+    std::map<unsigned long, Tier0::TSmartPtr<ConvItem>> m_convJobs;
+    // Set while the free-space box is open: further reports only mark their items.
+    bool m_freeSpaceBoxOpen = false;
+    std::shared_ptr<struct SubtitleWorkState> m_subtitleWork;
 };

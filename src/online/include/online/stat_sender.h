@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include <QObject>
@@ -57,8 +58,11 @@ public:
 
 signals:
     void refreshFinished();
-    // One hit's request ended with this result (0 or a net/error_codes.h number).
+    // One hit's request ended with this result (0 or a net/error_codes.h number). Emitted
+    // on the worker thread: connect with the automatic type, which queues it.
     void hitFinished(int result);
+    // The worker's fetch ended; its record waits in m_fetched.
+    void fetchEnded(int result);
 
 private:
     struct Hit {
@@ -68,7 +72,7 @@ private:
     };
 
     void startRefresh();
-    void onFetched(int result, const StatParams& params);
+    void onFetched(int result);
     void finishRefresh();
     void dispatch(const Hit& hit);
 
@@ -82,6 +86,8 @@ private:
     bool m_refreshed = false;
     int m_customDimension4 = 0;
     std::deque<Hit> m_waiting;
+    std::mutex m_fetchedMutex;          // hands the fetched record from the worker over
+    StatParams m_fetched;
     std::unique_ptr<online::CServiceWorker> m_worker;  // last: joined before the rest goes
 };
 

@@ -1,0 +1,118 @@
+// Download failures reported by the engine: the text the row shows for each code, the
+// failed state, the statistics, and one dialog at a time for a full disk.
+#include "mainwindow/main_form.h"
+
+#include <QStorageInfo>
+
+#include "foundation/folders.h"
+#include "foundation/log.h"
+#include "frame/form_styles.h"
+
+namespace {
+
+const char* const kTag = "MainFormDl";
+
+// The row's text for a failure code, with "%1" where the code goes.
+QString downloadErrorText(int code)
+{
+    const QString number = QStringLiteral(" (%1)");
+    switch (code) {
+    case -10: return MainForm::tr("Module not found") + number;
+    case 101: return MainForm::tr("Cannot open output file") + number;
+    case 1000: return MainForm::tr("Could not get video info") + number;
+    case 1001: return MainForm::tr("YouTube login is required") + number;
+    case 1002: return MainForm::tr("The video is unavailable");
+    case 1006: return MainForm::tr("Video is not available in your country") + number;
+    case 1007:
+    case 1009: return MainForm::tr("Video is no longer available") + number;
+    case 3000: return MainForm::tr("Restricted content. Verify your age in the browser.");
+    case 4001: return MainForm::tr("RTMP protocol is not supported");
+    case 4002: return QString();
+    case 4003: return QStringLiteral("Signature problem") + number;
+    case 4004: return QStringLiteral("Signature download problem") + number;
+    case 100001:
+    case 100011: return MainForm::tr("Unsupported URL") + number;
+    case 100007:
+    case 100009:
+    case 100023: return MainForm::tr("Internal error") + number;
+    case 103005: return MainForm::tr("Couldn't resolve proxy") + number;
+    case 103006: return MainForm::tr("Couldn't resolve host name") + number;
+    case 103008: return MainForm::tr("Wrong username or password. Paste the URL again to sign in.");
+    case 105404: return QStringLiteral("Couldn't download HTML page") + number;
+    default: return MainForm::tr("Error") + QStringLiteral(" %1");
+    }
+}
+
+} // namespace
+
+void MainForm::onDownloadError(qulonglong task_id, qulonglong child_id, int err_code)
+{
+    SAFFREL_LOG(3, kTag) << "onDownloadError | parentJobId=" << task_id << " | job_id=" << child_id
+                         << " | err_code=" << err_code;
+    SpSItem entry, child;
+    if (!findItem(task_id, child_id, entry, child) || !entry)
+        return;
+    const SpSItem target = (entry->itemKind != 0 && child) ? child : entry;
+
+    QString text;
+    QString boxText;
+    if (err_code == 100024) {
+        std::shared_ptr<StreamDef> stream;
+        std::string folder;
+        {
+            auto lock = entry->lock();
+            if (!getSelectedStreamDef(*entry, stream))
+                stream.reset();
+            folder = entry->outputFolder;
+        }
+        if (folder.empty())
+            folder = m_appConfig.getString("OutputFolder", "");
+        if (folder.empty())
+            folder = defaultOutputFolder();
+        const uint64_t size = stream && stream->size > 0 ? static_cast<uint64_t>(stream->size) : 0;
+        const QString root = QStorageInfo(QString::fromStdString(folder)).rootPath();
+        boxText = tr("The current set of tasks is about %1;")
+                      .arg(QString::fromStdString(formatFileSize(size, true)))
+                  + QLatin1Char('\n')
+                  + tr("There is not enough free space on target drive (%2) at the moment.")
+                        .arg(root)
+                  + QLatin1Char('\n')
+                  + tr("Try to unselect/remove some downloads or cleanup the target drive.");
+        text = QStringLiteral("There is not enough free space on drive (%1)").arg(root);
+    } else {
+        text = downloadErrorText(err_code);
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(static_cast<qlonglong>(err_code));
+    }
+
+    target->errorCode = static_cast<uint32_t>(err_code);
+    {
+        auto lock = target->lock();
+        target->errorText = text.toStdString();
+    }
+    target->state = kItemFailed;
+    SAFFREL_LOG(7, kTag) << text.toStdString();
+
+    std::string url;
+    {
+        auto lock = entry->lock();
+        url = entry->url;
+    }
+    sendPasteUrlStat(url, -1);
+    if (child_id == task_id || child_id == 0)
+        sendParsingErrorStat(url, std::to_string(err_code));
+    refreshListView(2);
+    // A failed last open entry ends its started playlist.
+    if (target != entry)
+        finishPlaylistIfDone(entry);
+
+    // The box's own event loop delivers further queued reports: while it is open they
+    // only mark their items, so a full disk brings one box, not one per queued download.
+    if (!boxText.isEmpty() && !m_freeSpaceBoxOpen) {
+        m_freeSpaceBoxOpen = true;
+        IPrompts fallback;
+        IPrompts& prompts = m_prompts ? *m_prompts : fallback;
+        prompts.inform(this, windowTitle(), boxText);
+        m_freeSpaceBoxOpen = false;
+    }
+}

@@ -1,0 +1,51 @@
+// The preset box: filled from the preset collection, and its choice handed to the
+// downloading helper and remembered in the settings.
+#include "mainwindow/main_form.h"
+
+#include "engine/download_helper.h"
+#include "zorvat/zorvat.h"
+
+namespace {
+
+// The index chosen last in this process; a repeated choice changes nothing.
+int g_lastPresetIndex = -1;
+
+} // namespace
+
+void MainForm::fillPresetCombo()
+{
+    if (!m_presetCollection)
+        return;
+    disconnect(ui.cmbPreset, SIGNAL(currentIndexChanged(int)), this,
+               SLOT(on_cmbPresetCurrentIndexChanged(int)));
+    ui.cmbPreset->clear();
+    const uint64_t count = m_presetCollection->count();
+    for (uint64_t i = 0; i < count; ++i) {
+        Tier0::TSmartPtr<Zorvat::IPreset> preset;
+        if (m_presetCollection->get(static_cast<unsigned long>(i), &preset) != 0 || !preset)
+            continue;
+        const Zorvat::TPresetAttr* attr = preset->getAttr();
+        const QString name = tr(attr->name);
+        if (std::string(attr->category) == "ORIGINAL")
+            ui.cmbPreset->addItem(name);
+        else
+            ui.cmbPreset->addItem(tr("Convert to") + QLatin1Char(' ')
+                                  + QString::fromUtf8(attr->category) + QLatin1Char(' ') + name);
+    }
+    const int last = m_appConfig.getInt("LastPreset", 0);
+    if (last != 0)
+        ui.cmbPreset->setCurrentIndex(last);
+    connect(ui.cmbPreset, SIGNAL(currentIndexChanged(int)), this,
+            SLOT(on_cmbPresetCurrentIndexChanged(int)));
+}
+
+void MainForm::on_cmbPresetCurrentIndexChanged(int index)
+{
+    if (index == g_lastPresetIndex)
+        return;
+    g_lastPresetIndex = index;
+    Tier0::TSmartPtr<Zorvat::IPreset> preset;
+    if (getCurrentPreset(preset) == 0 && preset)
+        getDownloadHelper()->setConversionPreset(preset);
+    m_appConfig.setInt("LastPreset", index);
+}
