@@ -29,6 +29,7 @@ function(saffrel_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" ENVIRONMENT_MODIFICATION "${sanitizer_env}"
-                       TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${env}" ENVIRONMENT_MODIFICATION "${sanitizer_env}"
+    TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
 endfunction()

@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>下载</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>下载 URL</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>发生错误：</translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>未找到模块</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>无法打开输出文件</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>无法获取视频信息</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>需要登录 YouTube</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>该视频不可用</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>该视频在您所在的国家/地区不可用</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>该视频已不再可用</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>受限内容。请在浏览器中验证您的年龄。</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>不支持 RTMP 协议</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>不支持的 URL</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>内部错误</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>无法解析代理</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>无法解析主机名</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>用户名或密码错误。请重新粘贴 URL 以登录。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>当前任务总计约 %1；</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>目标驱动器 (%2) 当前没有足够的可用空间。</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>请取消选择或移除部分下载，或清理目标驱动器。</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>转换错误</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>转换为</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

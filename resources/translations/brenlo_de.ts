@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>Herunterladen</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>URL herunterladen</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Ein Fehler ist aufgetreten: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>Modul nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Ausgabedatei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>Videoinformationen konnten nicht abgerufen werden</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>YouTube-Anmeldung erforderlich</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>Das Video ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>Das Video ist in Ihrem Land nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>Das Video ist nicht mehr verfügbar</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Eingeschränkter Inhalt. Bestätigen Sie Ihr Alter im Browser.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>Das RTMP-Protokoll wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>Nicht unterstützte URL</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Interner Fehler</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>Proxy konnte nicht aufgelöst werden</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>Hostname konnte nicht aufgelöst werden</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Falscher Benutzername oder falsches Passwort. Fügen Sie die URL erneut ein, um sich anzumelden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>Die aktuellen Aufgaben umfassen etwa %1;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>Auf dem Ziellaufwerk (%2) ist derzeit nicht genug freier Speicherplatz.</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Wählen Sie einige Downloads ab, entfernen Sie sie oder schaffen Sie Platz auf dem Ziellaufwerk.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Konvertierungsfehler</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Umwandeln in</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>Hent</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>Download-URL</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Der opstod en fejl: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>Modulet blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Kan ikke åbne outputfilen</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>Kunne ikke hente videooplysninger</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>Du skal logge ind på YouTube</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>Videoen er ikke tilgængelig</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>Videoen er ikke tilgængelig i dit land</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>Videoen er ikke længere tilgængelig</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Begrænset indhold. Bekræft din alder i browseren.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>RTMP-protokollen understøttes ikke</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>URL'en understøttes ikke</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Intern fejl</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>Kunne ikke slå proxyen op</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>Kunne ikke slå værtsnavnet op</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Forkert brugernavn eller adgangskode. Indsæt URL'en igen for at logge ind.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>De aktuelle opgaver fylder omkring %1;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>Der er ikke nok ledig plads på måldrevet (%2) i øjeblikket.</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Fravælg eller fjern nogle downloads, eller ryd op på måldrevet.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Konverteringsfejl</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Konvertér til</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>
@@ -651,7 +739,7 @@
     </message>
     <message>
         <source>Auto-paste URLs from clipboard</source>
-        <translation>Indsæt automatisk URL&apos;er fra udklipsholderen</translation>
+        <translation>Indsæt automatisk URL'er fra udklipsholderen</translation>
     </message>
     <message>
         <source>Output folder</source>

@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>Descargar</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>Descargar URL</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Se ha producido un error: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>No se encontró el módulo</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>No se puede abrir el archivo de salida</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>No se pudo obtener la información del vídeo</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>Es necesario iniciar sesión en YouTube</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>El vídeo no está disponible</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>El vídeo no está disponible en tu país</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>El vídeo ya no está disponible</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Contenido restringido. Verifica tu edad en el navegador.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>El protocolo RTMP no es compatible</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>URL no compatible</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Error interno</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>No se pudo resolver el proxy</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>No se pudo resolver el nombre del host</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Usuario o contraseña incorrectos. Vuelve a pegar la URL para iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>Las tareas actuales ocupan unos %1;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>No hay suficiente espacio libre en la unidad de destino (%2) en este momento.</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Desmarca o quita algunas descargas, o libera espacio en la unidad de destino.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Error de conversión</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Convertir a</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>Lataa</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>Lataa URL</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Tapahtui virhe: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>Moduulia ei löytynyt</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Tulostiedostoa ei voi avata</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>Videon tietoja ei saatu</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>YouTube-kirjautuminen vaaditaan</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>Video ei ole saatavilla</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>Video ei ole saatavilla maassasi</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>Video ei ole enää saatavilla</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Rajoitettua sisältöä. Vahvista ikäsi selaimessa.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>RTMP-protokollaa ei tueta</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>URL-osoitetta ei tueta</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Sisäinen virhe</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>Välityspalvelimen nimeä ei voitu selvittää</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>Isäntänimeä ei voitu selvittää</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Väärä käyttäjätunnus tai salasana. Kirjaudu sisään liittämällä URL-osoite uudelleen.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Virhe</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>Nykyiset tehtävät vievät noin %1;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>Kohdeasemalla (%2) ei ole tällä hetkellä tarpeeksi vapaata tilaa.</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Poista joidenkin latausten valinta tai poista latauksia, tai vapauta tilaa kohdeasemalta.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Muunnosvirhe</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Muunna muotoon</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

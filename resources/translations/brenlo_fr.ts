@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Cannot check new version. The application will be closed</source>
-        <translation>Impossible de vérifier la nouvelle version. L&apos;application va être fermée</translation>
+        <translation>Impossible de vérifier la nouvelle version. L'application va être fermée</translation>
     </message>
 </context>
 <context>
@@ -54,11 +54,11 @@
     </message>
     <message>
         <source>Video is not available</source>
-        <translation>La vidéo n&apos;est pas disponible</translation>
+        <translation>La vidéo n'est pas disponible</translation>
     </message>
     <message>
         <source>This video is not available</source>
-        <translation>Cette vidéo n&apos;est pas disponible</translation>
+        <translation>Cette vidéo n'est pas disponible</translation>
     </message>
     <message>
         <source>File title</source>
@@ -94,11 +94,11 @@
     </message>
     <message>
         <source>Pause item</source>
-        <translation>Mettre l&apos;élément en pause</translation>
+        <translation>Mettre l'élément en pause</translation>
     </message>
     <message>
         <source>Remove item</source>
-        <translation>Supprimer l&apos;élément</translation>
+        <translation>Supprimer l'élément</translation>
     </message>
     <message>
         <source>Video downloading error</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>The system will shut down in %1 seconds.</source>
-        <translation>Le système s&apos;arrêtera dans %1 s.</translation>
+        <translation>Le système s'arrêtera dans %1 s.</translation>
     </message>
     <message>
         <source>The system will reboot in %1 seconds.</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
-        <translation>Cette vidéo fait peut-être partie d&apos;une liste de lecture. Voulez-vous essayer de télécharger toute la liste de lecture ?</translation>
+        <translation>Cette vidéo fait peut-être partie d'une liste de lecture. Voulez-vous essayer de télécharger toute la liste de lecture ?</translation>
     </message>
     <message>
         <source>No video link to download</source>
@@ -257,11 +257,99 @@
     </message>
     <message>
         <source>Paste URL</source>
-        <translation>Coller l&apos;URL</translation>
+        <translation>Coller l'URL</translation>
     </message>
     <message>
         <source>Download</source>
         <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Download URL</source>
+        <translation>Télécharger l'URL</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Une erreur s'est produite : </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>Module introuvable</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Impossible d'ouvrir le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>Impossible d'obtenir les informations de la vidéo</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>Une connexion à YouTube est requise</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>La vidéo n'est pas disponible</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>La vidéo n'est pas disponible dans votre pays</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>La vidéo n'est plus disponible</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Contenu restreint. Vérifiez votre âge dans le navigateur.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>Le protocole RTMP n'est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>URL non prise en charge</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Erreur interne</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>Impossible de résoudre le proxy</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>Impossible de résoudre le nom d'hôte</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Nom d'utilisateur ou mot de passe incorrect. Collez de nouveau l'URL pour vous connecter.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>Les tâches en cours représentent environ %1 ;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>Il n'y a pas assez d'espace libre sur le disque de destination (%2) pour le moment.</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Désélectionnez ou supprimez des téléchargements, ou libérez de l'espace sur le disque de destination.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Erreur de conversion</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Convertir en</translation>
     </message>
 </context>
 <context>
@@ -478,7 +566,7 @@
     </message>
     <message>
         <source>Original YouTube title</source>
-        <translation>Titre YouTube d&apos;origine</translation>
+        <translation>Titre YouTube d'origine</translation>
     </message>
     <message>
         <source>Sample</source>
@@ -523,7 +611,7 @@
     <name>QObject</name>
     <message>
         <source>Paste URL</source>
-        <translation>Coller l&apos;URL</translation>
+        <translation>Coller l'URL</translation>
     </message>
     <message>
         <source>See step by step guide</source>
@@ -663,7 +751,7 @@
     </message>
     <message>
         <source>Always convert audio to MP3</source>
-        <translation>Toujours convertir l&apos;audio en MP3</translation>
+        <translation>Toujours convertir l'audio en MP3</translation>
     </message>
     <message>
         <source>Convert video to maximize compatibility</source>
@@ -679,7 +767,7 @@
     </message>
     <message>
         <source>Keep original YouTube files after conversion</source>
-        <translation>Conserver les fichiers YouTube d&apos;origine après conversion</translation>
+        <translation>Conserver les fichiers YouTube d'origine après conversion</translation>
     </message>
     <message>
         <source>Max output file name length:</source>
@@ -727,7 +815,7 @@
     </message>
     <message>
         <source>User name</source>
-        <translation>Nom d&apos;utilisateur</translation>
+        <translation>Nom d'utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
@@ -751,7 +839,7 @@
     </message>
     <message>
         <source>Shutdown computer when done</source>
-        <translation>Éteindre l&apos;ordinateur à la fin</translation>
+        <translation>Éteindre l'ordinateur à la fin</translation>
     </message>
     <message>
         <source>Get cookies from</source>
@@ -771,7 +859,7 @@
     </message>
     <message>
         <source>Original YouTube title</source>
-        <translation>Titre YouTube d&apos;origine</translation>
+        <translation>Titre YouTube d'origine</translation>
     </message>
     <message>
         <source>Download date</source>
@@ -783,7 +871,7 @@
     </message>
     <message>
         <source>Author name</source>
-        <translation>Nom de l&apos;auteur</translation>
+        <translation>Nom de l'auteur</translation>
     </message>
     <message>
         <source>Resolution standard</source>

@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>Λήψη</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>Λήψη URL</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Παρουσιάστηκε σφάλμα: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>Η μονάδα δεν βρέθηκε</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του αρχείου εξόδου</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>Δεν ήταν δυνατή η λήψη πληροφοριών βίντεο</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>Απαιτείται σύνδεση στο YouTube</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>Το βίντεο δεν είναι διαθέσιμο</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>Το βίντεο δεν είναι διαθέσιμο στη χώρα σας</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>Το βίντεο δεν είναι πλέον διαθέσιμο</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Περιορισμένο περιεχόμενο. Επιβεβαιώστε την ηλικία σας στο πρόγραμμα περιήγησης.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>Το πρωτόκολλο RTMP δεν υποστηρίζεται</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>Μη υποστηριζόμενο URL</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Εσωτερικό σφάλμα</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>Δεν ήταν δυνατή η επίλυση του διακομιστή μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>Δεν ήταν δυνατή η επίλυση του ονόματος κεντρικού υπολογιστή</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Λάθος όνομα χρήστη ή κωδικός πρόσβασης. Επικολλήστε ξανά το URL για να συνδεθείτε.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>Οι τρέχουσες εργασίες καταλαμβάνουν περίπου %1·</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>Δεν υπάρχει αρκετός ελεύθερος χώρος στη μονάδα προορισμού (%2) αυτή τη στιγμή.</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Αποεπιλέξτε ή αφαιρέστε ορισμένες λήψεις ή ελευθερώστε χώρο στη μονάδα προορισμού.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Σφάλμα μετατροπής</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Μετατροπή σε</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>Letöltés</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>URL letöltése</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Hiba történt: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>A modul nem található</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>A kimeneti fájl nem nyitható meg</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>Nem sikerült lekérni a videó adatait</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>YouTube-bejelentkezés szükséges</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>A videó nem érhető el</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>A videó nem érhető el az Ön országában</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>A videó már nem érhető el</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Korlátozott tartalom. Igazolja életkorát a böngészőben.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>Az RTMP protokoll nem támogatott</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>Nem támogatott URL</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Belső hiba</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>Nem sikerült feloldani a proxyt</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>Nem sikerült feloldani a gazdagép nevét</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Hibás felhasználónév vagy jelszó. A bejelentkezéshez illessze be újra az URL-t.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>Az aktuális feladatok mérete körülbelül %1;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>A célmeghajtón (%2) jelenleg nincs elég szabad hely.</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Vegyen ki a kijelölésből vagy távolítson el néhány letöltést, vagy szabadítson fel helyet a célmeghajtón.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Konvertálási hiba</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Konvertálás:</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

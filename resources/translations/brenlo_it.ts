@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Cannot check new version. The application will be closed</source>
-        <translation>Impossibile verificare la nuova versione. L&apos;applicazione verrà chiusa</translation>
+        <translation>Impossibile verificare la nuova versione. L'applicazione verrà chiusa</translation>
     </message>
 </context>
 <context>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>Download entire channel</source>
-        <translation>Scarica l&apos;intero canale</translation>
+        <translation>Scarica l'intero canale</translation>
     </message>
     <message>
         <source>Progress bar</source>
@@ -94,11 +94,11 @@
     </message>
     <message>
         <source>Pause item</source>
-        <translation>Metti in pausa l&apos;elemento</translation>
+        <translation>Metti in pausa l'elemento</translation>
     </message>
     <message>
         <source>Remove item</source>
-        <translation>Rimuovi l&apos;elemento</translation>
+        <translation>Rimuovi l'elemento</translation>
     </message>
     <message>
         <source>Video downloading error</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Download entire playlist</source>
-        <translation>Scarica l&apos;intera playlist</translation>
+        <translation>Scarica l'intera playlist</translation>
     </message>
     <message>
         <source>Set default format</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Close playlist window</source>
-        <translation>Chiudi la finestra dell&apos;elenco di riproduzione</translation>
+        <translation>Chiudi la finestra dell'elenco di riproduzione</translation>
     </message>
     <message>
         <source>Close</source>
@@ -199,7 +199,7 @@
     <name>DownloadUpdateDialog</name>
     <message>
         <source>Please wait a bit while the update is being downloaded.</source>
-        <translation>Attendi qualche istante mentre viene scaricato l&apos;aggiornamento.</translation>
+        <translation>Attendi qualche istante mentre viene scaricato l'aggiornamento.</translation>
     </message>
     <message>
         <source>Updating:</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>is already in the list. Download it again?</source>
-        <translation>è già nell&apos;elenco. Scaricarlo di nuovo?</translation>
+        <translation>è già nell'elenco. Scaricarlo di nuovo?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>This video may be part of a playlist. Would you like to try to download the whole playlist?</source>
-        <translation>Questo video potrebbe far parte di un elenco di riproduzione. Vuoi provare a scaricare l&apos;intero elenco di riproduzione?</translation>
+        <translation>Questo video potrebbe far parte di un elenco di riproduzione. Vuoi provare a scaricare l'intero elenco di riproduzione?</translation>
     </message>
     <message>
         <source>No video link to download</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>No video in the download list</source>
-        <translation>Nessun video nell&apos;elenco dei download</translation>
+        <translation>Nessun video nell'elenco dei download</translation>
     </message>
     <message>
         <source>Paste URL</source>
@@ -262,6 +262,94 @@
     <message>
         <source>Download</source>
         <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Download URL</source>
+        <translation>Scarica URL</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Si è verificato un errore: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>Modulo non trovato</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Impossibile aprire il file di output</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>Impossibile ottenere le informazioni sul video</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>È necessario accedere a YouTube</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>Il video non è disponibile</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>Il video non è disponibile nel tuo paese</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>Il video non è più disponibile</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Contenuto soggetto a restrizioni. Verifica la tua età nel browser.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>Il protocollo RTMP non è supportato</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>URL non supportato</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Errore interno</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>Impossibile risolvere il proxy</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>Impossibile risolvere il nome host</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Nome utente o password errati. Incolla di nuovo l'URL per accedere.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>Le attività correnti occupano circa %1;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>Al momento non c'è abbastanza spazio libero sull'unità di destinazione (%2).</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Deseleziona o rimuovi alcuni download, oppure libera spazio sull'unità di destinazione.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Errore di conversione</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Converti in</translation>
     </message>
 </context>
 <context>
@@ -470,7 +558,7 @@
     </message>
     <message>
         <source>The name of this folder holds a line break. Please choose another folder.</source>
-        <translation>Il nome di questa cartella contiene un a capo. Scegli un&apos;altra cartella.</translation>
+        <translation>Il nome di questa cartella contiene un a capo. Scegli un'altra cartella.</translation>
     </message>
     <message>
         <source>How to find a proxy server?</source>
@@ -663,7 +751,7 @@
     </message>
     <message>
         <source>Always convert audio to MP3</source>
-        <translation>Converti sempre l&apos;audio in MP3</translation>
+        <translation>Converti sempre l'audio in MP3</translation>
     </message>
     <message>
         <source>Convert video to maximize compatibility</source>
@@ -783,7 +871,7 @@
     </message>
     <message>
         <source>Author name</source>
-        <translation>Nome dell&apos;autore</translation>
+        <translation>Nome dell'autore</translation>
     </message>
     <message>
         <source>Resolution standard</source>
@@ -851,7 +939,7 @@
     </message>
     <message>
         <source>Use current year as Year tag</source>
-        <translation>Usa l&apos;anno corrente come tag Anno</translation>
+        <translation>Usa l'anno corrente come tag Anno</translation>
     </message>
     <message>
         <source>Default comment</source>

@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>ダウンロード</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>URL をダウンロード</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>エラーが発生しました: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>モジュールが見つかりません</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>出力ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>動画の情報を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>YouTube へのログインが必要です</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>この動画は利用できません</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>この動画はお住まいの国では利用できません</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>この動画は現在利用できません</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>制限付きコンテンツです。ブラウザで年齢を確認してください。</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>RTMP プロトコルには対応していません</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>対応していない URL です</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>内部エラー</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>プロキシを解決できませんでした</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>ホスト名を解決できませんでした</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>ユーザー名またはパスワードが違います。サインインするには URL をもう一度貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>現在のタスクの合計は約 %1 です。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>保存先ドライブ (%2) に現在十分な空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>一部のダウンロードの選択を外すか削除するか、保存先ドライブの空き容量を増やしてください。</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>変換エラー</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>変換:</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

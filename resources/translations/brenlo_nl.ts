@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>Downloaden</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>URL downloaden</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Er is een fout opgetreden: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>Module niet gevonden</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Kan uitvoerbestand niet openen</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>Kan video-informatie niet ophalen</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>Inloggen bij YouTube is vereist</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>De video is niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>De video is niet beschikbaar in uw land</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>De video is niet meer beschikbaar</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Beperkte inhoud. Bevestig uw leeftijd in de browser.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>Het RTMP-protocol wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>Niet-ondersteunde URL</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Interne fout</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>Kan proxy niet omzetten</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>Kan hostnaam niet omzetten</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Onjuiste gebruikersnaam of wachtwoord. Plak de URL opnieuw om in te loggen.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>De huidige taken beslaan ongeveer %1;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>Er is op dit moment niet genoeg vrije ruimte op het doelstation (%2).</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Deselecteer of verwijder enkele downloads, of maak ruimte vrij op het doelstation.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Conversiefout</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Converteren naar</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>
@@ -505,7 +593,7 @@
     </message>
     <message>
         <source>videos</source>
-        <translation>video&apos;s</translation>
+        <translation>video's</translation>
     </message>
     <message>
         <source>disk space</source>
@@ -535,7 +623,7 @@
     </message>
     <message>
         <source>videos</source>
-        <translation>video&apos;s</translation>
+        <translation>video's</translation>
     </message>
 </context>
 <context>
@@ -651,7 +739,7 @@
     </message>
     <message>
         <source>Auto-paste URLs from clipboard</source>
-        <translation>URL&apos;s automatisch plakken vanaf klembord</translation>
+        <translation>URL's automatisch plakken vanaf klembord</translation>
     </message>
     <message>
         <source>Output folder</source>

@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>Pobierz</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>Pobierz URL</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Wystąpił błąd: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>Nie znaleziono modułu</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Nie można otworzyć pliku wyjściowego</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>Nie udało się pobrać informacji o filmie</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>Wymagane jest zalogowanie do YouTube</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>Film jest niedostępny</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>Film nie jest dostępny w Twoim kraju</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>Film nie jest już dostępny</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Treść z ograniczeniami. Potwierdź swój wiek w przeglądarce.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>Protokół RTMP nie jest obsługiwany</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>Nieobsługiwany adres URL</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Błąd wewnętrzny</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>Nie można rozpoznać serwera proxy</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>Nie można rozpoznać nazwy hosta</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Nieprawidłowa nazwa użytkownika lub hasło. Wklej ponownie adres URL, aby się zalogować.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>Bieżące zadania zajmują około %1;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>Na dysku docelowym (%2) brakuje obecnie wolnego miejsca.</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Odznacz lub usuń niektóre pobierania albo zwolnij miejsce na dysku docelowym.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Błąd konwersji</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Konwertuj do</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>Transferir</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>Transferir URL</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Ocorreu um erro: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>Módulo não encontrado</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Não é possível abrir o ficheiro de saída</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>Não foi possível obter as informações do vídeo</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>É necessário iniciar sessão no YouTube</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>O vídeo não está disponível</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>O vídeo não está disponível no seu país</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>O vídeo já não está disponível</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Conteúdo restrito. Confirme a sua idade no navegador.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>O protocolo RTMP não é suportado</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>URL não suportado</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Erro interno</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>Não foi possível resolver o proxy</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>Não foi possível resolver o nome do anfitrião</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Nome de utilizador ou palavra-passe incorretos. Cole novamente o URL para iniciar sessão.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>As tarefas atuais ocupam cerca de %1;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>De momento não há espaço livre suficiente na unidade de destino (%2).</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Desmarque ou remova algumas transferências, ou liberte espaço na unidade de destino.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Erro de conversão</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Converter para</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

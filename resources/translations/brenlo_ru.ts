@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>Скачать</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>Скачать URL</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Произошла ошибка: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>Модуль не найден</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Не удаётся открыть выходной файл</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>Не удалось получить сведения о видео</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>Требуется вход в YouTube</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>Видео недоступно</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>Видео недоступно в вашей стране</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>Видео больше недоступно</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Контент с ограничениями. Подтвердите свой возраст в браузере.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>Протокол RTMP не поддерживается</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>Неподдерживаемый URL</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Внутренняя ошибка</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>Не удалось определить адрес прокси-сервера</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>Не удалось определить адрес узла</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Неверное имя пользователя или пароль. Вставьте URL ещё раз, чтобы войти.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>Текущие задачи занимают около %1;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>Сейчас на целевом диске (%2) недостаточно свободного места.</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Снимите отметку с некоторых загрузок или удалите их либо освободите место на целевом диске.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Ошибка преобразования</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Преобразовать в</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>Prenesi</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>Prenesi URL</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Prišlo je do napake: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>Modula ni mogoče najti</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Izhodne datoteke ni mogoče odpreti</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>Podatkov o videu ni bilo mogoče pridobiti</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>Potrebna je prijava v YouTube</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>Video ni na voljo</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>Video v vaši državi ni na voljo</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>Video ni več na voljo</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Omejena vsebina. Potrdite svojo starost v brskalniku.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>Protokol RTMP ni podprt</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>Nepodprt URL</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Notranja napaka</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>Posredniškega strežnika ni bilo mogoče razrešiti</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>Imena gostitelja ni bilo mogoče razrešiti</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Napačno uporabniško ime ali geslo. Za prijavo znova prilepite URL.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Napaka</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>Trenutna opravila zasedajo približno %1;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>Na ciljnem pogonu (%2) trenutno ni dovolj prostega prostora.</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Odznačite ali odstranite nekaj prenosov ali sprostite prostor na ciljnem pogonu.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Napaka pri pretvorbi</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Pretvori v</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

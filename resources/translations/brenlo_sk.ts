@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>Stiahnuť</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>Stiahnuť URL</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Vyskytla sa chyba: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>Modul sa nenašiel</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Výstupný súbor nemožno otvoriť</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>Nepodarilo sa získať informácie o videu</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>Vyžaduje sa prihlásenie do YouTube</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>Video nie je k dispozícii</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>Video nie je vo vašej krajine k dispozícii</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>Video už nie je k dispozícii</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Obmedzený obsah. Overte svoj vek v prehliadači.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>Protokol RTMP nie je podporovaný</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>Nepodporovaná adresa URL</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Interná chyba</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>Nepodarilo sa preložiť adresu proxy</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>Nepodarilo sa preložiť názov hostiteľa</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Nesprávne používateľské meno alebo heslo. Ak sa chcete prihlásiť, znova vložte adresu URL.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>Aktuálne úlohy zaberú približne %1;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>Na cieľovej jednotke (%2) momentálne nie je dostatok voľného miesta.</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Zrušte výber niektorých sťahovaní, odstráňte ich alebo uvoľnite miesto na cieľovej jednotke.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Chyba prevodu</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Previesť na</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

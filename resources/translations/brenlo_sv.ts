@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>Ladda ned</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>Ladda ned URL</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Ett fel uppstod: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>Modulen hittades inte</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Det går inte att öppna utdatafilen</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>Det gick inte att hämta videoinformation</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>Inloggning på YouTube krävs</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>Videon är inte tillgänglig</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>Videon är inte tillgänglig i ditt land</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>Videon är inte längre tillgänglig</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Begränsat innehåll. Bekräfta din ålder i webbläsaren.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>RTMP-protokollet stöds inte</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>URL:en stöds inte</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Internt fel</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>Det gick inte att slå upp proxyn</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>Det gick inte att slå upp värdnamnet</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Fel användarnamn eller lösenord. Klistra in URL:en igen för att logga in.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>De aktuella uppgifterna tar upp cirka %1;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>Det finns inte tillräckligt med ledigt utrymme på målenheten (%2) just nu.</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Avmarkera eller ta bort några nedladdningar, eller frigör utrymme på målenheten.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Konverteringsfel</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Konvertera till</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>ดาวน์โหลด</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>ดาวน์โหลด URL</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>เกิดข้อผิดพลาด: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>ไม่พบโมดูล</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>ไม่สามารถเปิดไฟล์เอาต์พุตได้</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>ไม่สามารถรับข้อมูลวิดีโอได้</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>ต้องลงชื่อเข้าใช้ YouTube</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>วิดีโอไม่พร้อมใช้งาน</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>วิดีโอไม่พร้อมใช้งานในประเทศของคุณ</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>วิดีโอไม่พร้อมใช้งานอีกต่อไป</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>เนื้อหาถูกจำกัด โปรดยืนยันอายุของคุณในเบราว์เซอร์</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>ไม่รองรับโปรโตคอล RTMP</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>ไม่รองรับ URL นี้</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>ข้อผิดพลาดภายใน</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>ไม่สามารถระบุพร็อกซีได้</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>ไม่สามารถระบุชื่อโฮสต์ได้</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง วาง URL อีกครั้งเพื่อลงชื่อเข้าใช้</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>ข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>งานปัจจุบันมีขนาดประมาณ %1;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>ขณะนี้ไดรฟ์ปลายทาง (%2) มีพื้นที่ว่างไม่เพียงพอ</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>ยกเลิกการเลือกหรือลบการดาวน์โหลดบางรายการ หรือล้างพื้นที่ในไดรฟ์ปลายทาง</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>ข้อผิดพลาดในการแปลง</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>แปลงเป็น</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

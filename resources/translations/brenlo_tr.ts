@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Open video on YouTube</source>
-        <translation>Videoyu YouTube&apos;da aç</translation>
+        <translation>Videoyu YouTube'da aç</translation>
     </message>
     <message>
         <source>Download entire channel</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Copy YouTube link from the browser and click Paste</source>
-        <translation>YouTube bağlantısını tarayıcıdan kopyalayın ve Yapıştır&apos;a tıklayın</translation>
+        <translation>YouTube bağlantısını tarayıcıdan kopyalayın ve Yapıştır'a tıklayın</translation>
     </message>
     <message>
         <source>No valid URL in the Clipboard:</source>
@@ -262,6 +262,94 @@
     <message>
         <source>Download</source>
         <translation>İndir</translation>
+    </message>
+    <message>
+        <source>Download URL</source>
+        <translation>URL'yi indir</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Bir hata oluştu: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>Modül bulunamadı</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Çıktı dosyası açılamıyor</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>Video bilgileri alınamadı</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>YouTube oturumu açmanız gerekiyor</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>Video kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>Video ülkenizde kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>Video artık kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Kısıtlanmış içerik. Yaşınızı tarayıcıda doğrulayın.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>RTMP protokolü desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>Desteklenmeyen URL</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Dahili hata</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>Proxy çözümlenemedi</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>Ana bilgisayar adı çözümlenemedi</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Kullanıcı adı veya parola yanlış. Oturum açmak için URL'yi yeniden yapıştırın.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>Geçerli görevler yaklaşık %1 tutuyor;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>Hedef sürücüde (%2) şu anda yeterli boş alan yok.</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Bazı indirmelerin seçimini kaldırın veya onları silin ya da hedef sürücüde yer açın.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Dönüştürme hatası</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Şuna dönüştür:</translation>
     </message>
 </context>
 <context>
@@ -651,7 +739,7 @@
     </message>
     <message>
         <source>Auto-paste URLs from clipboard</source>
-        <translation>URL&apos;leri panodan otomatik yapıştır</translation>
+        <translation>URL'leri panodan otomatik yapıştır</translation>
     </message>
     <message>
         <source>Output folder</source>
@@ -663,7 +751,7 @@
     </message>
     <message>
         <source>Always convert audio to MP3</source>
-        <translation>Sesi her zaman MP3&apos;e dönüştür</translation>
+        <translation>Sesi her zaman MP3'e dönüştür</translation>
     </message>
     <message>
         <source>Convert video to maximize compatibility</source>

@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>下載</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>下載 URL</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>發生錯誤：</translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>找不到模組</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>無法開啟輸出檔案</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>無法取得影片資訊</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>需要登入 YouTube</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>此影片無法使用</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>此影片在您所在的國家/地區無法使用</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>此影片已無法使用</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>受限內容。請在瀏覽器中驗證您的年齡。</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>不支援 RTMP 通訊協定</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>不支援的 URL</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>內部錯誤</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>無法解析代理伺服器</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>無法解析主機名稱</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>使用者名稱或密碼錯誤。請重新貼上 URL 以登入。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>目前的工作總計約 %1；</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>目標磁碟機 (%2) 目前沒有足夠的可用空間。</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>請取消選取或移除部分下載，或清理目標磁碟機。</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>轉換錯誤</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>轉換為</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -263,6 +263,94 @@
         <source>Download</source>
         <translation>Tải xuống</translation>
     </message>
+    <message>
+        <source>Download URL</source>
+        <translation>Tải xuống URL</translation>
+    </message>
+    <message>
+        <source>An error occurred: </source>
+        <translation>Đã xảy ra lỗi: </translation>
+    </message>
+    <message>
+        <source>Module not found</source>
+        <translation>Không tìm thấy mô-đun</translation>
+    </message>
+    <message>
+        <source>Cannot open output file</source>
+        <translation>Không thể mở tệp đầu ra</translation>
+    </message>
+    <message>
+        <source>Could not get video info</source>
+        <translation>Không thể lấy thông tin video</translation>
+    </message>
+    <message>
+        <source>YouTube login is required</source>
+        <translation>Cần đăng nhập YouTube</translation>
+    </message>
+    <message>
+        <source>The video is unavailable</source>
+        <translation>Video không khả dụng</translation>
+    </message>
+    <message>
+        <source>Video is not available in your country</source>
+        <translation>Video không khả dụng ở quốc gia của bạn</translation>
+    </message>
+    <message>
+        <source>Video is no longer available</source>
+        <translation>Video không còn khả dụng</translation>
+    </message>
+    <message>
+        <source>Restricted content. Verify your age in the browser.</source>
+        <translation>Nội dung bị hạn chế. Hãy xác minh độ tuổi của bạn trong trình duyệt.</translation>
+    </message>
+    <message>
+        <source>RTMP protocol is not supported</source>
+        <translation>Không hỗ trợ giao thức RTMP</translation>
+    </message>
+    <message>
+        <source>Unsupported URL</source>
+        <translation>URL không được hỗ trợ</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Lỗi nội bộ</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve proxy</source>
+        <translation>Không thể phân giải proxy</translation>
+    </message>
+    <message>
+        <source>Couldn't resolve host name</source>
+        <translation>Không thể phân giải tên máy chủ</translation>
+    </message>
+    <message>
+        <source>Wrong username or password. Paste the URL again to sign in.</source>
+        <translation>Sai tên người dùng hoặc mật khẩu. Hãy dán lại URL để đăng nhập.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message>
+        <source>The current set of tasks is about %1;</source>
+        <translation>Các tác vụ hiện tại chiếm khoảng %1;</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on target drive (%2) at the moment.</source>
+        <translation>Ổ đĩa đích (%2) hiện không đủ dung lượng trống.</translation>
+    </message>
+    <message>
+        <source>Try to unselect/remove some downloads or cleanup the target drive.</source>
+        <translation>Hãy bỏ chọn hoặc xóa bớt một số lượt tải xuống, hoặc dọn dẹp ổ đĩa đích.</translation>
+    </message>
+    <message>
+        <source>Conversion error</source>
+        <translation>Lỗi chuyển đổi</translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <translation>Chuyển đổi sang</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

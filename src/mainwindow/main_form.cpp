@@ -21,9 +21,11 @@
 #include "frame/event_filters.h"
 #include "language/translators.h"
 #include "mainwindow/country_lookup.h"
-#include "mainwindow/stat_sender.h"
 #include "net/dl2.h"
+#include "online/service_addresses.h"
 #include "online/stat_config.h"
+#include "online/stat_sender.h"
+#include "online/url_event.h"
 
 int getProductId()
 {
@@ -93,6 +95,8 @@ MainForm::MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame)
 
     fillStatConfig(m_statConfig, m_productId, getAppVersionString(false), m_commonConfig);
     fillAdvConfig(m_statConfig, m_appConfig);
+    m_urlEvents = std::make_unique<CUrlEventSender>(
+        online::ServiceAddresses::fromSettings(m_appConfig).urlTrackerUrl);
 }
 
 MainForm::~MainForm()
@@ -120,16 +124,8 @@ MainForm::~MainForm()
     }
     if (m_mainTimer)
         m_mainTimer->stop();
-    if (m_statSender) {
-        if (!m_closeEventSent) {
-            send_stats(m_statSender, 2, "&ea=close", "MainWindow");
-            m_closeEventSent = true;
-        }
-        delete m_statSender;
-        m_statSender = nullptr;
-    }
-    delete m_statManager;
-    m_statManager = nullptr;
+    closeStatistics();
+    removeAdBanner();
     delete m_translators;
     delete m_firstShowTimer;
     delete m_mainTimer;

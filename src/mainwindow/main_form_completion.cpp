@@ -14,6 +14,7 @@
 #include "foundation/file_names.h"
 #include "foundation/folders.h"
 #include "foundation/log.h"
+#include "listview/playlist_form.h"
 #include "zorvat/zorvat.h"
 
 namespace {
@@ -181,7 +182,8 @@ void MainForm::onDownloadComplete(ulong taskID, ulong childId)
         if (!convert) {
             downloadSubtitles(target);
             completeDownloadedItem(target);
-            // The playlist window refreshes the entry once it exists.
+            if (auto* playlistForm = qobject_cast<PlaylistForm*>(m_playlistForm))
+                playlistForm->updateItem(target->id);
             refreshListView(2);
             return;
         }

@@ -11,6 +11,7 @@
 #include "engine/conv_helper.h"
 #include "foundation/log.h"
 #include "listview/list_view_mgr.h"
+#include "listview/playlist_form.h"
 #include "mainwindow/stat_sender.h"
 
 namespace {
@@ -113,7 +114,8 @@ void MainForm::onConversionComplete(ulong id)
             SAFFREL_LOG(3, kTag) << "Couldn't delete original file: " << downloaded;
     }
     downloadSubtitles(item);
-    // The playlist window refreshes the entry once it exists.
+    if (auto* playlistForm = qobject_cast<PlaylistForm*>(m_playlistForm))
+        playlistForm->updateItem(item->id);
     itemFullComplete(item);
 
     bool soundDue = true;

@@ -2,8 +2,6 @@
 // default format; then the window is shown.
 #include "mainwindow/main_form.h"
 
-#include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -20,22 +18,13 @@
 #include "frame/form_styles.h"
 #include "frame/widget_styles.h"
 #include "language/translators.h"
-#include "mainwindow/stat_sender.h"
+#include "online/stat_sender.h"
 
 namespace {
 
 bool hasOptimization(int productId)
 {
     return productId == 3 || productId == 5 || productId == 60 || productId == 61;
-}
-
-// A coin with probability p (0 to 1), as the statistics switches draw it.
-bool drawWithProbability(double p)
-{
-    if (p == 0)
-        return false;
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
-    return p * 100 >= (std::rand() % 100) + 1;
 }
 
 } // namespace
@@ -93,17 +82,15 @@ void MainForm::init()
                                         + getAppVersionString(true)));
 
     loadConfig(m_commonConfig, m_commonConfigUnreadable);
-    const double oldAllUrls = m_commonConfig.getDouble("StatAllUrlsProbability", 0);
-    makeStatSenders();
-    loadConfig(m_commonConfig, m_commonConfigUnreadable);
-
+    // The refreshes run in the background; the switches are drawn when they have ended
+    // (main_form_stats.cpp). The first-start hits wait in their sender until then.
+    makeStatSenders(m_commonConfig.getDouble("StatAllUrlsProbability", 0));
     if (m_appConfig.getBool("StatFirstStart", true)) {
         m_appConfig.setBool("StatFirstStart", false);
         saveAppConfig();
         send_stats(m_statManager, 0, "&ea=mac", "first_start");
         send_stats(m_statManager, 2, "", "");
     }
-    drawStatSwitches(oldAllUrls);
 
     m_mainTimer->setInterval(1000);
     m_mainTimer->start();
@@ -123,28 +110,6 @@ void MainForm::init()
 
     // No registry of the maker's other programs exists here: the list names this one only.
     SendEvent("start", "", "apps_installed", getProductCode(kThisProductId));
-}
-
-void MainForm::makeStatSenders()
-{
-    const std::string version = getAppVersionString(false);
-    delete m_statSender;
-    m_statSender = new StatSender(m_productId, 0, version);
-    m_statSender->refreshSettings();
-    m_statSender->setCd4(1);
-    delete m_statManager;
-    m_statManager = new StatSender(m_productId, 1, version);
-    m_statManager->refreshSettings();
-}
-
-void MainForm::drawStatSwitches(double oldAllUrlsProbability)
-{
-    const double allUrls = m_commonConfig.getDouble("StatAllUrlsProbability", 0);
-    if (allUrls != oldAllUrlsProbability) {
-        m_commonConfig.setBool("StatStatisticsForAllUrlsEnabled", drawWithProbability(allUrls));
-        saveCommonConfig();
-    }
-    m_failedUrlStat = drawWithProbability(m_commonConfig.getDouble("StatFailedUrlsProbability", 0));
 }
 
 int MainForm::afterInit()
@@ -261,12 +226,6 @@ void MainForm::on_actionExitClicked()
         m_frame->closeForm();
     else
         close();
-}
-
-void MainForm::SendEvent(const std::string& eventType, const std::string& src,
-                         const std::string& infoType, const std::string& info)
-{
-    m_sentEvents.push_back({eventType, src, infoType, info});
 }
 
 void MainForm::checkNewVersion(bool fromMenu)

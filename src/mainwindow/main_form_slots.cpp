@@ -2,6 +2,8 @@
 // list's menus, updates, closing) join the window later; until then they do nothing.
 #include "mainwindow/main_form.h"
 
+#include "online/advertisement_banner.h"
+
 void MainForm::doCopyTitle(SpSItem&) {}
 void MainForm::doCopyUrl(SpSItem&) {}
 int MainForm::doDownload(const std::string&) { return 0; }
@@ -26,9 +28,14 @@ void MainForm::onUiDelayToUpdateViewChanged(int) {}
 void MainForm::onUiAutoFillBackgroundStateChanged(int) {}
 void MainForm::onWaitOptimizationBannerRequested(bool) {}
 void MainForm::recieveData(int) {}
-void MainForm::onFirstShow() {}
-void MainForm::onAssistantTimerTick() {}
-void MainForm::onSwitchLanguage(QString) {}
+void MainForm::onSwitchLanguage(QString code)
+{
+    // The partner banner filters its entries by the language and retranslates its caption.
+    if (m_pAdBanner) {
+        m_pAdBanner->setLanguage(code.toUtf8().toStdString());
+        m_pAdBanner->retranslate();
+    }
+}
 void MainForm::on_ContextMenuRequested(QPoint) {}
 void MainForm::on_addButtonClicked() { on_addButtonClicked(true); }
 void MainForm::on_actionOptionsTriggered() {}

@@ -36,7 +36,7 @@ bool keptInLanguage(const char* code, const QString& source)
         {"dk", {QStringLiteral("Output"), QStringLiteral("Tags"), QStringLiteral("Port"),
                 QStringLiteral("Downloads")}},
         {"de", {QStringLiteral("Tags"), QStringLiteral("Port"), QStringLiteral("Downloads")}},
-        {"es", {QStringLiteral("General")}},
+        {"es", {QStringLiteral("General"), QStringLiteral("Error")}},
         {"fr", {QStringLiteral("Options"), QStringLiteral("Tags"), QStringLiteral("Port")}},
         {"it", {QStringLiteral("Output"), QStringLiteral("Password")}},
         {"hu", {QStringLiteral("Port")}},

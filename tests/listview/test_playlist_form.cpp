@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "frame/base_frame_decorator.h"
+#include "frame/frame_decorator.h"
 #include "playlist_fixture.h"
 
 using namespace playlisttest;
@@ -328,29 +329,34 @@ TEST(PlaylistForm, FormLayoutAtTheSmallestSize)
 
 TEST(PlaylistForm, EscapeAndCloseButtonCloseTheFrameAndDeleteTheWindow)
 {
-    for (const bool byEscape : {true, false}) {
-        SCOPED_TRACE(byEscape ? "Escape" : "close button");
-        std::unique_ptr<CBaseFrameDecorator> frame(createDummyFrameDecorator(nullptr));
-        StandInActions actions;
-        QPointer<PlaylistForm> form = new PlaylistForm(&actions, nullptr);
-        form->m_decorator = frame.get();
-        form->resize(715, 479);
-        form->setPlaylist(makePlaylist(3), 1000);
-        // The main window's side: it forgets the window when told of the close.
-        int contextItemId = 1000;
-        QObject mainWindow;
-        QObject::connect(form, &PlaylistForm::on_close, &mainWindow, [&]() {
-            contextItemId = -1;
-            return true;
-        });
-        frame->showForm(false);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame->hostWidget()));
-        if (byEscape)
-            QTest::keyClick(form->view(), Qt::Key_Escape);
-        else
-            QTest::mouseClick(form->ui->btnPlaylistClose, Qt::LeftButton);
-        EXPECT_EQ(contextItemId, -1);
-        EXPECT_FALSE(frame->hostWidget()->isVisible());
-        EXPECT_TRUE(qttest::waitFor([&] { return form.isNull(); }));
+    for (const bool plainFrame : {true, false}) {
+        SCOPED_TRACE(plainFrame ? "plain frame" : "own frame");
+        // One frame serves every opening, as the main window keeps it.
+        std::unique_ptr<CBaseFrameDecorator> frame(
+            plainFrame ? createDummyFrameDecorator(nullptr) : new CFrameDecorator(nullptr));
+        for (const bool byEscape : {true, false, true}) {
+            SCOPED_TRACE(byEscape ? "Escape" : "close button");
+            StandInActions actions;
+            QPointer<PlaylistForm> form = new PlaylistForm(&actions, nullptr);
+            form->m_decorator = frame.get();
+            form->resize(715, 479);
+            form->setPlaylist(makePlaylist(3), 1000);
+            // The main window's side: it forgets the window when told of the close.
+            int contextItemId = 1000;
+            QObject mainWindow;
+            QObject::connect(form, &PlaylistForm::on_close, &mainWindow, [&]() {
+                contextItemId = -1;
+                return true;
+            });
+            frame->showForm(false);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(frame->hostWidget()));
+            if (byEscape)
+                QTest::keyClick(form->view(), Qt::Key_Escape);
+            else
+                QTest::mouseClick(form->ui->btnPlaylistClose, Qt::LeftButton);
+            EXPECT_EQ(contextItemId, -1);
+            EXPECT_FALSE(frame->hostWidget()->isVisible());
+            EXPECT_TRUE(qttest::waitFor([&] { return form.isNull(); }));
+        }
     }
 }

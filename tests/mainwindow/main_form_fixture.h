@@ -20,7 +20,6 @@
 #include "listview/list_view_sink.h"
 #include "mainwindow/app_startup.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/stat_sender.h"
 #include "mainwindow_test_env.h"
 
 namespace mwtest {
@@ -125,10 +124,8 @@ protected:
     int hitCount(const std::string& action)
     {
         int n = 0;
-        if (StatSender* sender = window().statSender()) {
-            for (const auto& hit : sender->hits())
-                n += hit.action == action;
-        }
+        for (const auto& hit : window().sentHits())
+            n += hit.kind == 0 && hit.action == action;
         return n;
     }
 

@@ -87,7 +87,7 @@ struct AutoCase {
     const char* name;
     std::string settings;
     bool commandDownload;
-    uint32_t state;
+    bool started;
 };
 
 class AutoDownload : public WindowTest, public ::testing::WithParamInterface<AutoCase> {};
@@ -105,17 +105,19 @@ TEST_P(AutoDownload, StartsADetectedVideoOnlyWhenAsked)
     const SpSItem item = window().items().front();
     ASSERT_EQ(item->id, 500u);
     ASSERT_TRUE(waitFor([&] { return statCount("paste") == 1; }, 10000)) << c.name;
-    EXPECT_EQ(item->state, c.state) << c.name;
-    EXPECT_EQ(hitCount("&ea=downClick&el=auto"), c.state == kItemDownloading ? 1 : 0);
-    EXPECT_EQ(row(500).value("name").toString(), QStringLiteral("one"));
+    // Started: the click's statistics went out and the item left the ready state (the
+    // download may already be further on).
+    EXPECT_EQ(hitCount("&ea=downClick&el=auto"), c.started ? 1 : 0) << c.name;
+    EXPECT_EQ(item->state != kItemDetected, c.started) << c.name << " state " << item->state;
+    EXPECT_EQ(item->title, QStringLiteral("one"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AutoDownload,
-    ::testing::Values(AutoCase{"off", "AutoDownload=0\n", false, kItemDetected},
-                      AutoCase{"on", "AutoDownload=1\n", false, kItemDownloading},
-                      AutoCase{"on, t06a", "AutoDownload=1\nAdvType=t06a\n", false, kItemDetected},
-                      AutoCase{"command", "AutoDownload=0\n", true, kItemDownloading}),
+    ::testing::Values(AutoCase{"off", "AutoDownload=0\n", false, false},
+                      AutoCase{"on", "AutoDownload=1\n", false, true},
+                      AutoCase{"on, t06a", "AutoDownload=1\nAdvType=t06a\n", false, false},
+                      AutoCase{"command", "AutoDownload=0\n", true, true}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(WindowTest, APlaylistStartsOnceByItsFirstEntryOrByALaterOne)
@@ -280,6 +282,20 @@ TEST_P(PlaylistFolders, AreNamedAfterThePlaylist)
     start();
     if (!c.outputFolder)
         window().appConfig().setString("OutputFolder", "");
+    // The downloading helper is kept busy with another item, so the playlist waits in its
+    // queue as the window left it.
+    const SpSItem busy = addDetected(1099);
+    auto stream = std::make_shared<StreamDef>();
+    stream->itag = 18;
+    stream->streamUrl = "http://media.example/busy";
+    stream->mediaFormat = 1;
+    busy->streams[18] = stream;
+    busy->selectedItag = 18;
+    fakevs::DownloadScript hang;
+    hang.hang = true;
+    fakevs::setDownloadScript(stream->streamUrl, hang);
+    window().StartProcessing(busy);
+    ASSERT_TRUE(fakevs::waitFor([] { return fakevs::downloads().size() == 1; }));
     const SpSItem playlist = addDetected(1100, kItemDetected, 1);
     playlist->title = QString::fromStdString(c.title);
     for (uint32_t id : {1101u, 1102u})

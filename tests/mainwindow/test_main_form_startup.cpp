@@ -20,10 +20,10 @@
 #include "mainwindow/app_startup.h"
 #include "mainwindow/country_lookup.h"
 #include "mainwindow/main_form.h"
-#include "mainwindow/stat_sender.h"
 #include "mainwindow_test_env.h"
 #include "net/error_codes.h"
 #include "online/client_guid.h"
+#include "online/stat_sender.h"
 
 using namespace mwtest;
 namespace fs = std::filesystem;
@@ -52,6 +52,15 @@ protected:
         m_start.window = nullptr;
     }
     MainForm& window() { return *m_start.window; }
+    // The hits the window gave the sender of that kind.
+    std::vector<MainForm::SentHit> hitsOf(int kind)
+    {
+        std::vector<MainForm::SentHit> hits;
+        for (const auto& hit : window().sentHits())
+            if (hit.kind == kind)
+                hits.push_back(hit);
+        return hits;
+    }
 
     TestHome m_home;
     QtWarnings m_warnings;
@@ -189,14 +198,14 @@ TEST_F(StartUp, ExitPostsTheCloseEventAndClosesThroughTheFrame)
     start();
     window().form().actionExit->trigger();
     EXPECT_FALSE(window().isVisible());
-    const auto& hits = window().statSender()->hits();
+    const auto hits = hitsOf(0);
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].mode, 2);
     EXPECT_EQ(hits[0].action, "&ea=close");
     EXPECT_EQ(hits[0].category, "MainWindow");
     // A second exit does not post it again.
     window().form().actionExit->trigger();
-    EXPECT_EQ(window().statSender()->hits().size(), 1u);
+    EXPECT_EQ(hitsOf(0).size(), 1u);
 }
 
 TEST_F(StartUp, FreshHomeCreatesBothFilesAndKeepsTheIdAcrossStarts)
@@ -226,19 +235,19 @@ TEST_F(StartUp, FreshHomeCreatesBothFilesAndKeepsTheIdAcrossStarts)
     EXPECT_EQ(readCfg(m_home.commonCfg()).at("ClientGuid"), id);
     EXPECT_EQ(readCfg(m_home.commonCfg()).at("TotalLaunchCounter"), "2");
     // A second start is not a first start any more.
-    EXPECT_TRUE(window().statManager()->hits().empty());
+    EXPECT_TRUE(hitsOf(1).empty());
 }
 
 TEST_F(StartUp, FirstStartPostsTheTwoFirstStartHits)
 {
     start();
-    const auto& hits = window().statManager()->hits();
+    const auto hits = hitsOf(1);
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].mode, 0);
     EXPECT_EQ(hits[0].action, "&ea=mac");
     EXPECT_EQ(hits[0].category, "first_start");
     EXPECT_EQ(hits[1].mode, 2);
-    EXPECT_EQ(window().statSender()->cd4(), 1);
+    EXPECT_NE(window().statSender()->hitUrl(1, "", "").find("&cd4=1"), std::string::npos);
     ASSERT_EQ(window().sentEvents().size(), 1u);
     EXPECT_EQ(window().sentEvents()[0].eventType, "start");
     EXPECT_EQ(window().sentEvents()[0].infoType, "apps_installed");

@@ -50,6 +50,9 @@ class QMouseEvent;
 class QShortcut;
 class QShowEvent;
 class StatSender;
+class CUrlEventSender;
+class CAdvertisementBanner;
+class QCloseEvent;
 namespace Zorvat {
 class IPreset;
 class IPresetCollection;
@@ -146,7 +149,7 @@ public:
     // nothing before the download path is known.
     void saveItemCover(const SpSItem& item);
 
-    // Statistics calls; recorded until they are sent.
+    // Statistics calls; each call is also kept for the tests.
     struct SentStat {
         std::string kind, url, detail;
         int64_t duration = 0;
@@ -155,6 +158,22 @@ public:
     void sendParsingErrorStat(const std::string& url, const std::string& detail);
     void sendPresetStat(const std::string& category);
     const std::vector<SentStat>& sentStats() const { return m_sentStats; }
+    // Queues one URL event on its worker and returns at once (main_form_stats.cpp).
+    void sendUrlEvent(std::string event);
+    // The run's counters, sent at close before the settings are saved.
+    void sendDownloadCountStat();
+    // Every hit the window gave its two senders in this run, sent or not.
+    struct SentHit {
+        int kind = 0;
+        int mode = 0;
+        std::string action, category;
+    };
+    const std::vector<SentHit>& sentHits() const { return m_sentHits; }
+
+    // The partner banner under the list (main_form_ads.cpp).
+    void createAdBanner();
+    void removeAdBanner();
+    CAdvertisementBanner* adBanner() const { return m_pAdBanner; }
 
     std::string get_user_location();
     std::string getClientGuid();
@@ -211,7 +230,8 @@ public:
     void itemFullComplete(const SpSItem& item);
     void startShutdownCountdown();
 
-    // Statistics and updates; nothing is sent yet, each call is kept.
+    // SendEvent posts nothing (the URL events report links); its calls and the update
+    // checks are kept.
     struct SentEvent {
         std::string eventType, src, infoType, info;
     };
@@ -259,6 +279,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private slots:
@@ -331,6 +352,8 @@ private slots:
     void on_shutdownRequested();
     void onCountryLookupFinished(int code, const QString& country);
     void onSubtitlesSaved(ulong id);
+    bool onAdBannerClose();
+    void on_advertisementLoaded();
 
 private:
     void buildForm();
@@ -345,8 +368,22 @@ private:
     void saveAppConfig();
     void saveCommonConfig();
     void startCountryLookup();
-    void makeStatSenders();
+    // Makes both senders and starts their refreshes; the probability is the one stored
+    // before them.
+    void makeStatSenders(double oldAllUrlsProbability);
+    // The start-up's statistics steps after both senders' refreshes have ended.
+    void finishStatStartup(double oldAllUrlsProbability);
+    void closeStatistics();
     void drawStatSwitches(double oldAllUrlsProbability);
+    // Every hit of the window goes through here (it hides the free function of the same
+    // name): it is kept in m_sentHits, then queued on the sender.
+    int send_stats(StatSender* sender, int mode, const std::string& action,
+                   const std::string& category);
+    // The URL events of a pasted and of a failing link, behind their gates, and the preset
+    // hit.
+    void postPasteUrlEvent(const std::string& url, int64_t value);
+    void postParsingErrorEvent(const std::string& url, const std::string& description);
+    void postPresetHit(const std::string& category);
     // The list wiring of the constructor and of init.
     void createListView();
     void showListView();
@@ -417,7 +454,12 @@ private:
     std::vector<int> m_playlistItemCounts;
     StatSender* m_statSender = nullptr;
     StatSender* m_statManager = nullptr;
+    std::unique_ptr<CUrlEventSender> m_urlEvents;
+    std::vector<SentHit> m_sentHits;
     bool m_closeEventSent = false;
+    // The partner banner; the cross hides its container for as long as this banner lives.
+    CAdvertisementBanner* m_pAdBanner = nullptr;
+    bool m_adBannerClosed = false;
     std::vector<std::pair<SpSItem, int>> m_removalQueue;
     std::map<uint32_t, std::string> m_playlistRequests;
     bool m_testMode = false;
