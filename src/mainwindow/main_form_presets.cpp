@@ -32,8 +32,9 @@ void MainForm::fillPresetCombo()
             ui.cmbPreset->addItem(tr("Convert to") + QLatin1Char(' ')
                                   + QString::fromUtf8(attr->category) + QLatin1Char(' ') + name);
     }
+    // A stored index the collection no longer has would leave nothing chosen.
     const int last = m_appConfig.getInt("LastPreset", 0);
-    if (last != 0)
+    if (last != 0 && last > 0 && last < ui.cmbPreset->count())
         ui.cmbPreset->setCurrentIndex(last);
     connect(ui.cmbPreset, SIGNAL(currentIndexChanged(int)), this,
             SLOT(on_cmbPresetCurrentIndexChanged(int)));

@@ -36,6 +36,23 @@ std::vector<int> rowChecks(const OpenWindow& w)
     return flags;
 }
 
+// The main window's side of a closing playlist window: it forgets the window.
+class StandInMainWindow : public QObject {
+    Q_OBJECT
+public:
+    int contextItemId = 1000;
+    QPointer<PlaylistForm> playlistForm;
+
+public slots:
+    bool on_playlistClosed()
+    {
+        disconnect(playlistForm, SIGNAL(on_close()), this, SLOT(on_playlistClosed()));
+        playlistForm = nullptr;
+        contextItemId = -1;
+        return true;
+    }
+};
+
 } // namespace
 
 TEST(PlaylistForm, SelectAllBoxFollowsTheTicksAndAClickSetsEveryEntry)
@@ -341,22 +358,21 @@ TEST(PlaylistForm, EscapeAndCloseButtonCloseTheFrameAndDeleteTheWindow)
             form->m_decorator = frame.get();
             form->resize(715, 479);
             form->setPlaylist(makePlaylist(3), 1000);
-            // The main window's side: it forgets the window when told of the close.
-            int contextItemId = 1000;
-            QObject mainWindow;
-            QObject::connect(form, &PlaylistForm::on_close, &mainWindow, [&]() {
-                contextItemId = -1;
-                return true;
-            });
+            StandInMainWindow mainWindow;
+            mainWindow.playlistForm = form;
+            QObject::connect(form, SIGNAL(on_close()), &mainWindow, SLOT(on_playlistClosed()));
             frame->showForm(false);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(frame->hostWidget()));
             if (byEscape)
                 QTest::keyClick(form->view(), Qt::Key_Escape);
             else
                 QTest::mouseClick(form->ui->btnPlaylistClose, Qt::LeftButton);
-            EXPECT_EQ(contextItemId, -1);
+            EXPECT_EQ(mainWindow.contextItemId, -1);
+            EXPECT_TRUE(mainWindow.playlistForm.isNull());
             EXPECT_FALSE(frame->hostWidget()->isVisible());
             EXPECT_TRUE(qttest::waitFor([&] { return form.isNull(); }));
         }
     }
 }
+
+#include "test_playlist_form.moc"

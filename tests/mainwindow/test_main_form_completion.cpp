@@ -307,6 +307,39 @@ TEST_F(Completion, TheConvertedFileIsTagged)
 }
 
 // ---------------------------------------------------------------------------------------
+// The preset box
+
+struct LastPresetCase {
+    const char* stored;
+    int chosen;
+};
+
+TEST_F(Completion, ThePresetBoxShowsTheCollectionAndRemembersTheChoice)
+{
+    const LastPresetCase cases[] = {{"", 0}, {"LastPreset=3\n", 3}, {"LastPreset=999\n", 0}};
+    // The last choice is remembered for the process, so each window picks another entry.
+    int pick = 4;
+    for (const LastPresetCase& c : cases) {
+        SCOPED_TRACE(c.stored);
+        startWith(c.stored);
+        QComboBox* box = window().form().cmbPreset;
+        EXPECT_EQ(box->currentIndex(), c.chosen);
+        EXPECT_EQ(box->itemText(0), "Download");
+        EXPECT_EQ(box->itemText(1), "Convert to MP3 Original quality");
+        box->setCurrentIndex(++pick);
+        EXPECT_EQ(window().appConfig().getInt("LastPreset", -1), pick);
+        // The same index again changes nothing.
+        window().appConfig().setInt("LastPreset", 1);
+        QMetaObject::invokeMethod(m_start.window, "on_cmbPresetCurrentIndexChanged",
+                                  Qt::DirectConnection, Q_ARG(int, pick));
+        EXPECT_EQ(window().appConfig().getInt("LastPreset", -1), 1);
+        window().setPrompts(nullptr);
+        m_start.frame.reset();
+        m_start.window = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
 // Errors
 
 struct ErrorCase {

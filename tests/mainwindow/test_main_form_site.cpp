@@ -109,6 +109,7 @@ TEST_F(MainFormSite, APastedLinkIsDetectedAndDownloadedIntoANamedFile)
     const std::string link = m_site.url("page/clip.html");
     QGuiApplication::clipboard()->setText(QStringLiteral("Look at this: %1 — nice, isn't it?")
                                               .arg(QString::fromStdString(link)));
+    QSignalSpy detected(window().getDetectHelper(), SIGNAL(onDetectComplete(ulong, ulong)));
     QTest::mouseClick(window().form().addButton, Qt::LeftButton);
 
     ASSERT_EQ(window().items().size(), 1u);
@@ -116,7 +117,9 @@ TEST_F(MainFormSite, APastedLinkIsDetectedAndDownloadedIntoANamedFile)
     EXPECT_EQ(row.value("state").toInt(), 1);
     EXPECT_EQ(row.value("url").toString().toStdString(), link);
 
-    ASSERT_TRUE(waitFor([&] { return rowData(0).value("state").toInt() == 2; }, kDetectMs))
+    // The detection's report reaches the window after the engine filled the item in.
+    ASSERT_TRUE(waitFor([&] { return detected.count() > 0 && rowData(0).value("state").toInt() == 2; },
+                        kDetectMs))
         << "state " << rowData(0).value("state").toInt() << " error "
         << rowData(0).value("error").toString().toStdString();
     row = rowData(0);

@@ -196,16 +196,20 @@ TEST_F(StartUp, ReleasingTheFrameDestroysTheWindowAndItsHelpers)
 TEST_F(StartUp, ExitPostsTheCloseEventAndClosesThroughTheFrame)
 {
     start();
+    // The first show is reported from the event loop, before any exit.
+    ASSERT_TRUE(waitFor([&] { return hitsOf(0).size() == 1; }, 2000));
+    EXPECT_EQ(hitsOf(0)[0].action, "&ea=show");
+    EXPECT_EQ(hitsOf(0)[0].mode, 0);
     window().form().actionExit->trigger();
     EXPECT_FALSE(window().isVisible());
     const auto hits = hitsOf(0);
-    ASSERT_EQ(hits.size(), 1u);
-    EXPECT_EQ(hits[0].mode, 2);
-    EXPECT_EQ(hits[0].action, "&ea=close");
-    EXPECT_EQ(hits[0].category, "MainWindow");
-    // A second exit does not post it again.
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[1].mode, 2);
+    EXPECT_EQ(hits[1].action, "&ea=close");
+    EXPECT_EQ(hits[1].category, "MainWindow");
+    // A second exit does not post it again, nor does the window's end.
     window().form().actionExit->trigger();
-    EXPECT_EQ(hitsOf(0).size(), 1u);
+    EXPECT_EQ(hitsOf(0).size(), 2u);
 }
 
 TEST_F(StartUp, FreshHomeCreatesBothFilesAndKeepsTheIdAcrossStarts)
