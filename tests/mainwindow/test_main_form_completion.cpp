@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "foundation/file_names.h"
+#include "foundation/folders.h"
 #include "frame/form_styles.h"
 #include "main_form_fixture.h"
 #include "mainwindow/subtitle_names.h"
@@ -288,6 +289,20 @@ TEST_F(Completion, TheConversionDecisionFollowsPresetStreamAndSettings)
     ASSERT_EQ(window().getCurrentPreset(shared), 0);
     EXPECT_EQ(presetBitrate(shared.get()), ownBitrate);
     (void)original;
+}
+
+// The sound follows its option; it needs the chime made at build time.
+TEST_F(Completion, TheSoundFollowsItsOption)
+{
+    startWith();
+    const std::string chime = getAppFolder(kFolderResources, -1) + "/chimes.wav";
+    ASSERT_TRUE(exists(chime)) << chime;
+    for (bool on : {true, false}) {
+        window().appConfig().setBool("Sounds", on);
+        const int before = window().soundRequests();
+        window().playCompletionSound();
+        EXPECT_EQ(window().soundRequests(), before + (on ? 1 : 0));
+    }
 }
 
 // The converted file carries the title, the site text as comment and one cover.

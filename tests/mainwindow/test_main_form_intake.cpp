@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include "listview/list_view_item_base.h"
+#include "listview/list_view_mgr.h"
 #include "main_form_fixture.h"
 #include "videosite/link_types.h"
 
@@ -332,6 +334,25 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"one character", "x", {"http://a.example/page", "http://a.example/first"}},
         PageCase{"itself", "http://a.example/page", {"http://a.example/page", "http://a.example/first"}}),
     [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(WindowTest, APastedRowIsSelectableAtOnce)
+{
+    start();
+    setClipboard("http://a.example/old");
+    QTest::mouseClick(window().form().addButton, Qt::LeftButton);
+    setClipboard("http://a.example/new");
+    QTest::mouseClick(window().form().addButton, Qt::LeftButton);
+    const unsigned long long id = window().items().front()->id;
+    qel::CListViewItemBase* newRow = nullptr;
+    for (auto* row : window().form().scrollAreaWidgetContents->findChildren<qel::CListViewItemBase*>()) {
+        if (row->isVisible() && row->m_itemId == id)
+            newRow = row;
+    }
+    ASSERT_NE(newRow, nullptr);
+    QTest::mouseClick(newRow, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(window().m_pListView->getSelectedIds(), std::vector<unsigned long long>{id});
+    EXPECT_TRUE(newRow->m_selected);
+}
 
 TEST_F(WindowTest, TwoThousandPastedLinksLoseNone)
 {

@@ -5,8 +5,10 @@
 // format), main_form_identity.cpp (country and client id), main_form_engine.cpp (engine
 // helpers and presets), main_form_listview.cpp (the download list's wiring),
 // main_form_intake.cpp (links in), main_form_detection.cpp (detection results),
-// main_form_list_ops.cpp (what the rows ask), main_form_slots.cpp (slots the later flows
-// fill in).
+// main_form_list_ops.cpp (what the rows ask), main_form_completion.cpp (finished downloads,
+// the sound), main_form_conversion.cpp (the conversion queue's reports),
+// main_form_errors.cpp (failures), main_form_subtitles.cpp (subtitle files),
+// main_form_presets.cpp (the preset box), main_form_slots.cpp (slots the later flows fill in).
 #pragma once
 
 #include <atomic>
