@@ -5,6 +5,7 @@
 #include "foundation/log.h"
 #include "mainwindow/app_startup.h"
 #include "mainwindow/main_form.h"
+#include "online/update_check_job.h"
 #include "tier0/crash_handler.h"
 
 int main(int argc, char** argv)
@@ -30,5 +31,10 @@ int main(int argc, char** argv)
     // The conversion queue refuses new jobs from here on and its jobs end before the
     // application object goes.
     MainForm::shutdownConversionQueue();
+    // After "Restart Now?" the installed update starts, now that this instance has let go of
+    // the single-instance lock.
+    const std::string restartRoot = MainForm::takeRestartRoot();
+    if (!restartRoot.empty() && !update::startInstalledProgram(restartRoot))
+        SAFFREL_LOG(3, "Main") << "cannot start the updated program in " << restartRoot;
     return result;
 }

@@ -124,6 +124,7 @@ MainForm::~MainForm()
     }
     if (m_mainTimer)
         m_mainTimer->stop();
+    closeUpdates();
     closeStatistics();
     removeAdBanner();
     delete m_translators;

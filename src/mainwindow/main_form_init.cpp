@@ -227,8 +227,3 @@ void MainForm::on_actionExitClicked()
     else
         close();
 }
-
-void MainForm::checkNewVersion(bool fromMenu)
-{
-    m_versionChecks.push_back(fromMenu);
-}

@@ -47,13 +47,6 @@ int MainForm::on_actionCollectLogsTriggered() { return 0; }
 int MainForm::on_actionAboutTriggered() { return 0; }
 void MainForm::onCompleteParsePlaylist(uint, int, QString, QString) {}
 void MainForm::on_actionSaveListTriggered() {}
-void MainForm::on_downloadInstComplete() {}
-void MainForm::on_downloadInstError() {}
-void MainForm::on_downloadInstProgress(int, qulonglong) {}
-void MainForm::on_downloadnSeveralSecondsTick() {}
-void MainForm::on_btnCloseNewVerClicked() {}
-void MainForm::on_RestartNowClicked() {}
-void MainForm::on_whatsNewClicked() {}
 void MainForm::on_actionLogReportTriggered() {}
 void MainForm::on_mainWindowTimerTimeout() {}
 int MainForm::switchOptionsLanguage(QString) { return 0; }

@@ -151,6 +151,12 @@ void MainForm::closeEvent(QCloseEvent* e)
 {
     SAFFREL_LOG(6, "MainForm") << "--> closeEvent";
     getConvHelper()->cancelAll();
+    // The download is stopped at teardown; the user is told the close does not wait for it.
+    if (m_updateState == 4) {
+        prompts().inform(this, tr("Download Update"),
+                         tr("Please wait a few minutes until the update is downloaded."));
+        ui.wgtNewVersion->show();
+    }
     sendDownloadCountStat();
     if (isCfgTextChanged(m_appConfig))
         saveAppConfig();

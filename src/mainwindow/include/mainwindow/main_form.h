@@ -31,6 +31,7 @@
 #include "listview/list_view_action_implementer.h"
 #include "listview/list_view_form.h"
 #include "mainwindow/interprocess_app.h"
+#include "online/update_download.h"
 #include "tier0/object.h"
 #include "ui_mainform.h"
 
@@ -58,6 +59,9 @@ class QCloseEvent;
 namespace Zorvat {
 class IPreset;
 class IPresetCollection;
+}
+namespace update {
+struct SUpdateCheckResult;
 }
 namespace lang {
 class CTranslators;
@@ -142,6 +146,9 @@ public:
         virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text,
                               bool defaultYes);
         virtual void inform(QWidget* parent, const QString& title, const QString& text);
+        // The update-available dialog; its result code (main_form_update.cpp).
+        virtual int showUpdateAvailable(QWidget* parent, const QString& notes, int productId,
+                                        const std::string& downloadBase);
     };
     void setPrompts(IPrompts* prompts) { m_prompts = prompts; }
 
@@ -240,6 +247,23 @@ public:
     void SendEvent(const std::string& eventType, const std::string& src,
                    const std::string& infoType, const std::string& info);
     void checkNewVersion(bool fromMenu);
+
+    // The self-update (main_form_update.cpp).
+    std::string getUpdateLocalPath();
+    void fillVersionsMenu(const QString& text);
+    void startUpdateDownload();
+    // Swaps the staged update in; false (logged, state 3) when it could not.
+    bool installNewVersion();
+    int updateState() const { return m_updateState; }
+    QMenu* versionsMenu() const { return m_versionsMenu; }
+    // The installation the update replaces; tests name one, else the folder above bin/.
+    void setUpdateRoot(const std::string& root) { m_updateRoot = root; }
+    std::string updateRoot() const;
+    // The archive transfer; tests replace it.
+    void setInstallerOps(const SInstallerOps& ops) { m_installerOps = ops; }
+    // The installation to start once the window is gone, after "Restart Now?"; main asks
+    // for it after the teardown, and it is handed out once.
+    static std::string takeRestartRoot();
     const std::vector<SentEvent>& sentEvents() const { return m_sentEvents; }
     const std::vector<bool>& versionChecks() const { return m_versionChecks; }
 
@@ -376,6 +400,10 @@ private:
     // The start-up's statistics steps after both senders' refreshes have ended.
     void finishStatStartup(double oldAllUrlsProbability);
     void closeStatistics();
+    void onUpdateCheckFinished(const update::SUpdateCheckResult& result, bool manual,
+                               bool selfUpdatable);
+    void closeUpdates();
+    IPrompts& prompts();
     void drawStatSwitches(double oldAllUrlsProbability);
     // Every hit of the window goes through here (it hides the free function of the same
     // name): it is kept in m_sentHits, then queued on the sender.
@@ -438,6 +466,13 @@ private:
     int m_downloadConnections = 1;
     bool m_failedUrlStat = false;
     std::future<void> m_updateFuture;
+    std::atomic<bool> m_updateStop{false};
+    std::future<void> m_updateCheck;
+    std::atomic<bool> m_updateCheckCancel{false};
+    bool m_updateCheckRunning = false;
+    std::string m_updateSha256;
+    std::string m_updateRoot;
+    SInstallerOps m_installerOps;
     QTimer m_updateTimer;
     int m_updateState = 0;
     int m_updateCountdown = 5;

@@ -1,0 +1,159 @@
+// The Language menu and the language switch: the menu's actions, the texts the window sets
+// outside its form, the switch asked for by the menu or by the options window, and the
+// "Language" written to the shared settings at once.
+#include "mainwindow/main_form.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QSignalMapper>
+
+#include "foundation/log.h"
+#include "frame/base_frame_decorator.h"
+#include "language/translators.h"
+#include "listview/list_view_sink.h"
+#include "online/advertisement_banner.h"
+
+namespace {
+
+// The names of the shipped presets are read from the preset file at run time; listed here
+// so that every translation file carries them.
+const char* const kPresetTexts[] = {
+    QT_TRANSLATE_NOOP("MainForm", "Convert to"),
+    QT_TRANSLATE_NOOP("MainForm", "Download"),
+    QT_TRANSLATE_NOOP("MainForm", "Original quality"),
+    QT_TRANSLATE_NOOP("MainForm", "Lame Insane quality 320 Kbps"),
+    QT_TRANSLATE_NOOP("MainForm", "Lame Extreme quality (~240 kb/s)"),
+    QT_TRANSLATE_NOOP("MainForm", "Standard quality"),
+    QT_TRANSLATE_NOOP("MainForm", "Economy (smaller file)"),
+    QT_TRANSLATE_NOOP("MainForm", "Lossless"),
+    QT_TRANSLATE_NOOP("MainForm", "High quality"),
+    QT_TRANSLATE_NOOP("MainForm", "Highest quality (500 kb/s)"),
+    QT_TRANSLATE_NOOP("MainForm", "128 kb/s for legacy devices"),
+    QT_TRANSLATE_NOOP("MainForm", "Audio book"),
+    QT_TRANSLATE_NOOP("MainForm", "Audio book (small file)"),
+};
+
+} // namespace
+
+QStringList MainForm::presetTranslationSources()
+{
+    QStringList texts;
+    for (const char* text : kPresetTexts)
+        texts << QString::fromUtf8(text);
+    return texts;
+}
+
+void MainForm::createLanguageMenu()
+{
+    getTranslationFiles();
+    // Looked up only so that every translation file carries them; the first is each
+    // language's own name.
+    (void)QCoreApplication::translate(
+        "SupportLanguages", "English",
+        "Here you need to write how the name of your language is written in your language. "
+        "Example: If you are a translator of German, you need to write Deutsch here (not "
+        "Englisch).");
+    (void)QCoreApplication::translate("MainFormClass", "Download");
+    addLanguageActions();
+    onSwitchLanguage(QString::fromStdString(m_commonConfig.getString("Language", "en")));
+}
+
+void MainForm::addLanguageActions()
+{
+    if (m_languageMapper)
+        return;
+    m_languageMapper = new QSignalMapper(this);
+    // Qt 5.15 emits both; the older name is deprecated, the newer one serves everywhere.
+    connect(m_languageMapper, SIGNAL(mappedString(QString)), this,
+            SLOT(onSwitchLanguage(QString)));
+    for (const QString& code : m_translators->availableLanguages()) {
+        const QString name = m_translators->translate(code);
+        if (name.isEmpty() || name == QLatin1String("DUITN"))
+            continue;
+        auto* action = new QAction(name, this);
+        action->setCheckable(true);
+        m_languageMapper->setMapping(action, code);
+        connect(action, SIGNAL(triggered()), m_languageMapper, SLOT(map()));
+        ui.menuLanguage->addAction(action);
+    }
+}
+
+void MainForm::retranslateTexts()
+{
+    if (m_settingsAutoDownloadAction)
+        m_settingsAutoDownloadAction->setText(tr("Auto-download"));
+    if (m_settingsCheckUpdatesAction)
+        m_settingsCheckUpdatesAction->setText(tr("Check for updates"));
+    if (m_settingsOptionsAction)
+        m_settingsOptionsAction->setText(tr("Settings"));
+    // The mnemonic marks the word itself: a leading blank would be underlined and claim
+    // Alt+Space, which belongs to the window manager.
+    ui.menuFile->setTitle(QStringLiteral("&") + tr("File"));
+    ui.lblCopyPasteLinkHere->setText(
+        tr("Copy %1 link and paste it here").arg(QStringLiteral("YouTube")));
+    ui.actionChangeAccount->setText(tr("Change %1 account").arg(QStringLiteral("YouTube")));
+}
+
+QString MainForm::languageCodeFromName(const QString& name)
+{
+    for (const QString& code : m_translators->availableLanguages())
+        if (m_translators->translate(code) == name)
+            return code;
+    return QStringLiteral("en");
+}
+
+int MainForm::switchOptionsLanguage(QString sLang)
+{
+    // The options window that asked stays open through its own switch.
+    m_optionsLanguageSwitch = true;
+    onSwitchLanguage(languageCodeFromName(sLang));
+    m_optionsLanguageSwitch = false;
+    return 0;
+}
+
+void MainForm::onSwitchLanguage(QString param)
+{
+    const QString code = param.isEmpty() ? QStringLiteral("en") : param;
+    if (!m_translators->setLanguage(code))
+        SAFFREL_LOG(7, "MainForm") << "translate error";
+
+    fillPresetCombo();
+    retranslateTexts();
+    ui.retranslateUi(this);
+    refreshListView(2);
+
+    const std::string utf8 = code.toUtf8().toStdString();
+    m_commonConfig.setString("Language", utf8);
+    if (m_listSink)
+        m_listSink->setLanguage(utf8);
+    // The partner banner filters its entries by the language and retranslates its caption.
+    if (m_pAdBanner) {
+        m_pAdBanner->setLanguage(utf8);
+        m_pAdBanner->retranslate();
+    }
+
+    const QString ownName = m_translators->translate(code);
+    for (QAction* action : ui.menuLanguage->actions())
+        action->setChecked(!ownName.isEmpty() && action->text() == ownName);
+
+    saveLanguageSetting();
+
+    if (!m_optionsLanguageSwitch && m_optionsForm)
+        discardOptionsForm();
+}
+
+void MainForm::saveLanguageSetting()
+{
+    if (m_commonConfigUnreadable) {
+        SAFFREL_LOG(3, "MainForm") << "not saving the language: " << m_commonConfig.path()
+                                   << " could not be read at start";
+        return;
+    }
+    ConfigFile copy(m_commonConfig);
+    copy.load();
+    copy.setString("Language", m_commonConfig.getString("Language", "en"));
+    const int rc = copy.save();
+    if (rc != kCfgOk)
+        SAFFREL_LOG(3, "MainForm") << "saveLanguageSetting | " << copy.path() << " | " << rc;
+}
