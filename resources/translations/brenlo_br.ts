@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Converter para</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Qualidade original</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Qualidade Lame Insane 320 kbps</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Qualidade Lame Extreme (~240 kb/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Qualidade padrão</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Econômica (arquivo menor)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Sem perdas</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Alta qualidade</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Qualidade máxima (500 kb/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kb/s para aparelhos antigos</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Audiolivro</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Audiolivro (arquivo pequeno)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>Trocar conta do %1</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Envie o arquivo &apos;_logs_to_send&apos; para a equipe de suporte da Veltrano</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Download automático</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

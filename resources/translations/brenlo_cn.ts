@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>转换为</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>原始质量</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Lame Insane 质量 320 Kbps</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Lame Extreme 质量 (~240 kb/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>标准质量</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>经济 (较小文件)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>无损</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>高质量</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>最高质量 (500 kb/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kb/s，适用于旧设备</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>有声书</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>有声书 (小文件)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>切换 %1 帐户</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>请将 &apos;_logs_to_send&apos; 文件发送给 Veltrano 支持团队</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>自动下载</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

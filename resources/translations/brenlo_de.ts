@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Umwandeln in</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Originalqualität</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Lame Insane-Qualität 320 Kbit/s</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Lame Extreme-Qualität (~240 kbit/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Standardqualität</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Sparsam (kleinere Datei)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Verlustfrei</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Hohe Qualität</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Höchste Qualität (500 kbit/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kbit/s für ältere Geräte</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Hörbuch</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Hörbuch (kleine Datei)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>%1-Konto wechseln</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Bitte senden Sie die Datei &apos;_logs_to_send&apos; an das Veltrano-Supportteam</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatischer Download</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

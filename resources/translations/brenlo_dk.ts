@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Konvertér til</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Original kvalitet</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Lame Insane-kvalitet 320 kbit/s</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Lame Extreme-kvalitet (~240 kbit/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Standardkvalitet</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Økonomi (mindre fil)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Tabsfri</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Høj kvalitet</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Højeste kvalitet (500 kbit/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kbit/s til ældre enheder</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Lydbog</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Lydbog (lille fil)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Filer</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>Skift %1-konto</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Send filen &apos;_logs_to_send&apos; til Veltranos supportteam</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatisk download</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

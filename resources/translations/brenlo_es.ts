@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Convertir a</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Calidad original</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Calidad Lame Insane 320 kbps</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Calidad Lame Extreme (~240 kb/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Calidad estándar</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Económica (archivo más pequeño)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Sin pérdida</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Alta calidad</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Máxima calidad (500 kb/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kb/s para dispositivos antiguos</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Audiolibro</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Audiolibro (archivo pequeño)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>Cambiar cuenta de %1</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Envíe el archivo &apos;_logs_to_send&apos; al equipo de soporte de Veltrano</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Descarga automática</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

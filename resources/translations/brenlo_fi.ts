@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Muunna muotoon</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Alkuperäinen laatu</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Lame Insane -laatu 320 kbit/s</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Lame Extreme -laatu (~240 kbit/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Vakiolaatu</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Säästö (pienempi tiedosto)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Häviötön</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Korkea laatu</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Paras laatu (500 kbit/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kbit/s vanhemmille laitteille</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Äänikirja</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Äänikirja (pieni tiedosto)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Tiedosto</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>Vaihda %1-tili</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Lähetä tiedosto &apos;_logs_to_send&apos; Veltranon tukitiimille</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automaattinen lataus</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Tarkista päivitykset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

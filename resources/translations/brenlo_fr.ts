@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Convertir en</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Qualité d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Qualité Lame Insane 320 kbit/s</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Qualité Lame Extreme (~240 kbit/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Qualité standard</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Économique (fichier plus petit)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Sans perte</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Haute qualité</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Qualité maximale (500 kbit/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kbit/s pour anciens appareils</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Livre audio</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Livre audio (petit fichier)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>Changer de compte %1</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Veuillez envoyer le fichier &apos;_logs_to_send&apos; à l&apos;équipe d&apos;assistance Veltrano</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Téléchargement automatique</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Μετατροπή σε</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Αρχική ποιότητα</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Ποιότητα Lame Insane 320 Kbps</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Ποιότητα Lame Extreme (~240 kb/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Τυπική ποιότητα</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Οικονομική (μικρότερο αρχείο)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Χωρίς απώλειες</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Υψηλή ποιότητα</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Μέγιστη ποιότητα (500 kb/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kb/s για παλαιότερες συσκευές</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Ηχητικό βιβλίο</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Ηχητικό βιβλίο (μικρό αρχείο)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Αρχείο</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>Αλλαγή λογαριασμού %1</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Στείλτε το αρχείο &apos;_logs_to_send&apos; στην ομάδα υποστήριξης της Veltrano</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Αυτόματη λήψη</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Έλεγχος για ενημερώσεις</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

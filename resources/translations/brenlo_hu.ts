@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Konvertálás:</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Eredeti minőség</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Lame Insane minőség, 320 kbit/s</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Lame Extreme minőség (~240 kbit/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Normál minőség</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Takarékos (kisebb fájl)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Veszteségmentes</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Jó minőség</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Legjobb minőség (500 kbit/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kbit/s régebbi eszközökhöz</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Hangoskönyv</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Hangoskönyv (kis fájl)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fájl</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>%1-fiók váltása</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Küldje el a(z) &apos;_logs_to_send&apos; fájlt a Veltrano ügyfélszolgálatának</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatikus letöltés</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Frissítések keresése</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

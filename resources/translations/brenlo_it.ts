@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Converti in</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Qualità originale</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Qualità Lame Insane 320 kbps</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Qualità Lame Extreme (~240 kb/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Qualità standard</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Economica (file più piccolo)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Senza perdita</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Alta qualità</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Qualità massima (500 kb/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kb/s per dispositivi meno recenti</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Audiolibro</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Audiolibro (file piccolo)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>Cambia account %1</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Invia il file &apos;_logs_to_send&apos; al team di assistenza Veltrano</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Download automatico</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>変換:</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>元の品質</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Lame Insane 品質 320 Kbps</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Lame Extreme 品質 (~240 kb/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>標準品質</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>節約 (小さいファイル)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>ロスレス</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>高品質</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>最高品質 (500 kb/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>古い機器向け 128 kb/s</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>オーディオブック</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>オーディオブック (小さいファイル)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>%1 アカウントを切り替え</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>&apos;_logs_to_send&apos; ファイルを Veltrano サポートチームに送信してください</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>自動ダウンロード</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

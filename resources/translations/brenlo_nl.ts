@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Converteren naar</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Oorspronkelijke kwaliteit</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Lame Insane-kwaliteit 320 kbps</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Lame Extreme-kwaliteit (~240 kb/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Standaardkwaliteit</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Zuinig (kleiner bestand)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Verliesvrij</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Hoge kwaliteit</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Hoogste kwaliteit (500 kb/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kb/s voor oudere apparaten</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Luisterboek</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Luisterboek (klein bestand)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>Ander %1-account</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Stuur het bestand &apos;_logs_to_send&apos; naar het supportteam van Veltrano</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatisch downloaden</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Konwertuj do</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Oryginalna jakość</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Jakość Lame Insane 320 kb/s</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Jakość Lame Extreme (~240 kb/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Jakość standardowa</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Oszczędna (mniejszy plik)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Bezstratna</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Wysoka jakość</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Najwyższa jakość (500 kb/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kb/s dla starszych urządzeń</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Audiobook</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Audiobook (mały plik)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>Zmień konto %1</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Wyślij plik &apos;_logs_to_send&apos; do zespołu pomocy technicznej Veltrano</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatyczne pobieranie</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

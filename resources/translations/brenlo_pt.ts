@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Converter para</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Qualidade original</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Qualidade Lame Insane 320 kbps</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Qualidade Lame Extreme (~240 kb/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Qualidade normal</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Económica (ficheiro mais pequeno)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Sem perdas</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Alta qualidade</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Qualidade máxima (500 kb/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kb/s para dispositivos antigos</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Audiolivro</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Audiolivro (ficheiro pequeno)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>Mudar de conta %1</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Envie o ficheiro &apos;_logs_to_send&apos; à equipa de apoio da Veltrano</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Transferência automática</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Преобразовать в</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Исходное качество</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Качество Lame Insane 320 кбит/с</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Качество Lame Extreme (~240 кбит/с)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Стандартное качество</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Экономичное (файл меньше)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Без потерь</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Высокое качество</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Наивысшее качество (500 кбит/с)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 кбит/с для старых устройств</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Аудиокнига</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Аудиокнига (маленький файл)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>Сменить аккаунт %1</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Отправьте файл &apos;_logs_to_send&apos; в службу поддержки Veltrano</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Автозагрузка</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Pretvori v</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Izvirna kakovost</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Kakovost Lame Insane 320 kb/s</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Kakovost Lame Extreme (~240 kb/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Standardna kakovost</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Varčna (manjša datoteka)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Brez izgub</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Visoka kakovost</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Najvišja kakovost (500 kb/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kb/s za starejše naprave</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Zvočna knjiga</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Zvočna knjiga (majhna datoteka)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavitve</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datoteka</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>Zamenjaj račun %1</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Datoteko &apos;_logs_to_send&apos; pošljite Veltranovi ekipi za podporo</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Samodejni prenos</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Preveri posodobitve</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Previesť na</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Pôvodná kvalita</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Kvalita Lame Insane 320 kb/s</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Kvalita Lame Extreme (~240 kb/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Štandardná kvalita</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Úsporná (menší súbor)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Bezstratová</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Vysoká kvalita</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Najvyššia kvalita (500 kb/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kb/s pre staršie zariadenia</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Audiokniha</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Audiokniha (malý súbor)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavenia</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Súbor</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>Zmeniť účet %1</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Pošlite súbor &apos;_logs_to_send&apos; tímu podpory Veltrano</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatické sťahovanie</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Vyhľadať aktualizácie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

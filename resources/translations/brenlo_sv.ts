@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Konvertera till</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Originalkvalitet</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Lame Insane-kvalitet 320 kbit/s</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Lame Extreme-kvalitet (~240 kbit/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Standardkvalitet</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Sparsam (mindre fil)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Förlustfri</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Hög kvalitet</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Högsta kvalitet (500 kbit/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kbit/s för äldre enheter</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Ljudbok</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Ljudbok (liten fil)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arkiv</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>Byt %1-konto</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Skicka filen &apos;_logs_to_send&apos; till Veltranos supportteam</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Automatisk nedladdning</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>แปลงเป็น</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>คุณภาพต้นฉบับ</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>คุณภาพ Lame Insane 320 Kbps</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>คุณภาพ Lame Extreme (~240 kb/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>คุณภาพมาตรฐาน</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>ประหยัด (ไฟล์เล็กลง)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>ไม่สูญเสียคุณภาพ</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>คุณภาพสูง</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>คุณภาพสูงสุด (500 kb/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kb/s สำหรับอุปกรณ์รุ่นเก่า</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>หนังสือเสียง</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>หนังสือเสียง (ไฟล์เล็ก)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ไฟล์</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>เปลี่ยนบัญชี %1</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>โปรดส่งไฟล์ &apos;_logs_to_send&apos; ให้ทีมสนับสนุนของ Veltrano</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>ดาวน์โหลดอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>ตรวจหาการอัปเดต</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Şuna dönüştür:</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Orijinal kalite</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Lame Insane kalite 320 Kbps</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Lame Extreme kalite (~240 kb/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Standart kalite</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Ekonomik (daha küçük dosya)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Kayıpsız</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Yüksek kalite</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>En yüksek kalite (500 kb/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>Eski cihazlar için 128 kb/s</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Sesli kitap</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Sesli kitap (küçük dosya)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>%1 hesabını değiştir</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Lütfen &apos;_logs_to_send&apos; dosyasını Veltrano destek ekibine gönderin</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Otomatik indirme</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Güncellemeleri denetle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>轉換為</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>原始品質</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Lame Insane 品質 320 Kbps</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Lame Extreme 品質 (~240 kb/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>標準品質</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>經濟 (較小檔案)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>無損</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>高品質</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>最高品質 (500 kb/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kb/s，適用於舊裝置</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>有聲書</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>有聲書 (小檔案)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>切換 %1 帳戶</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>請將 &apos;_logs_to_send&apos; 檔案傳送給 Veltrano 支援團隊</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>自動下載</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -351,6 +351,78 @@
         <source>Convert to</source>
         <translation>Chuyển đổi sang</translation>
     </message>
+    <message>
+        <source>Original quality</source>
+        <translation>Chất lượng gốc</translation>
+    </message>
+    <message>
+        <source>Lame Insane quality 320 Kbps</source>
+        <translation>Chất lượng Lame Insane 320 Kbps</translation>
+    </message>
+    <message>
+        <source>Lame Extreme quality (~240 kb/s)</source>
+        <translation>Chất lượng Lame Extreme (~240 kb/s)</translation>
+    </message>
+    <message>
+        <source>Standard quality</source>
+        <translation>Chất lượng tiêu chuẩn</translation>
+    </message>
+    <message>
+        <source>Economy (smaller file)</source>
+        <translation>Tiết kiệm (tệp nhỏ hơn)</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Không suy hao</translation>
+    </message>
+    <message>
+        <source>High quality</source>
+        <translation>Chất lượng cao</translation>
+    </message>
+    <message>
+        <source>Highest quality (500 kb/s)</source>
+        <translation>Chất lượng cao nhất (500 kb/s)</translation>
+    </message>
+    <message>
+        <source>128 kb/s for legacy devices</source>
+        <translation>128 kb/s cho thiết bị cũ</translation>
+    </message>
+    <message>
+        <source>Audio book</source>
+        <translation>Sách nói</translation>
+    </message>
+    <message>
+        <source>Audio book (small file)</source>
+        <translation>Sách nói (tệp nhỏ)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Tệp</translation>
+    </message>
+    <message>
+        <source>Change %1 account</source>
+        <translation>Đổi tài khoản %1</translation>
+    </message>
+    <message>
+        <source>Please send &apos;_logs_to_send&apos; file to Veltrano support team</source>
+        <translation>Vui lòng gửi tệp &apos;_logs_to_send&apos; cho nhóm hỗ trợ của Veltrano</translation>
+    </message>
+    <message>
+        <source>Auto-download</source>
+        <translation>Tự động tải xuống</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Kiểm tra cập nhật</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Đồng ý</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -10,6 +10,7 @@
 
 #include "foundation/file_names.h"
 #include "foundation/log.h"
+#include "foundation/text_split.h"
 #include "videosite/dlhpr.h"
 
 namespace {
@@ -52,22 +53,8 @@ void decodeNumericReferences(std::string& title)
         {"&#36;", '$'}, {"&#x24;", '$'}, {"&#37;", '%'},  {"&#x25;", '%'},
         {"&#38;", '&'}, {"&#x26;", '&'}, {"&#39;", '\''},  {"&#x27;", '\''},
         {"&#64;", '@'}, {"&#x40;", '@'}};
-    for (const auto& [from, to] : kRefs) {
-        const std::string needle = from;
-        size_t pos = title.find(needle);
-        if (pos == std::string::npos)
-            continue;
-        std::string out;
-        out.reserve(title.size());
-        size_t done = 0;
-        for (; pos != std::string::npos; pos = title.find(needle, done)) {
-            out.append(title, done, pos - done);
-            out += to;
-            done = pos + needle.size();
-        }
-        out.append(title, done, std::string::npos);
-        title.swap(out);
-    }
+    for (const auto& [from, to] : kRefs)
+        replaceOccurrences(title, from, std::string(1, to));
 }
 
 } // namespace

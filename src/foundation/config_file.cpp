@@ -11,7 +11,7 @@
 
 #include "foundation/file_names.h"
 #include "foundation/log.h"
-#include "write_all.h"
+#include "foundation/write_all.h"
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
@@ -263,7 +263,7 @@ int replaceFile(const std::string& linkOrPath, const std::string& text, bool kee
     struct stat st {};
     fchmod(fd, !keepPrivate && stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0600);
 
-    bool ok = sys::detail::writeAll(fd, text.data(), text.size());
+    bool ok = sys::writeAll(fd, text.data(), text.size());
     ok = ok && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     ok = ok && rename(tmpPath.data(), path.c_str()) == 0;

@@ -18,7 +18,7 @@
 #include "foundation/file_names.h"
 #include "foundation/process.h"
 #include "foundation/product.h"
-#include "write_all.h"
+#include "foundation/write_all.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ bool copyContent(const std::string& source, const std::string& destination)
             ok = n == 0;
             break;
         }
-        if (!sys::detail::writeAll(out, buf, static_cast<size_t>(n))) {
+        if (!sys::writeAll(out, buf, static_cast<size_t>(n))) {
             ok = false;
             break;
         }

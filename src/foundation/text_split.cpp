@@ -29,3 +29,20 @@ void splitString(const std::string& text, const std::string& delimiter, std::vec
         out.push_back(text.substr(start, pos - start));
     out.push_back(text.substr(start));
 }
+
+void replaceOccurrences(std::string& text, const std::string& from, const std::string& to)
+{
+    size_t pos = from.empty() ? std::string::npos : text.find(from);
+    if (pos == std::string::npos)
+        return;
+    std::string out;
+    out.reserve(text.size());
+    size_t done = 0;
+    for (; pos != std::string::npos; pos = text.find(from, done)) {
+        out.append(text, done, pos - done);
+        out += to;
+        done = pos + from.size();
+    }
+    out.append(text, done, std::string::npos);
+    text.swap(out);
+}

@@ -105,6 +105,8 @@ MainForm::~MainForm()
     m_optimization.reset();
     if (isOtherInstanceRunning())
         return;
+    if (!m_testMode)
+        writeUnfinishedList();
     // This window's conversions and subtitles stop; the queue lives on for later windows.
     stopSubtitleWork();
     cancelConversions();

@@ -48,22 +48,6 @@ void MainForm::onConversionStart(ulong id)
         m_pListView->setItemValues(id, 0.f, 0.f, 0.f);
 }
 
-void MainForm::onConversionProgress(ulong id, float percent)
-{
-    // The progress path of downloads, with the converting state; a paused item stays so.
-    SpSItem item;
-    if (getItemById(id, item) < 0 || !item)
-        return;
-    item->progress = percent;
-    const bool changed = item->state != kItemStopped && item->state != kItemConverting;
-    if (changed)
-        item->state = kItemConverting;
-    if (m_pListView)
-        m_pListView->setItemValues(id, percent, 0.f, 0.f);
-    if (changed)
-        refreshListView(2);
-}
-
 void MainForm::onConversionError(ulong id, int code)
 {
     m_convJobs.erase(id);

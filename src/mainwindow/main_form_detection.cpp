@@ -163,22 +163,4 @@ void MainForm::onPlaylistDetectComplete(ulong taskID)
     sendPasteUrlStat(url, entry->duration);
 }
 
-void MainForm::onDownloadProgress(qulonglong taskID, qulonglong childID, double dProgress)
-{
-    (void)taskID;
-    // Until the total progress is shown, the entry keeps its progress and state 4; a
-    // paused entry stays paused.
-    SpSItem entry;
-    if (getItemById(childID, entry) < 0 || !entry)
-        return;
-    entry->progress = dProgress;
-    const bool changed = entry->state != kItemStopped && entry->state != kItemDownloading;
-    if (changed)
-        entry->state = kItemDownloading;
-    if (m_pListView)
-        m_pListView->setItemValues(childID, static_cast<float>(dProgress), 0.f, 0.f);
-    if (changed)
-        refreshListView(2);
-}
-
 void MainForm::onCalcDownloadSpeed() {}

@@ -95,6 +95,7 @@ void MainForm::init()
     m_mainTimer->setInterval(1000);
     m_mainTimer->start();
     loadConfigValues();
+    createLanguageMenu();
 
     if (m_productId != 5 && m_productId != 61
         && m_appConfig.getString("DefaultFormat", "") == "audio")

@@ -150,7 +150,9 @@ void MainForm::onAssistantTimerTick()
 void MainForm::closeEvent(QCloseEvent* e)
 {
     SAFFREL_LOG(6, "MainForm") << "--> closeEvent";
-    getConvHelper()->cancelAll();
+    // Closes the playlist window, the countdown and the wait banner, then stops all work,
+    // the conversions with it.
+    beginClose();
     // The download is stopped at teardown; the user is told the close does not wait for it.
     if (m_updateState == 4) {
         prompts().inform(this, tr("Download Update"),

@@ -168,7 +168,7 @@ void MainForm::startUpdateDownload()
     m_updateState = 4;
     m_updateDownloading = true;
     m_updateStop = false;
-    const SInstallerOps ops = m_installerOps
+    const SInstallerOps ops = m_installerOps.start
                                   ? m_installerOps
                                   : defaultInstallerOps(online::ServiceAddresses::fromSettings(m_appConfig)
                                                             .downloadServerBase);

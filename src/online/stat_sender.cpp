@@ -41,12 +41,17 @@ StatSender::~StatSender()
     m_worker.reset();
     if (g_activeRefresh == this) {
         g_activeRefresh = nullptr;
-        while (!g_waitingRefreshes.empty() && !g_activeRefresh) {
-            QPointer<StatSender> next = g_waitingRefreshes.front();
-            g_waitingRefreshes.pop_front();
-            if (next)
-                next->startRefresh();
-        }
+        startWaitingRefreshes();
+    }
+}
+
+void StatSender::startWaitingRefreshes()
+{
+    while (!g_waitingRefreshes.empty() && !g_activeRefresh) {
+        QPointer<StatSender> next = g_waitingRefreshes.front();
+        g_waitingRefreshes.pop_front();
+        if (next)
+            next->startRefresh();
     }
 }
 
@@ -111,12 +116,7 @@ void StatSender::finishRefresh()
     if (g_activeRefresh == this)
         g_activeRefresh = nullptr;
     emit refreshFinished();
-    while (!g_waitingRefreshes.empty() && !g_activeRefresh) {
-        QPointer<StatSender> next = g_waitingRefreshes.front();
-        g_waitingRefreshes.pop_front();
-        if (next)
-            next->startRefresh();
-    }
+    startWaitingRefreshes();
 }
 
 void StatSender::prepare()

@@ -19,6 +19,7 @@
 #include <QFile>
 
 #include "foundation/text_split.h"
+#include "foundation/write_all.h"
 
 namespace update {
 
@@ -83,21 +84,6 @@ bool linkStaysInside(const std::vector<std::string>& linkParts, const std::strin
         }
     }
     return resolved.size() >= 1;
-}
-
-bool writeAll(int fd, const void* data, size_t size)
-{
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = write(fd, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
 }
 
 class CStager {
@@ -233,7 +219,7 @@ private:
                 ok = false;
                 break;
             }
-            if (lseek(fd, offset, SEEK_SET) < 0 || !writeAll(fd, block, size)) {
+            if (lseek(fd, offset, SEEK_SET) < 0 || !sys::writeAll(fd, block, size)) {
                 error = "cannot write " + path;
                 ok = false;
                 break;

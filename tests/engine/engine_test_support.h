@@ -16,14 +16,31 @@
 #include <QObject>
 
 #include "engine/download_helper.h"
+#include "foundation/data_buff.h"
 #include "foundation/process.h"
 #include "qt_core_env.h"
+#include "videosite/dlhpr.h"
 
 namespace enginetest {
 
 inline void ensureApp()
 {
     qttest::ensureCoreApp();
+}
+
+// Registers the link with the video download library as the main window does and returns
+// a new item for it, in the state the main window gives an added link.
+inline SpSItem addLinkItem(const std::string& link)
+{
+    sys::DataBuff normalised;
+    int type = 0, flag = 0;
+    uint64_t job = 0;
+    EXPECT_EQ(dlhpr_addJob(link.c_str(), &normalised, &type, &flag, &job), 0) << link;
+    auto item = createSItemWithId(static_cast<uint32_t>(job));
+    item->url = link;
+    item->itemType = type;
+    item->state = kItemLinkAdded;
+    return item;
 }
 
 inline bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 15000)

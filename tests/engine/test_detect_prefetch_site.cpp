@@ -13,13 +13,14 @@
 #include "child_processes.h"
 #include "engine_test_support.h"
 #include "foundation/config_file.h"
-#include "foundation/data_buff.h"
+#include "media_suite.h"
 #include "testsite/test_site.h"
 #include "videosite/dlhpr.h"
 #include "videosite/error_codes.h"
 
 namespace {
 
+using enginetest::addLinkItem;
 using enginetest::Event;
 using enginetest::SignalRecorder;
 
@@ -30,19 +31,12 @@ std::string videoPage(const std::string& title)
            "type=\"video/mp4\"></video>\n</body></html>\n";
 }
 
-class DetectPrefetchSite : public ::testing::Test {
+class DetectPrefetchSite : public testfiles::MediaSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_folder = testsite::makeTempFolder("detect_prefetch");
-        std::string error;
-        ASSERT_TRUE(testsite::makeTestMedia(s_folder, &error)) << error;
-    }
-
     void SetUp() override
     {
         enginetest::ensureApp();
-        ASSERT_TRUE(m_site.start(s_folder));
+        ASSERT_TRUE(m_site.start(s_media));
         for (int i = 1; i <= 20; ++i)
             m_site.addText(page(i), videoPage("Page " + std::to_string(i)), "text/html");
     }
@@ -54,26 +48,9 @@ protected:
 
     static std::string page(int i) { return "page/p" + std::to_string(i) + ".html"; }
 
-    // Registers the link as the main window does.
-    static SpSItem addLink(const std::string& link)
-    {
-        sys::DataBuff normalised;
-        int type = 0, flag = 0;
-        uint64_t job = 0;
-        EXPECT_EQ(dlhpr_addJob(link.c_str(), &normalised, &type, &flag, &job), 0) << link;
-        auto item = createSItemWithId(static_cast<uint32_t>(job));
-        item->url = link;
-        item->itemType = type;
-        item->state = kItemLinkAdded;
-        return item;
-    }
-
-    static std::string s_folder;
     testsite::CTestSite m_site;
     ConfigFile m_settings;
 };
-
-std::string DetectPrefetchSite::s_folder;
 
 TEST_F(DetectPrefetchSite, TwentyLinksEachGetTheirOwnResult)
 {
@@ -81,11 +58,11 @@ TEST_F(DetectPrefetchSite, TwentyLinksEachGetTheirOwnResult)
     const std::string refused = "http://127.0.0.1:" + std::to_string(testsite::unusedPort()) + "/p.html";
     std::vector<SpSItem> items;
     for (int i = 1; i <= 18; ++i) {
-        items.push_back(addLink(m_site.url(page(i))));
+        items.push_back(addLinkItem(m_site.url(page(i))));
         if (i == 7)
-            items.push_back(addLink(missing));
+            items.push_back(addLinkItem(missing));
         if (i == 13)
-            items.push_back(addLink(refused));
+            items.push_back(addLinkItem(refused));
     }
     CDownloadHelper helper(&m_settings, 1);
     SignalRecorder rec(helper);
@@ -117,10 +94,10 @@ TEST_F(DetectPrefetchSite, TwentyLinksEachGetTheirOwnResult)
 
 TEST_F(DetectPrefetchSite, APlaylistsOwnLinkIsNeverFetched)
 {
-    auto list = addLink(m_site.url(testsite::TestMediaFiles::kFeed));
+    auto list = addLinkItem(m_site.url(testsite::TestMediaFiles::kFeed));
     list->itemKind = 1;
     for (int i = 1; i <= 2; ++i) {
-        auto child = addLink(m_site.url(page(i)));
+        auto child = addLinkItem(m_site.url(page(i)));
         child->parentId = list->id;
         child->fromPlaylist = 1;
         list->children.push_back(child);
@@ -143,7 +120,7 @@ TEST_F(DetectPrefetchSite, NoRunOutlivesTheHelpers)
     std::vector<SpSItem> items;
     for (int i = 1; i <= 12; ++i) {
         m_site.setFault(page(i), held);
-        items.push_back(addLink(m_site.url(page(i))));
+        items.push_back(addLinkItem(m_site.url(page(i))));
     }
     {
         // Two helpers, as the main window has, each with links queued behind held pages.

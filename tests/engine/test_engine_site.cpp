@@ -13,7 +13,6 @@
 #include "engine/playlist_parser.h"
 #include "engine_test_support.h"
 #include "foundation/config_file.h"
-#include "foundation/data_buff.h"
 #include "foundation/file_names.h"
 #include "foundation/process.h"
 #include "media_suite.h"
@@ -50,14 +49,7 @@ protected:
     // Registers the link as the main window does and returns the new item.
     SpSItem addLink(const std::string& link)
     {
-        sys::DataBuff normalised;
-        int type = 0, flag = 0;
-        uint64_t job = 0;
-        EXPECT_EQ(dlhpr_addJob(link.c_str(), &normalised, &type, &flag, &job), 0) << link;
-        auto item = createSItemWithId(static_cast<uint32_t>(job));
-        item->url = link;
-        item->itemType = type;
-        item->state = kItemLinkAdded;
+        auto item = enginetest::addLinkItem(link);
         item->outputFolder = m_out;
         return item;
     }

@@ -180,6 +180,31 @@ TEST(FileNames, SplitString)
     EXPECT_EQ(V{"stale"}, untouched);
 }
 
+// One pass decodes one level: what a replacement forms with the text around it stays.
+TEST(FileNames, ReplaceOccurrences)
+{
+    const struct {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* expected;
+    } cases[] = {
+        {"a &amp; b &amp; c", "&amp;", "&", "a & b & c"},
+        {"&amp;lt;", "&amp;", "&", "&lt;"},
+        {"&amp;amp;", "&amp;", "&", "&amp;"},
+        {"aaa", "aa", "a", "aa"},
+        {"x&lrm;y", "&lrm;", "", "xy"},
+        {"no match", "&gt;", ">", "no match"},
+        {"", "&gt;", ">", ""},
+        {"abc", "", "-", "abc"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        replaceOccurrences(text, c.from, c.to);
+        EXPECT_EQ(c.expected, text) << c.text << " / " << c.from;
+    }
+}
+
 TEST(FileNames, DecodeHtmlEntities)
 {
     const Case cases[] = {

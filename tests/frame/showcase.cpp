@@ -2,25 +2,20 @@
 //   frame_showcase about|hint|shutdown|wait|frame|plain [seconds] [screenshot.png]
 // The program quits by itself after the given seconds (10 by default); with a file name it
 // first saves a picture of the whole screen there.
-#include <cstdio>
-
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "foundation/product.h"
 #include "frame/about_dialog.h"
 #include "frame/dummy_frame_decorator.h"
-#include "frame/form_styles.h"
 #include "frame/frame_decorator.h"
 #include "frame/hint_dialog.h"
 #include "frame/optimization_wait.h"
 #include "frame/shutdown_dialog.h"
+#include "showcase_window.h"
 
 int main(int argc, char** argv)
 {
@@ -29,18 +24,10 @@ int main(int argc, char** argv)
     const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("about");
     const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10;
     const QString shot = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-    QTimer::singleShot(seconds * 1000, &app, [&app, shot] {
-        if (!shot.isEmpty() && !QGuiApplication::primaryScreen()->grabWindow(0).save(shot))
-            std::fprintf(stderr, "could not save %s\n", qPrintable(shot));
-        app.quit();
-    });
+    showcase::quitAfter(app, seconds, shot);
 
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Saffrel"));
-    // The main window's own sheet cascades into every dialog it parents; show them under it.
-    window.setObjectName(QStringLiteral("mainWidget"));
-    window.setStyleSheet(getFormStyleSheet(FormKind::MainWindow, 0));
-    window.setGeometry(40, 40, 900, 640);
+    showcase::dressAsMainWindow(window, 900, 640);
     window.show();
 
     if (what == QLatin1String("about")) {

@@ -2,18 +2,14 @@
 // under X:  playlist_showcase [seconds] [screenshot.png] [search text]
 // It quits by itself after the given seconds (10 by default); with a file name it first saves
 // a picture of the whole screen there.
-#include <cstdio>
-
 #include <QApplication>
 #include <QLineEdit>
-#include <QScreen>
-#include <QTimer>
 
-#include "frame/form_styles.h"
 #include "frame/frame_decorator.h"
 #include "listview/playlist_form.h"
 #include "listview/simple_plist_view.h"
 #include "playlist_fixture.h"
+#include "showcase_window.h"
 
 using namespace playlisttest;
 
@@ -24,17 +20,10 @@ int main(int argc, char** argv)
     const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10;
     const QString shot = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const QString search = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-    QTimer::singleShot(seconds * 1000, &app, [&app, shot] {
-        if (!shot.isEmpty() && !QGuiApplication::primaryScreen()->grabWindow(0).save(shot))
-            std::fprintf(stderr, "could not save %s\n", qPrintable(shot));
-        app.quit();
-    });
+    showcase::quitAfter(app, seconds, shot);
 
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Saffrel"));
-    window.setObjectName(QStringLiteral("mainWidget"));
-    window.setStyleSheet(getFormStyleSheet(FormKind::MainWindow, 0));
-    window.setGeometry(40, 40, 1000, 700);
+    showcase::dressAsMainWindow(window, 1000, 700);
     window.show();
 
     const char* titles[] = {

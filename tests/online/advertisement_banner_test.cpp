@@ -5,7 +5,6 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,15 +19,16 @@
 
 #include "../frame/gui_test_env.h"
 #include "foundation/folders.h"
+#include "log_text.h"
 #include "net/placeholder_guard.h"
 #include "temp_dir.h"
 #include "testsite/test_site.h"
-#include "tier0/logger.h"
 
 namespace {
 
 using frametest::sendMouse;
 using qttest::waitFor;
+using testlog::logText;
 
 // Takes what the banner opens, for every scheme a click could hand over.
 class OpenedUrls : public QObject {
@@ -52,21 +52,6 @@ public slots:
 private:
     static constexpr const char* kSchemes[] = {"http", "https", "file", "smb"};
 };
-
-std::string logText()
-{
-    Tier0::ILogger* raw = nullptr;
-    if (createLogger(&raw) != 0 || !raw)
-        return std::string();
-    raw->flush();
-    char path[4096] = {};
-    raw->getLogFilePath(path, sizeof path);
-    raw->release();
-    std::ifstream in(path);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 int countOf(const std::string& text, const std::string& what)
 {

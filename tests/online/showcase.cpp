@@ -4,7 +4,6 @@
 // The banner is fed from the local test site. The program quits by itself after the given
 // seconds (10 by default); with a file name it first saves a picture of the whole screen.
 #include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -12,17 +11,16 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "foundation/product.h"
-#include "frame/form_styles.h"
 #include "frame/frame_decorator.h"
 #include "language/translators.h"
 #include "online/advertisement_banner.h"
 #include "online/download_update_dialog.h"
 #include "online/update_available_form.h"
+#include "showcase_window.h"
 #include "testsite/test_site.h"
 
 int main(int argc, char** argv)
@@ -32,21 +30,14 @@ int main(int argc, char** argv)
     const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("banner");
     const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10;
     const QString shot = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-    QTimer::singleShot(seconds * 1000, &app, [&app, shot] {
-        if (!shot.isEmpty() && !QGuiApplication::primaryScreen()->grabWindow(0).save(shot))
-            std::fprintf(stderr, "could not save %s\n", qPrintable(shot));
-        app.quit();
-    });
+    showcase::quitAfter(app, seconds, shot);
 
     // SAFFREL_SHOWCASE_LANG=de shows the texts in that language.
     lang::CTranslators translators({QStringLiteral("brenlo_%1.qm")}, nullptr);
     translators.setLanguage(qEnvironmentVariable("SAFFREL_SHOWCASE_LANG", QStringLiteral("en")));
 
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Saffrel"));
-    window.setObjectName(QStringLiteral("mainWidget"));
-    window.setStyleSheet(getFormStyleSheet(FormKind::MainWindow, 0));
-    window.setGeometry(40, 40, 900, 640);
+    showcase::dressAsMainWindow(window, 900, 640);
     auto* layout = new QVBoxLayout(&window);
     auto* list = new QLabel(QStringLiteral("(download list)"), &window);
     list->setAlignment(Qt::AlignCenter);

@@ -3,9 +3,7 @@
 #include "online/update_available_form.h"
 
 #include <deque>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -22,12 +20,13 @@
 #include "foundation/product.h"
 #include "frame/frame_decorator.h"
 #include "language/translators.h"
+#include "log_text.h"
 #include "online/advertisement_banner.h"
-#include "tier0/logger.h"
 
 namespace {
 
 using qttest::waitFor;
+using testlog::logText;
 
 class OpenedUrls : public QObject {
     Q_OBJECT
@@ -46,21 +45,6 @@ public:
 public slots:
     void open(const QUrl& url) { urls << url.toString(); }
 };
-
-std::string logText()
-{
-    Tier0::ILogger* raw = nullptr;
-    if (createLogger(&raw) != 0 || !raw)
-        return std::string();
-    raw->flush();
-    char path[4096] = {};
-    raw->getLogFilePath(path, sizeof path);
-    raw->release();
-    std::ifstream in(path);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 TEST(ReleaseNoteLines, LineBreakTable)
 {

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -90,6 +91,40 @@ long long contentRangeTotal(const std::string& value)
     char* end = nullptr;
     const long long total = std::strtoll(value.c_str() + slash + 1, &end, 10);
     return (end && *end == '\0' && total >= 0) ? total : -1;
+}
+
+int64_t contentRangeStart(const std::string& value)
+{
+    const size_t digit = value.find_first_of("0123456789");
+    if (digit == std::string::npos)
+        return -1;
+    char* end = nullptr;
+    const long long start = std::strtoll(value.c_str() + digit, &end, 10);
+    return (end && *end == '-') ? start : -1;
+}
+
+bool retryable(CURLcode rc)
+{
+    switch (rc) {
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+    case CURLE_SSL_CONNECT_ERROR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::chrono::milliseconds retryDelay(int failures)
+{
+    const int f = failures - 1;
+    return std::chrono::milliseconds(f <= 0 ? 0 : std::min(4000, 250 << std::min(f, 4)));
 }
 
 } // namespace detail

@@ -2,6 +2,8 @@
 // and the settings every transfer gets from SessionOptions.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -48,6 +50,16 @@ bool refuseRedirect(CURL* h, const char* line, size_t len);
 
 // The total of a "Content-Range: bytes a-b/total" value; -1 when absent or "*".
 long long contentRangeTotal(const std::string& value);
+
+// The first offset of a "bytes a-b/total" value; -1 when it cannot be read.
+int64_t contentRangeStart(const std::string& value);
+
+// True for the failures a lost or stalled connection gives, which a new request may mend.
+bool retryable(CURLcode rc);
+
+// How long to wait before the next request of a part after its failures-th failure in a row
+// (1 or more): the first retry after progress is immediate, repeated failures back off to 4 s.
+std::chrono::milliseconds retryDelay(int failures);
 
 } // namespace detail
 } // namespace net

@@ -20,35 +20,6 @@ constexpr long kBufferSize = 256 * 1024; // libcurl's receive buffer per connect
 constexpr int kMaxConnections = 32;
 constexpr long kPollMs = 100;
 
-// The first offset of a "bytes a-b/total" value; -1 when it cannot be read.
-int64_t contentRangeStart(const std::string& value)
-{
-    const size_t sp = value.find_first_of("0123456789");
-    if (sp == std::string::npos)
-        return -1;
-    char* end = nullptr;
-    const long long start = std::strtoll(value.c_str() + sp, &end, 10);
-    return (end && *end == '-') ? start : -1;
-}
-
-bool retryable(CURLcode rc)
-{
-    switch (rc) {
-    case CURLE_PARTIAL_FILE:
-    case CURLE_RECV_ERROR:
-    case CURLE_SEND_ERROR:
-    case CURLE_GOT_NOTHING:
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_HTTP2:
-    case CURLE_HTTP2_STREAM:
-    case CURLE_SSL_CONNECT_ERROR:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 // One connection: the easy handle and what it has seen of its response.
@@ -350,9 +321,7 @@ void CFileDownload::finishConn(CURLM* multi, Conn* c, CURLcode rc)
         restartFromScratch(multi);
         return;
     }
-    // The first retry after progress is immediate; repeated failures back off.
-    const int f = s.failures - 1;
-    s.retryAt = f == 0 ? Clock::now() : Clock::now() + std::chrono::milliseconds(std::min(4000, 250 << std::min(f, 4)));
+    s.retryAt = Clock::now() + retryDelay(s.failures);
 }
 
 void CFileDownload::removeAll(CURLM* multi)

@@ -33,35 +33,6 @@ constexpr long kBufferSize = 256 * 1024;
 constexpr long kPollMs = 100;
 constexpr auto kReadWait = std::chrono::milliseconds(50);
 
-bool retryable(CURLcode rc)
-{
-    switch (rc) {
-    case CURLE_PARTIAL_FILE:
-    case CURLE_RECV_ERROR:
-    case CURLE_SEND_ERROR:
-    case CURLE_GOT_NOTHING:
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_HTTP2:
-    case CURLE_HTTP2_STREAM:
-    case CURLE_SSL_CONNECT_ERROR:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The first offset of a "bytes a-b/total" value; -1 when it cannot be read.
-int64_t contentRangeStart(const std::string& value)
-{
-    const size_t digit = value.find_first_of("0123456789");
-    if (digit == std::string::npos)
-        return -1;
-    char* end = nullptr;
-    const long long start = std::strtoll(value.c_str() + digit, &end, 10);
-    return (end && *end == '-') ? start : -1;
-}
-
 std::string key(const std::string& url, int64_t offset, int64_t length)
 {
     return std::to_string(offset) + ":" + std::to_string(length) + ":" + url;
@@ -247,7 +218,7 @@ int CSegmentPrefetcher::Impl::checkResponse(Transfer& t)
     const int64_t wantFrom = s.spec.offset + t.requestedFrom;
     int64_t resourceSize = -1;
     if (status == 206) {
-        if (contentRangeStart(t.contentRange) != wantFrom) {
+        if (detail::contentRangeStart(t.contentRange) != wantFrom) {
             SAFFREL_LOG(3, "Net") << "segment | wrong range '" << t.contentRange << "' | " << s.spec.url;
             return err::kSizeMismatch;
         }
@@ -389,17 +360,15 @@ void CSegmentPrefetcher::Impl::finish(Transfer* t, CURLcode rc)
     }
     if (s.held > heldAtStart)
         s.failures = 0;
-    if (!retryable(rc) || ++s.failures > kMaxRetries) {
+    if (!detail::retryable(rc) || ++s.failures > kMaxRetries) {
         SAFFREL_LOG(3, "Net") << "segment | " << curl_easy_strerror(rc) << " | " << url;
         fail(s, err::fromCurl(rc));
         return;
     }
     SAFFREL_LOG(4, "Net") << "segment | connection lost at " << s.held << " (" << curl_easy_strerror(rc)
                           << "), retrying | " << url;
-    // The first retry after progress is immediate; repeated failures back off.
-    const int f = s.failures - 1;
     s.state = State::Wanted;
-    s.retryAt = Clock::now() + std::chrono::milliseconds(f == 0 ? 0 : std::min(4000, 250 << std::min(f, 4)));
+    s.retryAt = Clock::now() + detail::retryDelay(s.failures);
     pending.push_back(&s);
 }
 

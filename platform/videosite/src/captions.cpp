@@ -13,6 +13,7 @@
 
 #include <pugixml.hpp>
 
+#include "foundation/text_split.h"
 #include "text_util.h"
 
 namespace videosite {
@@ -62,25 +63,6 @@ double parseClock(const std::string& text)
     return -1;
 }
 
-// Every occurrence of from replaced by to, left to right, the search going on after each
-// match; built into a new string so that a text full of matches takes linear time.
-void replaceAll(std::string& s, const std::string& from, const std::string& to)
-{
-    size_t pos = s.find(from);
-    if (pos == std::string::npos)
-        return;
-    std::string out;
-    out.reserve(s.size());
-    size_t done = 0;
-    for (; pos != std::string::npos; pos = s.find(from, done)) {
-        out.append(s, done, pos - done);
-        out += to;
-        done = pos + from.size();
-    }
-    out.append(s, done, std::string::npos);
-    s.swap(out);
-}
-
 // Cue text: markup tags dropped, the character references WebVTT allows decoded.
 std::string plainCueText(const std::string& text)
 {
@@ -94,12 +76,12 @@ std::string plainCueText(const std::string& text)
         else if (!inTag)
             out += c;
     }
-    replaceAll(out, "&lt;", "<");
-    replaceAll(out, "&gt;", ">");
-    replaceAll(out, "&nbsp;", " ");
-    replaceAll(out, "&lrm;", "");
-    replaceAll(out, "&rlm;", "");
-    replaceAll(out, "&amp;", "&");
+    replaceOccurrences(out, "&lt;", "<");
+    replaceOccurrences(out, "&gt;", ">");
+    replaceOccurrences(out, "&nbsp;", " ");
+    replaceOccurrences(out, "&lrm;", "");
+    replaceOccurrences(out, "&rlm;", "");
+    replaceOccurrences(out, "&amp;", "&");
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "foundation/log.h"
+#include "foundation/text_split.h"
 #include "xml/xml_parser.h"
 
 namespace {
@@ -38,35 +39,15 @@ int64_t toMilliseconds(double seconds)
     return static_cast<int64_t>(us) / 1000;
 }
 
-// Replaces every occurrence of entity by ch, searching on after the inserted character, so
-// one pass decodes one level of escaping. Built into a new string: a caption full of
-// entities takes linear time.
-void decodeEntity(std::string& text, const std::string& entity, char ch)
-{
-    size_t pos = text.find(entity);
-    if (pos == std::string::npos)
-        return;
-    std::string out;
-    out.reserve(text.size());
-    size_t done = 0;
-    for (; pos != std::string::npos; pos = text.find(entity, done)) {
-        out.append(text, done, pos - done);
-        out += ch;
-        done = pos + entity.size();
-    }
-    out.append(text, done, std::string::npos);
-    text.swap(out);
-}
-
 // Caption documents arrive escaped once more than XML needs; the reader has already
 // decoded the XML level.
 std::string decodeCaption(std::string text)
 {
-    decodeEntity(text, "&quot;", '"');
-    decodeEntity(text, "&amp;", '&');
-    decodeEntity(text, "&#39;", '\'');
-    decodeEntity(text, "&lt;", '<');
-    decodeEntity(text, "&gt;", '>');
+    replaceOccurrences(text, "&quot;", "\"");
+    replaceOccurrences(text, "&amp;", "&");
+    replaceOccurrences(text, "&#39;", "'");
+    replaceOccurrences(text, "&lt;", "<");
+    replaceOccurrences(text, "&gt;", ">");
     return text;
 }
 

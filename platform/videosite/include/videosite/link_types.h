@@ -3,6 +3,8 @@
 // whole links, for the others they are ids of the video service.
 #pragma once
 
+#include <string>
+
 namespace videosite {
 namespace linktype {
 
@@ -23,4 +25,8 @@ bool isPlaylistType(int type);
 bool entriesAreLinks(int type);
 
 } // namespace linktype
+
+// The watch-page link of a video service id (the base the link classification uses).
+std::string serviceWatchLink(const std::string& id);
+
 } // namespace videosite

@@ -8,10 +8,12 @@
 // main_form_list_ops.cpp (what the rows ask), main_form_completion.cpp (finished downloads,
 // the sound), main_form_conversion.cpp (the conversion queue's reports),
 // main_form_errors.cpp (failures), main_form_subtitles.cpp (subtitle files),
-// main_form_presets.cpp (the preset box), main_form_slots.cpp (slots the later flows fill in).
+// main_form_presets.cpp (the preset box), main_form_playlists.cpp (parsed playlists and the
+// playlist window), main_form_slots.cpp (slots the later flows fill in).
 #pragma once
 
 #include <atomic>
+#include <ctime>
 #include <future>
 #include <list>
 #include <map>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 #include <QPointer>
 #include <QTimer>
 
@@ -39,6 +42,8 @@ class CBaseFrameDecorator;
 class CCountryLookup;
 class CDownloadHelper;
 class CPlaylistParser;
+class PlaylistForm;
+struct SPlaylistPictureFetches;
 class ListViewSink;
 class ConvHelper;
 class ConvItem;
@@ -52,6 +57,8 @@ class QMenu;
 class QMouseEvent;
 class QShortcut;
 class QShowEvent;
+class QSignalMapper;
+class Options;
 class StatSender;
 class CUrlEventSender;
 class CAdvertisementBanner;
@@ -111,6 +118,8 @@ public:
     void showPlaylistForm(SpSItem item) override;
     void showItemContextMenu(SpSItem item) override;
     void onItemCheckedChanged() override;
+    // A row changed g_nDefaultFormat: it is stored, applied to the list and written back.
+    void onDefaultFormatChanged(int command, unsigned long long id, QVariant& value) override;
 
     // Item lookup and bookkeeping.
     int getItemById(uint64_t id, SpSItem& out);
@@ -235,9 +244,62 @@ public:
     void downloadSubtitles(const SpSItem& item);
     // The preset box (main_form_presets.cpp).
     void fillPresetCombo();
+    // The Language menu and the switch (main_form_language.cpp).
+    void createLanguageMenu();
+    void addLanguageActions();
+    void retranslateTexts();
+    void saveLanguageSetting();
+    // The first language whose own name is name, "en" when none is.
+    QString languageCodeFromName(const QString& name);
+    // The preset names and "Convert to" as the translation files carry them.
+    static QStringList presetTranslationSources();
+    // The options window (main_form_options_window.cpp), made at the first opening.
+    int showOptionsForm();
+    Options* optionsForm() const;
+    CBaseFrameDecorator* optionsFrame() const { return m_optionsFrame; }
+    std::map<std::string, std::string> optionsMetaMap();
+    // Help (main_form_help.cpp): the guide address for the stored language, the archive the
+    // log collection writes, and whether a collection is running.
+    std::string guidePageUrl();
+    static std::string logsArchivePath();
+    bool collectingLogs() const { return m_collectingLogs; }
+    QWidget* aboutDialog() const { return m_aboutDialog; }
     // Finishing steps of the list and closing flows.
     void itemFullComplete(const SpSItem& item);
     void startShutdownCountdown();
+    // Playlists (main_form_playlists.cpp): the entries of a parsed playlist, and its window.
+    void fillPlaylistVideosSimple(const SpSItem& playlist, const std::vector<std::string>& lines);
+    PlaylistForm* playlistForm() const;
+    int contextItemId() const { return m_contextItemId; }
+    const std::vector<int>& playlistItemCounts() const { return m_playlistItemCounts; }
+
+    // Closing and teardown (main_form_close.cpp). The links of the entries not finished,
+    // failed or skipped, one per line, last entry first; the file they go to at teardown.
+    std::string getUnfinishedUrls();
+    std::string getUserListPath();
+    // Stops the three download helpers, the conversion queue and the playlist parser; makes
+    // none of them.
+    void stopAll();
+    // True while a helper, the parser or the conversion queue works, or an entry or a
+    // playlist entry is being detected, downloaded, converted or is a running playlist.
+    bool isWorkRunning();
+    // Takes a download (state 4) or conversion (state 6) report and shows it in the item's
+    // row, or its playlist's (main_form_progress.cpp).
+    void updateTotalProgress(unsigned long long id, double progress, int state);
+    // What the row with that id was last given: progress and remaining seconds.
+    struct ShownProgress {
+        bool set = false;
+        float shown = 0.f;
+        float remaining = 0.f;
+    };
+    ShownProgress shownProgress(unsigned long long id) const;
+    // The countdown's length in seconds (60); tests shorten it.
+    static void setShutdownCountdownSeconds(int seconds);
+    QWidget* shutdownDialog() const { return m_shutdownDialog; }
+    QWidget* waitBanner() const { return m_waitBanner; }
+    bool closing() const { return m_closing; }
+    // Entries removed after a delay: {item, countdown}; the main timer does the rest.
+    std::vector<std::pair<SpSItem, int>>& removalQueue() { return m_removalQueue; }
 
     // SendEvent posts nothing (the URL events report links); its calls and the update
     // checks are kept.
@@ -330,8 +392,8 @@ private slots:
     void onRedownloadPlItem(std::string url);
     void on_windowLoaded();
     void on_ContextMenuRequested(QPoint pos);
-    void on_addButtonClicked(bool show_dialog);
-    void on_addButtonClicked();
+    // The default gives moc's argument-less entry, which the paste action and buttons use.
+    void on_addButtonClicked(bool show_dialog = true);
     void on_mainActionButtonClicked();
     void on_addButtonMouseMove();
     void on_addButtonMouseLeft();
@@ -424,6 +486,22 @@ private:
     // After a child reached 11 or 8: finishes its started playlist when nothing is left open.
     void recountParentPlaylist(const SpSItem& child);
     void stopSubtitleWork();
+    // Fetches the playlist's picture on a worker; the path is stored back on the GUI thread
+    // while the playlist is still listed.
+    void fetchPlaylistPicture(const SpSItem& playlist);
+    // The close's first steps: the dependent windows closed, running work stopped without
+    // its stop reports.
+    void beginClose();
+    // Writes the unfinished links atomically; false (logged) when it could not.
+    bool writeUnfinishedList();
+    // Opens the countdown when one was asked for and nothing works any more.
+    void testShutdownCountdown();
+    void closeShutdownCountdown();
+    void createITunesPlaylist();
+    void finishLogCollection(bool ok, const std::string& reason, const std::string& archive);
+    void openSocialPage(const std::string& base);
+    // Forgets the options window and deletes it later, closing it through its frame first.
+    void discardOptionsForm();
 
     bool m_cmdRk = false;
     bool m_cmdDetect = false;
@@ -458,7 +536,10 @@ private:
     CDownloadHelper* m_pasteDetectHelper = nullptr;
     CDownloadHelper* m_downloadHelper = nullptr;
     CPlaylistParser* m_playlistParser = nullptr;
-    QWidget* m_playlistForm = nullptr;
+    // The open playlist window (its frame deletes it) and that frame, made once and kept.
+    QPointer<PlaylistForm> m_playlistForm;
+    CBaseFrameDecorator* m_playlistFrame = nullptr;
+    std::shared_ptr<SPlaylistPictureFetches> m_playlistPictures;
     std::shared_ptr<CDownloadOptimization> m_optimization;
     QWidget* m_optionsForm = nullptr;
     QClipboard* m_clipboard = nullptr;
@@ -478,6 +559,10 @@ private:
     int m_updateCountdown = 5;
     bool m_updateFlag = true;
     bool m_optionsLanguageSwitch = false;
+    QSignalMapper* m_languageMapper = nullptr;
+    // One plain frame for every options window of the process.
+    CBaseFrameDecorator* m_optionsFrame = nullptr;
+    bool m_collectingLogs = false;
     std::vector<SpSItem> m_items;
     std::map<uint32_t, std::vector<SpSItem>> m_originalChildOrder;
     QMenu* m_settingsMenu = nullptr;
@@ -521,4 +606,15 @@ private:
     // Set while the free-space box is open: further reports only mark their items.
     bool m_freeSpaceBoxOpen = false;
     std::shared_ptr<struct SubtitleWorkState> m_subtitleWork;
+
+    // Closing and the shutdown countdown.
+    bool m_closing = false;
+    bool m_shutdownPending = false;
+    CBaseFrameDecorator* m_shutdownFrame = nullptr;
+    QPointer<QWidget> m_shutdownDialog;
+    QPointer<QWidget> m_waitBanner;
+    // Progress filters, per item id and per row.
+    std::map<unsigned long long, double> m_lastProgressSeen;
+    std::map<unsigned long long, ShownProgress> m_shownProgress;
+    time_t m_lastRemainingTime = 0;
 };

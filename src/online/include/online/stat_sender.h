@@ -72,6 +72,8 @@ private:
     };
 
     void startRefresh();
+    // Starts the senders that wait for their turn until one of them holds it.
+    static void startWaitingRefreshes();
     void onFetched(int result);
     void finishRefresh();
     void dispatch(const Hit& hit);

@@ -1,4 +1,4 @@
-// Writing a whole block to a file descriptor, for the foundation's own file writers.
+// Writing a whole block to a file descriptor.
 #pragma once
 
 #include <unistd.h>
@@ -6,21 +6,22 @@
 #include <cerrno>
 #include <cstddef>
 
-namespace sys::detail {
+namespace sys {
 
 // Writes every byte, retrying interrupted and partial writes; false on any error.
-inline bool writeAll(int fd, const char* data, size_t size)
+inline bool writeAll(int fd, const void* data, size_t size)
 {
+    const char* p = static_cast<const char*>(data);
     while (size > 0) {
-        const ssize_t n = write(fd, data, size);
+        const ssize_t n = write(fd, p, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
-        data += n;
+        p += n;
         size -= static_cast<size_t>(n);
     }
     return true;
 }
 
-} // namespace sys::detail
+} // namespace sys

@@ -1,0 +1,116 @@
+// Opening the options window, discarding it after a language switch, and the slots that
+// tune the download list and follow a row's change of the default format.
+#include "mainwindow/main_form.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "foundation/product.h"
+#include "frame/base_frame_decorator.h"
+#include "language/translators.h"
+#include "listview/default_format.h"
+#include "listview/list_view_mgr.h"
+#include "listview/scroll_area_ex.h"
+#include "options/options.h"
+
+std::map<std::string, std::string> MainForm::optionsMetaMap()
+{
+    std::map<std::string, std::string> meta;
+    meta["DefaultFormat"] = m_optionsText2;
+    meta["Language"] = m_optionsText1;
+    meta["MaxNameLength"] = "1024";
+    const std::string language = m_commonConfig.getString("Language", "");
+    meta["NativeLanguageName"] =
+        language.empty() ? std::string() : m_translators->translate(language).toUtf8().toStdString();
+    meta["MaxValueNumberOfConnections"] = "30";
+    meta["Show_AlwaysConvertToMp3"] = "0";
+    return meta;
+}
+
+int MainForm::showOptionsForm()
+{
+    const std::map<std::string, std::string> meta = optionsMetaMap();
+    std::string iconPath = ":/brenlo/" + getProductIdentifier(m_productId) + ".ico";
+    std::transform(iconPath.begin(), iconPath.end(), iconPath.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+
+    if (!m_optionsFrame)
+        m_optionsFrame = createDummyFrameDecorator(this);
+    if (!m_optionsForm) {
+        auto* options = new Options(this);
+        connect(options, SIGNAL(closeOptionsForm()), this, SLOT(onCloseOptionsForm()));
+        options->m_decorator = m_optionsFrame;
+        m_optionsForm = options;
+    }
+    static_cast<Options*>(m_optionsForm)
+        ->init(&m_appConfig, &m_commonConfig, meta, iconPath, m_translators);
+    return 0;
+}
+
+Options* MainForm::optionsForm() const
+{
+    return static_cast<Options*>(m_optionsForm);
+}
+
+void MainForm::discardOptionsForm()
+{
+    auto* options = static_cast<Options*>(m_optionsForm);
+    m_optionsForm = nullptr;
+    if (!options)
+        return;
+    // Closed through its frame first, so that its edits are written back and taken.
+    if (m_optionsFrame && options->isVisible())
+        m_optionsFrame->closeForm();
+    options->deleteLater();
+}
+
+void MainForm::on_actionOptionsTriggered()
+{
+    showOptionsForm();
+}
+
+void MainForm::onDefaultFormatChanged(int, unsigned long long, QVariant&)
+{
+    const int code = g_nDefaultFormat;
+    setDefaultFormatCode(code);
+    applyDefaultFormatToItems(code);
+    setDefaultFormatInConfig();
+}
+
+void MainForm::onUiItemCountChanged(int nValue)
+{
+    constexpr int kMaxItems = 200000;
+    const size_t wanted = static_cast<size_t>(nValue < 0 ? kMaxItems : std::min(nValue, kMaxItems));
+    if (wanted == m_items.size())
+        return;
+    if (wanted < m_items.size())
+        m_items.resize(wanted);
+    if (!m_pListView)
+        return;
+    m_pListView->syncRows();
+    m_pListView->updateViewportSize();
+    m_pListView->updateItems(wanted == 0 ? 1 : 2);
+}
+
+void MainForm::onUiDelayToUpdateViewChanged(int nValue)
+{
+    if (nValue < 0 || nValue > 999)
+        return;
+    if (ui.scrollArea)
+        ui.scrollArea->setScrollInterval(nValue);
+    refreshListView(2);
+}
+
+void MainForm::onUiAutoFillBackgroundStateChanged(int nState)
+{
+    if (m_pListView)
+        m_pListView->setAutoFillBackground(nState == Qt::Checked);
+    refreshListView(2);
+}
+
+void MainForm::recieveData(int) {}
+
+void MainForm::on_lblPasteItFromClipboardFilterClicked()
+{
+    on_addButtonClicked(true);
+}

@@ -1,0 +1,346 @@
+// Playlists: the parser's two texts turned into a playlist row with one entry per listed
+// video, and the playlist window opened over the main window.
+#include "mainwindow/main_form.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <future>
+#include <list>
+#include <mutex>
+
+#include <QFile>
+#include <QMetaObject>
+#include <QStorageInfo>
+
+#include "engine/download_helper.h"
+#include "engine/download_utils.h"
+#include "foundation/folders.h"
+#include "foundation/log.h"
+#include "foundation/playlist_folder.h"
+#include "foundation/text_split.h"
+#include "frame/frame_decorator.h"
+#include "listview/list_view_mgr.h"
+#include "listview/playlist_form.h"
+#include "videosite/link_types.h"
+
+namespace {
+
+const char* const kTag = "MainFormDl";
+
+// A picture link that starts with "/" (host-relative or scheme-relative) gets "http:".
+std::string pictureLink(const std::string& value)
+{
+    return !value.empty() && value.front() == '/' ? "http:" + value : value;
+}
+
+// The leading decimal number of text, as atoi reads it, clamped to int.
+int leadingNumber(const std::string& text)
+{
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+bool keepsWholeLinks(int itemType)
+{
+    return videosite::linktype::entriesAreLinks(itemType);
+}
+
+} // namespace
+
+// The playlist pictures being fetched; the window waits for them when it goes, so no
+// worker outlives it.
+struct SPlaylistPictureFetches {
+    std::mutex lock;
+    std::list<std::future<void>> running;
+
+    ~SPlaylistPictureFetches()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        for (std::future<void>& fetch : running)
+            fetch.wait();
+    }
+
+    void add(std::future<void> fetch)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        running.remove_if([](const std::future<void>& f) {
+            return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        running.push_back(std::move(fetch));
+    }
+};
+
+PlaylistForm* MainForm::playlistForm() const
+{
+    return m_playlistForm;
+}
+
+void MainForm::onCompleteParsePlaylist(uint taskID, int nErrCode, QString buffOutInfo,
+                                       QString buffOutUrls)
+{
+    SAFFREL_LOG(6, kTag) << "--> onCompleteParsePlaylist";
+    SpSItem entry;
+    if (getItemById(taskID, entry) < 0 || !entry) {
+        SAFFREL_LOG(3, kTag) << "onCompleteParsePlaylist | getItemById return error";
+        return;
+    }
+    std::string url;
+    {
+        auto lock = entry->lock();
+        url = entry->url;
+    }
+
+    if (nErrCode != 0) {
+        SAFFREL_LOG(3, kTag) << "onCompleteParsePlaylist | errCode = " << nErrCode;
+        entry->state = kItemFailed;
+        sendParsingErrorStat(url, std::to_string(nErrCode));
+    } else {
+        std::vector<std::string> infoLines;
+        splitString(buffOutInfo.toUtf8().toStdString(), "\n", infoLines);
+        if (infoLines.empty()) {
+            SAFFREL_LOG(3, kTag)
+                << "completeParsePlaylistCallback | vParts.size() = 0, err_code = " << nErrCode;
+            entry->state = kItemFailed;
+            sendParsingErrorStat(url, "playlist info is empty");
+        } else {
+            std::string title, author, thumb;
+            for (const std::string& line : infoLines) {
+                size_t at;
+                if ((at = line.find("$title=")) != std::string::npos)
+                    title = line.substr(at + 7);
+                else if ((at = line.find("$author=")) != std::string::npos)
+                    author = line.substr(at + 8);
+                else if ((at = line.find("$thumb=")) != std::string::npos)
+                    thumb = pictureLink(line.substr(at + 7));
+            }
+            {
+                auto lock = entry->lock();
+                entry->title = QString::fromStdString(title);
+                entry->author = QString::fromStdString(author);
+                entry->imageUrl = thumb;
+            }
+            fetchPlaylistPicture(entry);
+
+            std::vector<std::string> lines;
+            splitString(buffOutUrls.toUtf8().toStdString(), "\n", lines);
+            if (lines.size() >= 2 && lines.back().empty())
+                lines.pop_back();
+            entry->entryCount = lines.size();
+            // Lines that are all empty list no video: the playlist would wait for entries
+            // that never come.
+            const bool anyEntry = std::any_of(lines.begin(), lines.end(),
+                                              [](const std::string& line) { return !line.empty(); });
+            if (!anyEntry) {
+                SAFFREL_LOG(3, kTag) << "onCompleteParsePlaylist | info is empty | vParts.size() = 0";
+                entry->state = kItemFailed;
+                sendParsingErrorStat(url, "playlist urls is empty");
+            } else {
+                entry->itemKind = 1;
+                fillPlaylistVideosSimple(entry, lines);
+                entry->state = kItemDetected;
+            }
+        }
+    }
+
+    if (entry->state == kItemFailed && entry->playlistFlag == 1) {
+        const auto request = m_playlistRequests.find(entry->id);
+        if (request != m_playlistRequests.end()) {
+            const std::string link = request->second;
+            m_playlistRequests.erase(request);
+            eraseItem(entry);
+            if (m_pListView)
+                m_pListView->syncRows();
+            addItemFromPlaylist(link, true, false, 0);
+        }
+    }
+
+    const int count = static_cast<int>(entry->childCount.load());
+    send_stats(m_statSender, 1, "&ea=plist&el=itmCounts&ev=" + std::to_string(count),
+               "MainWindow");
+    m_playlistItemCounts.push_back(count);
+    refreshListView(2);
+}
+
+void MainForm::fillPlaylistVideosSimple(const SpSItem& playlist,
+                                        const std::vector<std::string>& lines)
+{
+    if (!playlist)
+        return;
+    playlist->duration = 0;
+    std::string folder, title;
+    {
+        auto lock = playlist->lock();
+        title = playlist->title.toStdString();
+        folder = playlist->outputFolder;
+    }
+    // The same safe name the start of the download gives the folder, so a site's title
+    // never becomes part of a path as it is.
+    const std::string name = makePlaylistFolderName(title);
+    if (!name.empty())
+        folder = folder.empty() ? name : joinPath(folder, name);
+
+    const int itemType = playlist->itemType;
+    int64_t total = 0;
+    std::vector<SpSItem> children;
+    children.reserve(lines.size());
+    for (size_t index = 0; index < lines.size(); ++index) {
+        std::vector<std::string> fields;
+        splitString(lines[index], "\t", fields);
+        if (fields.empty()) {
+            SAFFREL_LOG(3, kTag) << "fillPlaylistVideosSimple | vParts.size() = 0";
+            continue;
+        }
+        SpSItem child = createSItem(0);
+        child->url = keepsWholeLinks(itemType) ? fields[0] : videosite::serviceWatchLink(fields[0]);
+        if (fields.size() > 1)
+            child->title = QString::fromStdString(fields[1]);
+        if (fields.size() > 2) {
+            const int seconds = leadingNumber(fields[2]);
+            if (seconds > 0) {
+                child->duration = seconds;
+                total += seconds;
+            }
+        }
+        if (fields.size() > 3)
+            child->imageUrl = pictureLink(fields[3]);
+        child->state = kItemDetected;
+        child->checked = 1;
+        child->outputFolder = folder;
+        child->position = static_cast<uint32_t>(index + 1);
+        child->parentId = playlist->id;
+        child->fromPlaylist = 1;
+        child->listedFlag = 1;
+        children.push_back(std::move(child));
+    }
+
+    const size_t count = children.size();
+    {
+        // The entries are complete before anyone else sees them; the window and the
+        // detector copy the vector under this lock.
+        auto lock = playlist->lock();
+        playlist->outputFolder = folder;
+        playlist->children = std::move(children);
+        playlist->fillFlag = 0;
+    }
+    playlist->duration = total;
+    playlist->childCount = count;
+
+    CDownloadHelper* detector = getPlaylistDetectHelper();
+    // Set before the detection is queued, so its worker reads the new value.
+    detector->setCaptionFlag(m_appConfig.getBool("DownloadSubtitles", false));
+    SpSItem target = playlist;
+    detector->detect(target);
+
+    if (m_playlistForm && m_contextItemId == static_cast<int>(playlist->id)) {
+        m_playlistForm->applySearchFilter();
+        m_playlistForm->refreshList();
+    }
+}
+
+void MainForm::fetchPlaylistPicture(const SpSItem& playlist)
+{
+    // A copy carries the link and the job: the fetch is tied to the playlist's job, so
+    // removing the playlist ends a stalled fetch.
+    auto probe = createSItemWithId(playlist->id);
+    {
+        auto lock = playlist->lock();
+        if (playlist->imageUrl.empty()) {
+            playlist->imagePath.clear();
+            return;
+        }
+        probe->imageUrl = playlist->imageUrl;
+        probe->cookies = playlist->cookies;
+    }
+    if (!m_playlistPictures)
+        m_playlistPictures = std::make_shared<SPlaylistPictureFetches>();
+    std::weak_ptr<SItem> weak = playlist;
+    MainForm* window = this;
+    m_playlistPictures->add(std::async(std::launch::async, [probe, weak, window]() mutable {
+        downloadThumbnail(probe);
+        QString path;
+        {
+            auto lock = probe->lock();
+            path = probe->imagePath;
+        }
+        // Queued to the window, which waits for this worker before it goes.
+        QMetaObject::invokeMethod(
+            window,
+            [window, weak, path]() {
+                SpSItem listed;
+                const SpSItem playlist = weak.lock();
+                const bool kept = playlist && window->getItemById(playlist->id, listed) >= 0
+                                  && listed == playlist;
+                if (!kept) {
+                    if (!path.isEmpty())
+                        QFile::remove(path);
+                    return;
+                }
+                {
+                    auto lock = playlist->lock();
+                    playlist->imagePath = path;
+                }
+                window->refreshListView(2);
+            },
+            Qt::QueuedConnection);
+    }));
+}
+
+void MainForm::showPlaylistForm(SpSItem item)
+{
+    if (!item)
+        return;
+    if (m_playlistForm) {
+        // One playlist window at a time: the same playlist comes to the front, another
+        // one takes the place of the open one.
+        if (m_contextItemId == static_cast<int>(item->id) && m_playlistFrame) {
+            m_playlistFrame->hostWidget()->raise();
+            m_playlistFrame->hostWidget()->activateWindow();
+            return;
+        }
+        m_playlistForm->on_closed();
+        if (PlaylistForm* left = m_playlistForm) {
+            // The frame kept it open: it is let go all the same.
+            on_playlistClosed();
+            left->close();
+            left->deleteLater();
+        }
+    }
+    m_contextItemId = static_cast<int>(item->id);
+
+    const QStorageInfo storage(QString::fromStdString(m_appConfig.getString("OutputFolder", "")));
+    const qint64 freeBytes = storage.isValid() ? storage.bytesAvailable() : 0;
+
+    m_playlistForm = new PlaylistForm(static_cast<IListViewActionImplementer*>(this), this);
+    m_playlistForm->setOptionChecked(0, 0);
+    for (unsigned long id : m_pendingTaskIds) {
+        if (id == item->id) {
+            m_playlistForm->setOptionChecked(0, 1);
+            break;
+        }
+    }
+
+    if (!m_playlistFrame)
+        m_playlistFrame = m_frame && m_frame->isDummy() ? createDummyFrameDecorator(this)
+                                                       : new CFrameDecorator(this);
+    m_playlistForm->m_decorator = m_playlistFrame;
+    m_playlistForm->setMinimumSize(minimumSize());
+    m_playlistForm->resize(width(), height());
+    m_playlistForm->setPlaylist(item, freeBytes);
+    connect(m_playlistForm, SIGNAL(on_close()), this, SLOT(on_playlistClosed()));
+    m_playlistFrame->showForm(false);
+}
+
+bool MainForm::on_playlistClosed()
+{
+    if (m_playlistForm)
+        disconnect(m_playlistForm, SIGNAL(on_close()), this, SLOT(on_playlistClosed()));
+    m_playlistForm = nullptr;
+    m_contextItemId = -1;
+    return true;
+}

@@ -1,0 +1,417 @@
+// The Language menu and the switch with the real translations, the preset list in two
+// languages, and the options window opened from the real main window.
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTest>
+
+#include "language/translators.h"
+#include "listview/list_view_sink.h"
+#include "listview/scroll_area_ex.h"
+#include "main_form_fixture.h"
+#include "options/options.h"
+#include "ui_options.h"
+
+using namespace mwtest;
+
+namespace {
+
+// Every language's own name, in the application's order, without installing anything.
+QStringList ownNames()
+{
+    lang::CTranslators names(QStringList{QStringLiteral("brenlo_%1.qm")}, nullptr);
+    QStringList list;
+    for (const QString& code : names.availableLanguages())
+        list << names.translate(code);
+    return list;
+}
+
+QString ownName(const QString& code)
+{
+    lang::CTranslators names(QStringList{QStringLiteral("brenlo_%1.qm")}, nullptr);
+    return names.translate(code);
+}
+
+QString mainText(const char* source)
+{
+    return QCoreApplication::translate("MainForm", source);
+}
+
+std::string logText()
+{
+    return readFile(std::string(std::getenv("SAFFREL_LOG_DIR")) + "/saffrel.log");
+}
+
+class Language : public WindowTest {
+protected:
+    void TearDown() override
+    {
+        if (m_start.window)
+            QMetaObject::invokeMethod(m_start.window, "onSwitchLanguage", Qt::DirectConnection,
+                                      Q_ARG(QString, QStringLiteral("en")));
+        WindowTest::TearDown();
+    }
+
+    void startWithCommon(const std::string& common, const std::string& app = "")
+    {
+        m_out = m_home.file("out");
+        ::mkdir(m_out.c_str(), 0700);
+        writeFile(m_home.appCfg(), "OutputFolder=" + m_out + "\n" + app);
+        writeFile(m_home.commonCfg(),
+                  "Location=DE\nClientGuid=0f0e0d0c-1111-2222-3333-444455556666\n" + common);
+        m_start = startApplication({});
+        ASSERT_NE(m_start.window, nullptr);
+        window().setPrompts(&m_prompts);
+    }
+
+    QList<QAction*> languageActions() { return window().form().menuLanguage->actions(); }
+
+    QStringList checkedLanguages()
+    {
+        QStringList checked;
+        for (QAction* a : languageActions())
+            if (a->isChecked())
+                checked << a->text();
+        return checked;
+    }
+
+    QAction* languageAction(const QString& code)
+    {
+        for (QAction* a : languageActions())
+            if (a->text() == ownName(code))
+                return a;
+        return nullptr;
+    }
+
+    QStringList presetTexts()
+    {
+        QStringList texts;
+        for (int i = 0; i < window().form().cmbPreset->count(); ++i)
+            texts << window().form().cmbPreset->itemText(i);
+        return texts;
+    }
+};
+
+TEST_F(Language, MenuHoldsEveryOwnNameAndChecksTheStoredOne)
+{
+    startWithCommon("Language=de\n");
+    QStringList texts;
+    for (QAction* a : languageActions()) {
+        texts << a->text();
+        EXPECT_TRUE(a->isCheckable()) << a->text().toStdString();
+    }
+    const QStringList expected = ownNames();
+    ASSERT_EQ(expected.size(), 23);
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(checkedLanguages(), QStringList{QStringLiteral("Deutsch")});
+
+    // The code-made texts follow the language; the mnemonic sits right before the word.
+    EXPECT_EQ(window().form().menuFile->title(), QStringLiteral("&Datei"));
+    EXPECT_EQ(window().form().lblCopyPasteLinkHere->text(),
+              QStringLiteral("YouTube-Link kopieren und hier einfügen"));
+}
+
+TEST_F(Language, PresetListInEnglishAndGerman)
+{
+    const QString insane = QStringLiteral("Lame Insane quality 320 Kbps");
+    startWithCommon("");
+    QStringList en = presetTexts();
+    ASSERT_EQ(en.size(), 22);
+    EXPECT_EQ(en.first(), QStringLiteral("Download"));
+    EXPECT_TRUE(en.contains(QStringLiteral("Convert to MP3 ") + insane));
+    // The category stays as the file has it.
+    EXPECT_TRUE(en.contains(QStringLiteral("Convert to FLAC Lossless")));
+
+    languageAction(QStringLiteral("de"))->trigger();
+    const QStringList de = presetTexts();
+    ASSERT_EQ(de.size(), 22);
+    EXPECT_EQ(de.first(), QStringLiteral("Herunterladen"));
+    EXPECT_TRUE(de.contains(QStringLiteral("Umwandeln in MP3 Lame Insane-Qualität 320 Kbit/s")));
+
+    // Every name the shipped collection holds reaches the translation files.
+    const QString xml = QString::fromStdString(readFile(window().getPresetFilePath()));
+    const QStringList listed = MainForm::presetTranslationSources();
+    QRegularExpression nameAttr(QStringLiteral(" name=\"([^\"]+)\""));
+    int names = 0;
+    for (auto it = nameAttr.globalMatch(xml); it.hasNext();) {
+        const QString name = it.next().captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        ++names;
+        EXPECT_TRUE(listed.contains(name)) << name.toStdString();
+    }
+    EXPECT_GE(names, 22);
+}
+
+TEST_F(Language, SwitchKeepsTheChosenPresetWithoutRunningItsSlot)
+{
+    startWithCommon("");
+    QComboBox* box = window().form().cmbPreset;
+    box->setCurrentIndex(2);
+    EXPECT_EQ(window().appConfig().getInt("LastPreset", -1), 2);
+    // A stored value that the slot would overwrite shows whether it ran.
+    window().appConfig().setInt("LastPreset", 2);
+    int changes = 0;
+    QObject::connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), [&] { ++changes; });
+    languageAction(QStringLiteral("ja"))->trigger();
+    EXPECT_EQ(box->currentIndex(), 2);
+    EXPECT_EQ(box->count(), 22);
+    EXPECT_EQ(window().appConfig().getInt("LastPreset", -1), 2);
+}
+
+TEST_F(Language, TriggeringJapaneseSwitchesEverythingAndWritesOnlyTheLanguage)
+{
+    startWithCommon("ProxyType=0\n");
+    // The file changed behind the window's back; memory holds a key the file lacks.
+    std::string file = readFile(m_home.commonCfg());
+    file.replace(file.find("ProxyType=0"), 11, "ProxyType=2");
+    writeFile(m_home.commonCfg(), file);
+    window().commonConfig().setString("MemoryOnly", "kept");
+
+    const QString before = window().form().actionPaste_URL->text();
+    QAction* ja = languageAction(QStringLiteral("ja"));
+    ASSERT_NE(ja, nullptr);
+    ja->trigger();
+
+    EXPECT_NE(window().form().actionPaste_URL->text(), before);
+    EXPECT_EQ(window().form().actionPaste_URL->text(),
+              QCoreApplication::translate("MainFormClass", "Paste URL"));
+    EXPECT_EQ(checkedLanguages(), QStringList{QStringLiteral("日本語")});
+    // The six code-made texts.
+    const QList<QAction*> settings = window().settingsMenu()->actions();
+    QStringList settingTexts;
+    for (QAction* a : settings)
+        settingTexts << a->text();
+    EXPECT_TRUE(settingTexts.contains(QStringLiteral("自動ダウンロード")));
+    EXPECT_TRUE(settingTexts.contains(QStringLiteral("更新を確認")));
+    EXPECT_TRUE(settingTexts.contains(QStringLiteral("設定")));
+    EXPECT_EQ(window().form().menuFile->title(), QStringLiteral("&ファイル"));
+    EXPECT_EQ(window().form().lblCopyPasteLinkHere->text(), mainText("Copy %1 link and paste it here").arg("YouTube"));
+    EXPECT_NE(window().form().lblCopyPasteLinkHere->text(), QStringLiteral("Copy YouTube link and paste it here"));
+    EXPECT_EQ(window().form().actionChangeAccount->text(), QStringLiteral("YouTube アカウントを切り替え"));
+    EXPECT_EQ(presetTexts().first(), mainText("Download"));
+    EXPECT_NE(presetTexts().first(), QStringLiteral("Download"));
+
+    ASSERT_NE(g_listViewSink, nullptr);
+    EXPECT_EQ(g_listViewSink->language(), "ja");
+
+    const auto onDisk = readCfg(m_home.commonCfg());
+    EXPECT_EQ(onDisk.at("Language"), "ja");
+    EXPECT_EQ(onDisk.at("ProxyType"), "2");
+    EXPECT_EQ(onDisk.at("MemoryOnly"), "kept");
+    EXPECT_EQ(window().commonConfig().getString("ProxyType", ""), "0");
+}
+
+TEST_F(Language, UnknownStoredLanguageIsKeptAndLogged)
+{
+    startWithCommon("Language=xx\n");
+    EXPECT_NE(logText().find("translate error"), std::string::npos);
+    EXPECT_EQ(readCfg(m_home.commonCfg()).at("Language"), "xx");
+    EXPECT_TRUE(checkedLanguages().isEmpty());
+    EXPECT_EQ(window().form().menuFile->title(), QStringLiteral("&File"));
+}
+
+TEST_F(Language, SwitchAskedByOwnName)
+{
+    startWithCommon("");
+    struct Case {
+        QString name;
+        std::string code;
+    };
+    const Case cases[] = {{QStringLiteral("Deutsch"), "de"},
+                          {QStringLiteral("Klingon"), "en"},
+                          {QStringLiteral("日本語"), "ja"},
+                          {QString(), "en"}};
+    for (const Case& c : cases) {
+        int rc = -1;
+        ASSERT_TRUE(QMetaObject::invokeMethod(m_start.window, "switchOptionsLanguage",
+                                              Qt::DirectConnection, Q_RETURN_ARG(int, rc),
+                                              Q_ARG(QString, c.name)));
+        EXPECT_EQ(rc, 0);
+        EXPECT_EQ(window().commonConfig().getString("Language", ""), c.code) << c.name.toStdString();
+        EXPECT_EQ(window().languageCodeFromName(c.name).toStdString(), c.code);
+    }
+}
+
+// The options window as the Settings action opens it.
+class OptionsLaunch : public Language {
+protected:
+    void SetUp() override
+    {
+        Language::SetUp();
+        Options::dialogs().chooseFolder = [this](QWidget*, const QString&, const QString&) {
+            ++m_folderAsks;
+            return m_folderAnswer;
+        };
+        Options::dialogs().warn = [](QWidget*, const QString&) {};
+    }
+    void TearDown() override
+    {
+        Options::dialogs() = Options::SDialogs();
+        Language::TearDown();
+    }
+    Options* open()
+    {
+        window().form().actionOptions->trigger();
+        Options* options = window().optionsForm();
+        EXPECT_NE(options, nullptr);
+        if (options) {
+            EXPECT_TRUE(waitFor([&] { return options->isVisible(); }, 2000));
+        }
+        return options;
+    }
+    void escape(Options* options)
+    {
+        QTest::keyClick(options, Qt::Key_Escape);
+        EXPECT_TRUE(waitFor([&] { return !options->isVisible(); }, 2000));
+    }
+    int m_folderAsks = 0;
+    QString m_folderAnswer;
+};
+
+TEST_F(OptionsLaunch, OpensOnceWithTheMetaMapAndIsApplicationModal)
+{
+    startWithCommon("Language=de\n");
+    const auto meta = window().optionsMetaMap();
+    EXPECT_EQ(meta.at("MaxValueNumberOfConnections"), "30");
+    EXPECT_EQ(meta.at("MaxNameLength"), "1024");
+    EXPECT_EQ(meta.at("DefaultFormat"),
+              "4320p 8K\t2160p 4K\t1440p HD\t1080p HD\t720p HD\t480p\t360p\taudio");
+    EXPECT_EQ(meta.at("NativeLanguageName"), "Deutsch");
+    EXPECT_EQ(meta.at("Show_AlwaysConvertToMp3"), "0");
+    EXPECT_EQ(QString::fromStdString(meta.at("Language")).split('=').size(), 23);
+    EXPECT_EQ(meta.size(), 6u);
+
+    Options* first = open();
+    ASSERT_NE(first, nullptr);
+    auto* frame = dynamic_cast<QWidget*>(window().optionsFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(first->windowIcon().isNull(), false);
+    escape(first);
+    Options* second = open();
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(window().optionsFrame(), dynamic_cast<CBaseFrameDecorator*>(frame));
+    EXPECT_EQ(window().findChildren<Options*>().size(), 1);
+    escape(second);
+}
+
+TEST_F(OptionsLaunch, AChangedControlIsSavedOnEscapeAndShownAtTheNextOpening)
+{
+    startWithCommon("", "SkipDownloading=0\nNumberOfConnections=10\n");
+    Options* options = open();
+    ASSERT_NE(options, nullptr);
+    Ui_options& form = *options->ui();
+    EXPECT_FALSE(form.SkipDownloading->isChecked());
+    form.SkipDownloading->click();
+    form.NumberOfConnections->setValue(7);
+    escape(options);
+
+    const auto onDisk = readCfg(m_home.appCfg());
+    EXPECT_EQ(onDisk.at("SkipDownloading"), "1");
+    EXPECT_EQ(onDisk.at("NumberOfConnections"), "7");
+    EXPECT_TRUE(window().appConfig().getBool("SkipDownloading", false));
+
+    options = open();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->ui()->SkipDownloading->isChecked());
+    EXPECT_EQ(options->ui()->NumberOfConnections->value(), 7);
+    escape(options);
+}
+
+TEST_F(OptionsLaunch, CancelledFolderChooserKeepsTheOutputFolder)
+{
+    startWithCommon("");
+    Options* options = open();
+    ASSERT_NE(options, nullptr);
+    m_folderAnswer.clear();
+    options->ui()->btnBrouseOutFolder->click();
+    EXPECT_EQ(m_folderAsks, 1);
+    escape(options);
+    EXPECT_EQ(readCfg(m_home.appCfg()).at("OutputFolder"), m_out);
+}
+
+TEST_F(OptionsLaunch, LanguageFromTheOptionsReachesTheMainWindowAndKeepsTheWindow)
+{
+    startWithCommon("");
+    Options* options = open();
+    ASSERT_NE(options, nullptr);
+    options->ui()->NamePrefix->setText(QStringLiteral("kept-"));
+    QComboBox* language = options->ui()->Language;
+    const int ja = language->findText(QStringLiteral("日本語"));
+    ASSERT_GE(ja, 0);
+    language->setCurrentIndex(ja);
+
+    EXPECT_EQ(window().optionsForm(), options);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_EQ(checkedLanguages(), QStringList{QStringLiteral("日本語")});
+    EXPECT_EQ(readCfg(m_home.commonCfg()).at("Language"), "ja");
+    EXPECT_EQ(window().form().menuFile->title(), QStringLiteral("&ファイル"));
+    EXPECT_EQ(options->ui()->NamePrefix->text(), QStringLiteral("kept-"));
+    escape(options);
+
+    // A later switch from the Language menu discards the window; the next one is new.
+    QPointer<Options> old(options);
+    languageAction(QStringLiteral("de"))->trigger();
+    EXPECT_EQ(window().optionsForm(), nullptr);
+    EXPECT_TRUE(waitFor([&] { return old.isNull(); }, 2000));
+    Options* fresh = open();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->ui()->Language->currentText(), QStringLiteral("Deutsch"));
+    escape(fresh);
+}
+
+TEST_F(OptionsLaunch, AutoDownloadTogglesTheKeyAndBothIconsUnsaved)
+{
+    startWithCommon("");
+    QAction* settingsAction = window().settingsMenu()->actions().first();
+    const std::string before = readFile(m_home.appCfg());
+    window().form().actionAutodownload->trigger();
+    EXPECT_TRUE(window().appConfig().getBool("AutoDownload", false));
+    EXPECT_FALSE(window().form().actionAutodownload->icon().isNull());
+    EXPECT_FALSE(settingsAction->icon().isNull());
+    settingsAction->trigger();
+    EXPECT_FALSE(window().appConfig().getBool("AutoDownload", true));
+    EXPECT_TRUE(window().form().actionAutodownload->icon().isNull());
+    EXPECT_TRUE(settingsAction->icon().isNull());
+    EXPECT_EQ(readFile(m_home.appCfg()), before);
+}
+
+TEST_F(OptionsLaunch, ListViewTuningSlots)
+{
+    startWithCommon("");
+    for (uint32_t id = 1; id <= 3; ++id)
+        addDetected(id);
+    struct Case {
+        int value;
+        size_t left;
+    };
+    // Negative counts as the largest; larger removes nothing; smaller cuts from the end.
+    for (const Case& c : {Case{-5, 3}, Case{200001, 3}, Case{5, 3}, Case{2, 2}, Case{0, 0}}) {
+        QMetaObject::invokeMethod(m_start.window, "onUiItemCountChanged", Qt::DirectConnection,
+                                  Q_ARG(int, c.value));
+        EXPECT_EQ(window().items().size(), c.left) << c.value;
+    }
+
+    auto* area = static_cast<CScrollAreaEx*>(window().form().scrollArea);
+    const int interval = area->scrollInterval();
+    for (int ignored : {1000, -1}) {
+        QMetaObject::invokeMethod(m_start.window, "onUiDelayToUpdateViewChanged",
+                                  Qt::DirectConnection, Q_ARG(int, ignored));
+        EXPECT_EQ(area->scrollInterval(), interval) << ignored;
+    }
+    QMetaObject::invokeMethod(m_start.window, "onUiDelayToUpdateViewChanged", Qt::DirectConnection,
+                              Q_ARG(int, 999));
+    EXPECT_EQ(area->scrollInterval(), 999);
+}
+
+} // namespace
