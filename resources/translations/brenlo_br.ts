@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>Sua versão está atualizada</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>O download da atualização começa em </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Aguarde</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>A nova versão foi baixada. Ela será instalada depois de reiniciar</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Reiniciar agora?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Baixando...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>ERRO: falha no download!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Baixar atualização</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Aguarde alguns minutos até que a atualização seja baixada.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>您的版本已是最新</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>更新将在以下秒数后开始下载: </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>请稍候</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>新版本已下载，将在重启后安装</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>立即重启?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>正在下载...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>错误: 下载失败!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>下载更新</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>请等待几分钟，直到更新下载完成。</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>Ihre Version ist aktuell</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>Der Download des Updates beginnt in </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>Die neue Version wurde heruntergeladen. Sie wird nach einem Neustart installiert</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>FEHLER: Download fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Update herunterladen</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Bitte warten Sie einige Minuten, bis das Update heruntergeladen ist.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

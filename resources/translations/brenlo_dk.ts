@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>Din version er opdateret</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>Download af opdateringen starter om </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Vent venligst</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>Den nye version er hentet. Den installeres ved næste genstart</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Genstart nu?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Henter...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>FEJL: download mislykkedes!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Hent opdatering</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Vent et par minutter, til opdateringen er hentet.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>Su versión está actualizada</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>La descarga de la actualización empieza en </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Espere, por favor</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>Se ha descargado la nueva versión. Se instalará al reiniciar</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>¿Reiniciar ahora?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>ERROR: ¡la descarga ha fallado!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Descargar actualización</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Espere unos minutos hasta que se descargue la actualización.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>Versiosi on ajan tasalla</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>Päivityksen lataus alkaa: </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Odota</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>Uusi versio on ladattu. Se asennetaan uudelleenkäynnistyksen jälkeen</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Käynnistetäänkö uudelleen nyt?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Ladataan...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>VIRHE: lataus epäonnistui!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Lataa päivitys</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Odota muutama minuutti, kunnes päivitys on ladattu.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

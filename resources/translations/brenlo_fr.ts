@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>Votre version est à jour</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>Le téléchargement de la mise à jour commence dans </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>La nouvelle version a été téléchargée. Elle sera installée au redémarrage</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Redémarrer maintenant ?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Téléchargement...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>ERREUR : échec du téléchargement !</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Télécharger la mise à jour</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Veuillez patienter quelques minutes, le temps que la mise à jour soit téléchargée.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>Η έκδοσή σας είναι ενημερωμένη</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>Η λήψη της ενημέρωσης ξεκινά σε </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Περιμένετε</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>Η νέα έκδοση λήφθηκε. Θα εγκατασταθεί μετά την επανεκκίνηση</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Επανεκκίνηση τώρα;</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Λήψη...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>ΣΦΑΛΜΑ: η λήψη απέτυχε!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Λήψη ενημέρωσης</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Περιμένετε λίγα λεπτά μέχρι να ολοκληρωθεί η λήψη της ενημέρωσης.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

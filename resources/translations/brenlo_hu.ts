@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>Az Ön verziója naprakész</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>A frissítés letöltése ennyi idő múlva indul: </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Kérjük, várjon</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>Az új verzió letöltődött. Újraindítás után települ</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Újraindítja most?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Letöltés...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>HIBA: a letöltés nem sikerült!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Frissítés letöltése</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Kérjük, várjon néhány percet, amíg a frissítés letöltődik.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>La tua versione è aggiornata</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>Il download dell&apos;aggiornamento inizia tra </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Attendere</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>La nuova versione è stata scaricata. Verrà installata al riavvio</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Riavviare ora?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Download in corso...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>ERRORE: download non riuscito!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Scarica aggiornamento</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Attendi qualche minuto, finché l&apos;aggiornamento non è stato scaricato.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>お使いのバージョンは最新です</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>アップデートのダウンロード開始まで: </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>お待ちください</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>新しいバージョンをダウンロードしました。再起動後にインストールされます</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>今すぐ再起動しますか?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>ダウンロード中...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>エラー: ダウンロードに失敗しました!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>アップデートのダウンロード</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>アップデートのダウンロードが終わるまで数分お待ちください。</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>Uw versie is up-to-date</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>Het downloaden van de update begint over </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Even geduld</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>De nieuwe versie is gedownload. Deze wordt na een herstart geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Nu opnieuw starten?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Bezig met downloaden...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>FOUT: downloaden mislukt!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Update downloaden</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Wacht een paar minuten tot de update is gedownload.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

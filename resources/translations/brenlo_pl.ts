@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>Twoja wersja jest aktualna</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>Pobieranie aktualizacji rozpocznie się za </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Proszę czekać</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>Nowa wersja została pobrana. Zostanie zainstalowana po ponownym uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Uruchomić ponownie teraz?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Pobieranie...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>BŁĄD: pobieranie nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Pobierz aktualizację</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Poczekaj kilka minut, aż aktualizacja zostanie pobrana.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

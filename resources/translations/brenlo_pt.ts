@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>A sua versão está atualizada</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>A transferência da atualização começa dentro de </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Aguarde</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>A nova versão foi transferida. Será instalada depois de reiniciar</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Reiniciar agora?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>A transferir...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>ERRO: a transferência falhou!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Transferir atualização</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Aguarde alguns minutos até a atualização ser transferida.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

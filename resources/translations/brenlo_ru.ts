@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>У вас последняя версия</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>Загрузка обновления начнётся через </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Подождите</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>Новая версия загружена. Она будет установлена после перезапуска</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Перезапустить сейчас?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>ОШИБКА: не удалось загрузить!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Загрузка обновления</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Подождите несколько минут, пока загрузится обновление.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>V redu</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>Vaša različica je posodobljena</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>Prenos posodobitve se začne čez </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Počakajte</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>Nova različica je prenesena. Namestila se bo po ponovnem zagonu</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Ponovno zaženem zdaj?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Prenašanje...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>NAPAKA: prenos ni uspel!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Prenesi posodobitev</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Počakajte nekaj minut, da se posodobitev prenese.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

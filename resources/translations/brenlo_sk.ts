@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>Vaša verzia je aktuálna</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>Sťahovanie aktualizácie sa začne o </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Čakajte, prosím</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>Nová verzia bola stiahnutá. Nainštaluje sa po reštarte</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Reštartovať teraz?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Sťahuje sa...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>CHYBA: sťahovanie zlyhalo!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Stiahnuť aktualizáciu</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Počkajte niekoľko minút, kým sa aktualizácia stiahne.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>Din version är aktuell</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>Hämtningen av uppdateringen börjar om </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Vänta</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>Den nya versionen har hämtats. Den installeras efter omstart</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Starta om nu?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Hämtar...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>FEL: hämtningen misslyckades!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Hämta uppdatering</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Vänta några minuter tills uppdateringen har hämtats.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>ตกลง</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>เวอร์ชันของคุณเป็นเวอร์ชันล่าสุดแล้ว</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>จะเริ่มดาวน์โหลดอัปเดตใน </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>โปรดรอสักครู่</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>ดาวน์โหลดเวอร์ชันใหม่แล้ว จะติดตั้งหลังจากรีสตาร์ท</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>รีสตาร์ทตอนนี้หรือไม่?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>กำลังดาวน์โหลด...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>ข้อผิดพลาด: ดาวน์โหลดไม่สำเร็จ!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>ดาวน์โหลดอัปเดต</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>โปรดรอสักครู่จนกว่าจะดาวน์โหลดอัปเดตเสร็จ</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>Sürümünüz güncel</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>Güncellemenin indirilmesi şu kadar sonra başlıyor: </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Lütfen bekleyin</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>Yeni sürüm indirildi. Yeniden başlatmanın ardından yüklenecek</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Şimdi yeniden başlatılsın mı?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>İndiriliyor...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>HATA: indirme başarısız oldu!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Güncellemeyi indir</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Güncelleme indirilene kadar lütfen birkaç dakika bekleyin.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

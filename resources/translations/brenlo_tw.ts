@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>您的版本已是最新</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>更新將於以下秒數後開始下載: </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>請稍候</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>新版本已下載，將於重新啟動後安裝</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>立即重新啟動?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>正在下載...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>錯誤: 下載失敗!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>下載更新</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>請稍候幾分鐘，直到更新下載完成。</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

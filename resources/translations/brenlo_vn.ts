@@ -423,6 +423,42 @@
         <source>OK</source>
         <translation>Đồng ý</translation>
     </message>
+    <message>
+        <source>Your version is up to date</source>
+        <translation>Phiên bản của bạn là mới nhất</translation>
+    </message>
+    <message>
+        <source>Update download starts in </source>
+        <translation>Bản cập nhật sẽ bắt đầu tải sau </translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Vui lòng chờ</translation>
+    </message>
+    <message>
+        <source>New version has been downloaded. It will be installed after restart</source>
+        <translation>Đã tải xong phiên bản mới. Phiên bản này sẽ được cài đặt sau khi khởi động lại</translation>
+    </message>
+    <message>
+        <source>Restart Now?</source>
+        <translation>Khởi động lại ngay?</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Đang tải...</translation>
+    </message>
+    <message>
+        <source>ERROR: download failed!</source>
+        <translation>LỖI: tải xuống thất bại!</translation>
+    </message>
+    <message>
+        <source>Download Update</source>
+        <translation>Tải bản cập nhật</translation>
+    </message>
+    <message>
+        <source>Please wait a few minutes until the update is downloaded.</source>
+        <translation>Vui lòng chờ vài phút cho đến khi tải xong bản cập nhật.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

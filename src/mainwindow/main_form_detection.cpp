@@ -1,6 +1,6 @@
 // Detection results from the engine: a detected video or playlist entry (automatic
-// download, the cover beside the file, the playlist's picture collage), a playlist whose
-// entries are all detected, and download progress.
+// download, the cover beside the file, the playlist's picture collage), and a playlist whose
+// entries are all detected.
 #include "mainwindow/main_form.h"
 
 #include <QFile>

@@ -282,8 +282,9 @@ void MainForm::on_addButtonClicked(bool show_dialog)
 
 void MainForm::onClipboardChanged()
 {
-    // A text copied twice in a row arrives once; a third copy counts again.
-    static QString lastText;
+    // A text copied twice in a row arrives once; a third copy counts again. The window's
+    // own copies (copy title, copy URL) count as seen.
+    QString& lastText = m_lastClipboardText;
     const QString text = m_clipboard ? m_clipboard->text(QClipboard::Clipboard) : QString();
     if (text.isEmpty())
         return;

@@ -8,11 +8,13 @@
 #include <QMenu>
 #include <QSignalMapper>
 
+#include "engine/download_helper.h"
 #include "foundation/log.h"
 #include "frame/base_frame_decorator.h"
 #include "language/translators.h"
 #include "listview/list_view_sink.h"
 #include "online/advertisement_banner.h"
+#include "zorvat/zorvat.h"
 
 namespace {
 
@@ -119,6 +121,9 @@ void MainForm::onSwitchLanguage(QString param)
         SAFFREL_LOG(7, "MainForm") << "translate error";
 
     fillPresetCombo();
+    // The refill chose "LastPreset" without the box's slot; the helper was made before the
+    // box was filled, so it learns the chosen preset here.
+    handPresetToDownloadHelper();
     retranslateTexts();
     ui.retranslateUi(this);
     refreshListView(2);
@@ -141,6 +146,15 @@ void MainForm::onSwitchLanguage(QString param)
 
     if (!m_optionsLanguageSwitch && m_optionsForm)
         discardOptionsForm();
+}
+
+void MainForm::handPresetToDownloadHelper()
+{
+    Tier0::TSmartPtr<Zorvat::IPreset> preset;
+    if (getCurrentPreset(preset) != 0 || !preset)
+        return;
+    getDownloadHelper()->setConversionPreset(preset);
+    m_handedPreset = preset;
 }
 
 void MainForm::saveLanguageSetting()

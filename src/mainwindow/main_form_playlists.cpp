@@ -2,6 +2,8 @@
 // video, and the playlist window opened over the main window.
 #include "mainwindow/main_form.h"
 
+#include "listview/app_ctx_menu.h"
+
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -250,10 +252,8 @@ void MainForm::fetchPlaylistPicture(const SpSItem& playlist)
     auto probe = createSItemWithId(playlist->id);
     {
         auto lock = playlist->lock();
-        if (playlist->imageUrl.empty()) {
-            playlist->imagePath.clear();
+        if (playlist->imageUrl.empty())
             return;
-        }
         probe->imageUrl = playlist->imageUrl;
         probe->cookies = playlist->cookies;
     }
@@ -274,16 +274,19 @@ void MainForm::fetchPlaylistPicture(const SpSItem& playlist)
             [window, weak, path]() {
                 SpSItem listed;
                 const SpSItem playlist = weak.lock();
-                const bool kept = playlist && window->getItemById(playlist->id, listed) >= 0
-                                  && listed == playlist;
+                bool kept = playlist && window->getItemById(playlist->id, listed) >= 0
+                            && listed == playlist;
+                if (kept) {
+                    // A collage of the entries' pictures made meanwhile stays.
+                    auto lock = playlist->lock();
+                    kept = playlist->imagePath.isEmpty();
+                    if (kept)
+                        playlist->imagePath = path;
+                }
                 if (!kept) {
                     if (!path.isEmpty())
                         QFile::remove(path);
                     return;
-                }
-                {
-                    auto lock = playlist->lock();
-                    playlist->imagePath = path;
                 }
                 window->refreshListView(2);
             },
@@ -332,7 +335,11 @@ void MainForm::showPlaylistForm(SpSItem item)
     m_playlistForm->setMinimumSize(minimumSize());
     m_playlistForm->resize(width(), height());
     m_playlistForm->setPlaylist(item, freeBytes);
+    m_playlistForm->setContextMenuRunner(&CAppCtxMenu::run);
     connect(m_playlistForm, SIGNAL(on_close()), this, SLOT(on_playlistClosed()));
+    // The main window stays usable while the playlist window is open; the frames' forms
+    // are application-modal by default.
+    m_playlistFrame->hostWidget()->setWindowModality(Qt::NonModal);
     m_playlistFrame->showForm(false);
 }
 

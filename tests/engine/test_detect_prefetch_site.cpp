@@ -23,13 +23,7 @@ namespace {
 using enginetest::addLinkItem;
 using enginetest::Event;
 using enginetest::SignalRecorder;
-
-std::string videoPage(const std::string& title)
-{
-    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>\n"
-           "<video controls poster=\"../media/poster.jpg\"><source src=\"../media/av.mp4\" "
-           "type=\"video/mp4\"></video>\n</body></html>\n";
-}
+using testfiles::videoPage;
 
 class DetectPrefetchSite : public testfiles::MediaSuite {
 protected:

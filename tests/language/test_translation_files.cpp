@@ -38,7 +38,7 @@ bool keptInLanguage(const char* code, const QString& source)
         {"de", {QStringLiteral("Tags"), QStringLiteral("Port"), QStringLiteral("Downloads")}},
         {"es", {QStringLiteral("General"), QStringLiteral("Error")}},
         {"fr", {QStringLiteral("Options"), QStringLiteral("Tags"), QStringLiteral("Port")}},
-        {"it", {QStringLiteral("Output"), QStringLiteral("Password")}},
+        {"it", {QStringLiteral("Output"), QStringLiteral("Password"), QStringLiteral("File")}},
         {"hu", {QStringLiteral("Port")}},
         {"nl", {QStringLiteral("Tags"), QStringLiteral("Downloads"), QStringLiteral("Help")}},
         {"pl", {QStringLiteral("Port")}},

@@ -21,6 +21,7 @@
 #include "listview/scroll_area_ex.h"
 #include "main_form_fixture.h"
 #include "options/options.h"
+#include "zorvat/preset.h"
 #include "ui_options.h"
 
 using namespace mwtest;
@@ -166,6 +167,32 @@ TEST_F(Language, SwitchKeepsTheChosenPresetWithoutRunningItsSlot)
     EXPECT_EQ(box->currentIndex(), 2);
     EXPECT_EQ(box->count(), 22);
     EXPECT_EQ(window().appConfig().getInt("LastPreset", -1), 2);
+}
+
+// The helper was made before the box was filled: after a start it must hold the preset the
+// box shows, or an MP3 choice would download unconverted.
+TEST_F(Language, AStartHandsTheStoredPresetToTheDownloadingHelper)
+{
+    struct Case {
+        const char* stored;
+        int index;
+        const char* category;
+        const char* name;
+    };
+    const Case cases[] = {{"LastPreset=2\n", 2, "MP3", "Lame Insane quality 320 Kbps"},
+                          {"LastPreset=99\n", 0, "ORIGINAL", "Download"},
+                          {"LastPreset=-1\n", 0, "ORIGINAL", "Download"},
+                          {"", 0, "ORIGINAL", "Download"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        startWithCommon("", c.stored);
+        EXPECT_EQ(window().form().cmbPreset->currentIndex(), c.index);
+        ASSERT_TRUE(window().handedPreset());
+        EXPECT_STREQ(window().handedPreset()->getAttr()->category, c.category);
+        EXPECT_STREQ(window().handedPreset()->getAttr()->name, c.name);
+        m_start.frame.reset();
+        m_start.window = nullptr;
+    }
 }
 
 TEST_F(Language, TriggeringJapaneseSwitchesEverythingAndWritesOnlyTheLanguage)

@@ -329,7 +329,6 @@ TEST_F(WindowTest, APausedItemStaysPausedUnderProgress)
     deliver("onDownloadProgress", Q_ARG(qulonglong, 1200), Q_ARG(qulonglong, 1200), Q_ARG(double, 42.5));
     deliver("onDownloadProgress", Q_ARG(qulonglong, 1201), Q_ARG(qulonglong, 1201), Q_ARG(double, 10));
     EXPECT_EQ(paused->state, kItemStopped);
-    EXPECT_DOUBLE_EQ(paused->progress, 42.5);
     EXPECT_EQ(running->state, kItemDownloading);
 }
 

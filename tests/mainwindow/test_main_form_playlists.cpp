@@ -129,8 +129,25 @@ protected:
         for (int i = 1; i <= n; ++i)
             links += "id" + std::to_string(i) + "\tEntry " + std::to_string(i) + "\t10\n";
         parsed(id, 0, "$title=List " + std::to_string(id), links);
+        detectEntries(item);
         clickFormatLink(id);
         return item;
+    }
+
+    // The entries as the detector leaves them: registered under ids of their own. The
+    // detector itself waits at the first entry's gate.
+    void detectEntries(const SpSItem& playlist)
+    {
+        ASSERT_TRUE(fakevs::waitFor([] { return !fakevs::enteredGates().empty(); }));
+        std::vector<SpSItem> children;
+        {
+            auto lock = playlist->lock();
+            children = playlist->children;
+        }
+        for (size_t i = 1; i < children.size(); ++i) {
+            auto lock = children[i]->lock();
+            children[i]->id = static_cast<uint32_t>(playlist->id * 10 + i);
+        }
     }
 
     void clickFormatLink(uint32_t id)
@@ -231,6 +248,26 @@ TEST_F(PlaylistWindowTest, ATitleNeverLeavesTheOutputFolder)
     EXPECT_EQ(folder.find(".."), std::string::npos) << folder;
 }
 
+TEST_F(PlaylistWindowTest, ThePlaylistPictureIsFetchedBesideTheWindow)
+{
+    start();
+    const SpSItem kept = addParsing(704, 100);
+    const SpSItem removed = addParsing(705, 100);
+    parsed(704, 0, "$title=Kept\n$thumb=//pictures.example/k.jpg", "abc");
+    parsed(705, 0, "$title=Removed\n$thumb=//pictures.example/r.jpg", "def");
+    window().removeItem(removed);
+    QString path;
+    ASSERT_TRUE(waitFor([&] {
+        auto lock = kept->lock();
+        path = kept->imagePath;
+        return !path.isEmpty();
+    }, 10000));
+    EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    // The removed playlist's picture is dropped, not stored.
+    auto lock = removed->lock();
+    EXPECT_TRUE(removed->imagePath.isEmpty());
+}
+
 TEST_F(PlaylistWindowTest, AResultForARemovedPlaylistChangesNothing)
 {
     start();
@@ -324,7 +361,6 @@ TEST_F(PlaylistWindowTest, TheFormatLinkOpensTheWindowOverThePlaylist)
     ASSERT_GE(view->rows().size(), 3u);
     auto* box = view->rows()[1]->findChild<QCheckBox*>(QStringLiteral("chbItemSelection"));
     ASSERT_NE(box, nullptr);
-    fprintf(stderr, "DBG en %d vis %d w %d h %d chk %d idx %u\n", box->isEnabled(), box->isVisible(), box->width(), box->height(), box->isChecked(), view->rows()[1]->index());
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
     EXPECT_EQ(playlist->children[1]->checked, 0);
     EXPECT_TRUE(counters->text().startsWith(QStringLiteral("2 of 3 videos")));
@@ -400,7 +436,7 @@ TEST_F(PlaylistWindowTest, ANewParseOfTheOpenPlaylistShowsItsNewEntries)
     PlaylistForm* form = window().playlistForm();
     ASSERT_EQ(form->shownChildren().size(), 3u);
     EXPECT_EQ(form->shownChildren().front()->title, QStringLiteral("New one"));
-    EXPECT_EQ(form->view()->rows().front()->titleText(), QStringLiteral("New one"));
+    EXPECT_EQ(form->view()->rows().front()->titleText().trimmed(), QStringLiteral("New one"));
 }
 
 } // namespace

@@ -141,7 +141,8 @@ TEST_F(StartUp, ShowsTheWindowWithItsMenusInsideTheFrame)
     QStringList titles;
     for (QAction* a : ui.menuBar->actions())
         titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"File", "Downloads", "Tools", "Help"}));
+    // The File menu's mnemonic is set with the language; the word follows it at once.
+    EXPECT_EQ(titles, (QStringList{"&File", "Downloads", "Tools", "Help"}));
 
     struct Shown {
         const char* name;

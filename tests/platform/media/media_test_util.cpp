@@ -87,6 +87,21 @@ std::vector<std::string> listFolder(const std::string& folder)
     return names;
 }
 
+std::string absolutePlaylist(const std::string& text, const std::string& baseUrl)
+{
+    std::istringstream in(text);
+    std::ostringstream out;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line[0] != '#' && line.find("://") == std::string::npos)
+            line = baseUrl + "/" + line;
+        else if (const size_t uri = line.find("URI=\""); uri != std::string::npos)
+            line.insert(uri + 5, baseUrl + "/");
+        out << line << "\n";
+    }
+    return out.str();
+}
+
 SProbe probe(const std::string& path)
 {
     SProbe p;

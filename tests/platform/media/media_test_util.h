@@ -32,6 +32,9 @@ std::string readFile(const std::string& path);
 bool writeFile(const std::string& path, const std::string& text);
 // Names in a folder (no "." and ".."), sorted.
 std::vector<std::string> listFolder(const std::string& folder);
+// An HLS playlist as the download layer saves it: every relative URI (a segment line or a
+// URI="..." attribute) made absolute against baseUrl, the folder the playlist came from.
+std::string absolutePlaylist(const std::string& text, const std::string& baseUrl);
 
 struct SProbe {
     bool ok = false;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 
 #include "hls_io.h"
@@ -16,28 +15,11 @@
 #include "testsite/test_site.h"
 
 using namespace std::chrono_literals;
+using mediatest::absolutePlaylist;
 using mediatest::CRecordingDelegate;
 using EEvent = CRecordingDelegate::EEvent;
 
 namespace {
-
-// Rewrites a playlist as the download layer saves it: every relative URI made absolute
-// against the folder the playlist came from.
-std::string absolutePlaylist(const std::string& text, const std::string& baseUrl)
-{
-    std::istringstream in(text);
-    std::ostringstream out;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line[0] != '#' && line.find("://") == std::string::npos) {
-            line = baseUrl + "/" + line;
-        } else if (const size_t uri = line.find("URI=\""); uri != std::string::npos) {
-            line.insert(uri + 5, baseUrl + "/");
-        }
-        out << line << "\n";
-    }
-    return out.str();
-}
 
 class CHlsFixture : public ::testing::Test {
 protected:

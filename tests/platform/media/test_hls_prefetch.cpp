@@ -9,7 +9,6 @@
 
 #include <cstring>
 #include <functional>
-#include <sstream>
 
 #include "hls_io.h"
 #include "hls_playlist.h"
@@ -24,23 +23,8 @@ using mediatest::CRecordingDelegate;
 
 namespace {
 
+using mediatest::absolutePlaylist;
 using mediatest::packetList;
-
-// The playlist as the download layer saves it: every relative URI made absolute.
-std::string absolutePlaylist(const std::string& text, const std::string& baseUrl)
-{
-    std::istringstream in(text);
-    std::ostringstream out;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line[0] != '#' && line.find("://") == std::string::npos)
-            line = baseUrl + "/" + line;
-        else if (const size_t uri = line.find("URI=\""); uri != std::string::npos)
-            line.insert(uri + 5, baseUrl + "/");
-        out << line << "\n";
-    }
-    return out.str();
-}
 
 class CHlsPrefetchFixture : public ::testing::Test {
 protected:

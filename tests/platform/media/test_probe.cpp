@@ -59,14 +59,6 @@ TEST_P(ProbeIds, ContainerAndCodecs)
     }
 }
 
-const std::vector<std::string> kH264 = {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
-
-std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Files, ProbeIds,
     ::testing::Values(

@@ -137,14 +137,6 @@ TEST_P(TaggerContainers, TitleCommentAndCoverReadBack)
     EXPECT_EQ(mediatest::readFile(input), before);
 }
 
-const std::vector<std::string> kH264 = {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
-
-std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Containers, TaggerContainers,
     ::testing::Values(TagCase{"mp4", "clip.mp4", with(kH264, {"-c:a", "aac"}), true, 1},

@@ -41,4 +41,14 @@ inline std::vector<std::string> join(std::initializer_list<std::vector<std::stri
     return all;
 }
 
+// The picture encoder options for a clip every reader can decode.
+inline const std::vector<std::string> kH264 = {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
+
+// a followed by b.
+inline std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 } // namespace clips

@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include "foundation/data_buff.h"
+#include "media_suite.h"
 #include "testsite/test_site.h"
 #include "videosite/dlhpr.h"
 #include "videosite/error_codes.h"
@@ -20,15 +21,9 @@ namespace {
 
 using testsite::TestMediaFiles;
 
-class DlhprSite : public ::testing::Test {
+class DlhprSite : public testfiles::MediaSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_folder = testsite::makeTempFolder("dlhpr_site");
-        std::string error;
-        ASSERT_TRUE(testsite::makeTestMedia(s_folder, &error)) << error;
-    }
-    void SetUp() override { ASSERT_TRUE(m_site.start(s_folder)); }
+    void SetUp() override { ASSERT_TRUE(m_site.start(s_media)); }
 
     uint64_t addJob(const std::string& link, int* type = nullptr)
     {
@@ -92,11 +87,8 @@ protected:
     }
     static bool exists(const std::string& path) { return std::ifstream(path).good(); }
 
-    static std::string s_folder;
     testsite::CTestSite m_site;
 };
-
-std::string DlhprSite::s_folder;
 
 TEST_F(DlhprSite, MediaInformationForEachKindOfPage)
 {
@@ -149,8 +141,8 @@ TEST_F(DlhprSite, ALinkWithShellCharactersReachesYtdlpAsOneArgument)
     const std::string cwdMarker = "pwned";
     std::remove(cwdMarker.c_str());
     {
-        std::ifstream in(s_folder + "/" + TestMediaFiles::kAvMp4, std::ios::binary);
-        std::ofstream out(s_folder + "/" + name, std::ios::binary);
+        std::ifstream in(s_media + "/" + TestMediaFiles::kAvMp4, std::ios::binary);
+        std::ofstream out(s_media + "/" + name, std::ios::binary);
         out << in.rdbuf();
     }
     const auto s = detect(name);
@@ -217,7 +209,7 @@ TEST_F(DlhprSite, PageWithEmbeddedLinksListsThemOrItself)
 TEST_F(DlhprSite, RemoteSizeAndTheProxyRoute)
 {
     const std::string file = m_site.url(TestMediaFiles::kAvMp4);
-    std::ifstream local(s_folder + "/" + TestMediaFiles::kAvMp4, std::ios::binary | std::ios::ate);
+    std::ifstream local(s_media + "/" + TestMediaFiles::kAvMp4, std::ios::binary | std::ios::ate);
     uint64_t size = 1;
     ASSERT_EQ(dlhpr_getRemoteFileSize(file.c_str(), &size, nullptr), 0);
     EXPECT_EQ(size, static_cast<uint64_t>(local.tellg()));
@@ -275,7 +267,7 @@ TEST_F(DlhprSite, StreamDownloadAndPlaylistFile)
     const uint64_t id = dlhpr_download(0, m_site.url(TestMediaFiles::kAvMp4).c_str(), target.c_str(), "");
     ASSERT_NE(id, 0u);
     ASSERT_EQ(finish(id), 0);
-    EXPECT_TRUE(testsite::sameFileContent(target, s_folder + "/" + TestMediaFiles::kAvMp4));
+    EXPECT_TRUE(testsite::sameFileContent(target, s_media + "/" + TestMediaFiles::kAvMp4));
 
     // A saved HLS playlist holds absolute segment links.
     const std::string m3u8 = testsite::makeTempFolder("dlhpr_hls") + "/p.m3u8";
@@ -306,7 +298,7 @@ TEST_F(DlhprSite, DownloadsTakeThePropertiesAndObeyPauseResumeAndStop)
 {
     const int64_t size = 6 * 1024 * 1024;
     const std::string name = "transfer.bin";
-    ASSERT_TRUE(testsite::makePatternFile(s_folder + "/" + name, size));
+    ASSERT_TRUE(testsite::makePatternFile(s_media + "/" + name, size));
     const std::string folder = testsite::makeTempFolder("dlhpr_transfer");
     const std::string target = folder + "/out.mp4";
     const std::string partial = target + ".part";
@@ -342,7 +334,7 @@ TEST_F(DlhprSite, DownloadsTakeThePropertiesAndObeyPauseResumeAndStop)
     m_site.setThrottle(0);
     ASSERT_EQ(dlhpr_resumeDownload(id), 0);
     ASSERT_EQ(finish(id), 0);
-    EXPECT_TRUE(testsite::sameFileContent(target, s_folder + "/" + name));
+    EXPECT_TRUE(testsite::sameFileContent(target, s_media + "/" + name));
     EXPECT_FALSE(exists(partial));
     const auto all = m_site.requests();
     for (size_t i = requestsBefore; i < all.size(); ++i)

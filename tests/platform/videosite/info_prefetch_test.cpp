@@ -14,6 +14,7 @@
 
 #include "child_processes.h"
 #include "foundation/data_buff.h"
+#include "media_suite.h"
 #include "testsite/test_site.h"
 #include "videosite/dlhpr.h"
 #include "videosite/error_codes.h"
@@ -24,13 +25,7 @@ using Clock = std::chrono::steady_clock;
 namespace err = videosite::err;
 using testproc::noChildrenWithin;
 using testproc::runningChildren;
-
-std::string videoPage(const std::string& title)
-{
-    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>\n"
-           "<video controls poster=\"../media/poster.jpg\"><source src=\"../media/av.mp4\" "
-           "type=\"video/mp4\"></video>\n</body></html>\n";
-}
+using testfiles::videoPage;
 
 // The generic page reader names a page's video after the page title ("Page 3 (1)").
 std::string titleOf(int page)
@@ -38,23 +33,17 @@ std::string titleOf(int page)
     return "Page " + std::to_string(page) + " (1)";
 }
 
-class InfoPrefetch : public ::testing::Test {
+class InfoPrefetch : public testfiles::MediaSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_folder = testsite::makeTempFolder("info_prefetch");
-        std::string error;
-        ASSERT_TRUE(testsite::makeTestMedia(s_folder, &error)) << error;
-    }
 
     void SetUp() override
     {
-        ASSERT_TRUE(m_site.start(s_folder));
+        ASSERT_TRUE(m_site.start(s_media));
         for (int i = 1; i <= 20; ++i)
             m_site.addText(page(i), videoPage("Page " + std::to_string(i)), "text/html");
         // Every run is logged by a wrapper, so a test sees how links were shared out.
-        m_runLog = s_folder + "/runs-" + std::to_string(++s_serial) + ".log";
-        const std::string wrapper = s_folder + "/ytdlp-" + std::to_string(s_serial) + ".sh";
+        m_runLog = s_media + "/runs-" + std::to_string(++s_serial) + ".log";
+        const std::string wrapper = s_media + "/ytdlp-" + std::to_string(s_serial) + ".sh";
         std::ofstream(wrapper) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" << m_runLog << "'\nexec yt-dlp \"$@\"\n";
         ASSERT_EQ(chmod(wrapper.c_str(), 0700), 0);
         ASSERT_EQ(dlhpr_setProperty("ytdlp.path", wrapper.c_str()), 0);
@@ -112,13 +101,11 @@ protected:
         return sizes;
     }
 
-    static std::string s_folder;
     static int s_serial;
     testsite::CTestSite m_site;
     std::string m_runLog;
 };
 
-std::string InfoPrefetch::s_folder;
 int InfoPrefetch::s_serial = 0;
 
 TEST_F(InfoPrefetch, TwentyHintedLinksShareRunsAndFailuresKeepTheirOwnCodes)

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <functional>
 #include <future>
 #include <list>
 #include <map>
@@ -253,6 +254,10 @@ public:
     QString languageCodeFromName(const QString& name);
     // The preset names and "Convert to" as the translation files carry them.
     static QStringList presetTranslationSources();
+    // Gives the downloading helper the box's current preset without running the box's slot;
+    // the preset last handed is kept for the tests.
+    void handPresetToDownloadHelper();
+    const Tier0::TSmartPtr<Zorvat::IPreset>& handedPreset() const { return m_handedPreset; }
     // The options window (main_form_options_window.cpp), made at the first opening.
     int showOptionsForm();
     Options* optionsForm() const;
@@ -293,6 +298,15 @@ public:
         float remaining = 0.f;
     };
     ShownProgress shownProgress(unsigned long long id) const;
+    // The list's sorts (main_form_menu.cpp): 101 title, 102 duration, 103 size, 104 upload
+    // date; null for any other type.
+    using ItemLess = bool (*)(const SpSItem&, const SpSItem&);
+    static ItemLess sortComparator(int type);
+    static bool compareBySize(const SpSItem& a, const SpSItem& b);
+    // The save dialog of both save commands: the proposed path in, the chosen one out (empty
+    // when cancelled); tests replace it.
+    using SaveDialog = std::function<std::string(QWidget* parent, const std::string& proposed)>;
+    static void setSaveDialog(SaveDialog dialog);
     // The countdown's length in seconds (60); tests shorten it.
     static void setShutdownCountdownSeconds(int seconds);
     QWidget* shutdownDialog() const { return m_shutdownDialog; }
@@ -317,6 +331,7 @@ public:
     // Swaps the staged update in; false (logged, state 3) when it could not.
     bool installNewVersion();
     int updateState() const { return m_updateState; }
+    bool updateCheckRunning() const { return m_updateCheckRunning; }
     QMenu* versionsMenu() const { return m_versionsMenu; }
     // The installation the update replaces; tests name one, else the folder above bin/.
     void setUpdateRoot(const std::string& root) { m_updateRoot = root; }
@@ -498,6 +513,11 @@ private:
     void testShutdownCountdown();
     void closeShutdownCountdown();
     void createITunesPlaylist();
+    // The list files: where to save, and the atomic write that reports a failure.
+    std::string askSaveListPath();
+    bool writeListFile(const std::string& path, const std::string& text);
+    // Puts text on the clipboard so that the clipboard watcher does not take it as a paste.
+    void setOwnClipboardText(const QString& text);
     void finishLogCollection(bool ok, const std::string& reason, const std::string& archive);
     void openSocialPage(const std::string& base);
     // Forgets the options window and deletes it later, closing it through its frame first.
@@ -563,6 +583,7 @@ private:
     // One plain frame for every options window of the process.
     CBaseFrameDecorator* m_optionsFrame = nullptr;
     bool m_collectingLogs = false;
+    Tier0::TSmartPtr<Zorvat::IPreset> m_handedPreset;
     std::vector<SpSItem> m_items;
     std::map<uint32_t, std::vector<SpSItem>> m_originalChildOrder;
     QMenu* m_settingsMenu = nullptr;
@@ -617,4 +638,6 @@ private:
     std::map<unsigned long long, double> m_lastProgressSeen;
     std::map<unsigned long long, ShownProgress> m_shownProgress;
     time_t m_lastRemainingTime = 0;
+    // The clipboard text last seen by the watcher, or last written by the window itself.
+    QString m_lastClipboardText;
 };

@@ -1,0 +1,298 @@
+// The download list's context menu and what its entries do: copy, open, download again,
+// retry the failed entries, remove, save the list, sort (the list or the open playlist
+// window's entries), and the File menu's save command.
+#include "mainwindow/main_form.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+
+#include "foundation/config_file.h"
+#include "foundation/file_names.h"
+#include "foundation/folders.h"
+#include "foundation/log.h"
+#include "listview/app_ctx_menu.h"
+#include "listview/list_view_mgr.h"
+#include "listview/playlist_form.h"
+
+namespace {
+
+const char* const kTag = "MainForm";
+
+MainForm::SaveDialog& saveDialogSeam()
+{
+    static MainForm::SaveDialog dialog;
+    return dialog;
+}
+
+bool byTitle(const SpSItem& a, const SpSItem& b)
+{
+    return a->title < b->title;
+}
+
+bool byDuration(const SpSItem& a, const SpSItem& b)
+{
+    return a->duration.load() < b->duration.load();
+}
+
+bool byUploadDate(const SpSItem& a, const SpSItem& b)
+{
+    return static_cast<int32_t>(a->uploadDate.load()) > static_cast<int32_t>(b->uploadDate.load());
+}
+
+} // namespace
+
+// Sized entries by size; entries without a selected stream form one group after them, so
+// that the order is a strict weak ordering.
+bool MainForm::compareBySize(const SpSItem& a, const SpSItem& b)
+{
+    std::shared_ptr<StreamDef> sa, sb;
+    const bool hasA = getSelectedStreamDef(*a, sa) && sa;
+    const bool hasB = getSelectedStreamDef(*b, sb) && sb;
+    if (hasA != hasB)
+        return hasA;
+    if (!hasA)
+        return false;
+    return sa->size < sb->size;
+}
+
+MainForm::ItemLess MainForm::sortComparator(int type)
+{
+    switch (type) {
+    case 101: return &byTitle;
+    case 102: return &byDuration;
+    case 103: return &MainForm::compareBySize;
+    case 104: return &byUploadDate;
+    default: return nullptr;
+    }
+}
+
+void MainForm::setSaveDialog(SaveDialog dialog)
+{
+    saveDialogSeam() = std::move(dialog);
+}
+
+std::string MainForm::askSaveListPath()
+{
+    const QString stamp = QDateTime::currentDateTime().toString(Qt::TextDate);
+    const std::string proposed =
+        joinPath(m_appConfig.getString("OutputFolder", ""),
+                 sanitizeFileName(stamp.toStdString() + ".txt"));
+    if (saveDialogSeam())
+        return saveDialogSeam()(this, proposed);
+    return QFileDialog::getSaveFileName(this, tr("Save As"), QString::fromStdString(proposed),
+                                        QStringLiteral("List files (*.txt *.list);;All files (*.*)"))
+        .toUtf8()
+        .toStdString();
+}
+
+bool MainForm::writeListFile(const std::string& path, const std::string& text)
+{
+    if (writeStringToFile(path, text) == 0)
+        return true;
+    SAFFREL_LOG(3, kTag) << "cannot save the list to " << path;
+    prompts().inform(this, tr("Save As"),
+                     tr("The list could not be saved to %1.").arg(QString::fromStdString(path)));
+    return false;
+}
+
+void MainForm::showItemContextMenu(SpSItem item)
+{
+    CAppCtxMenu::run(this, this, item, !m_items.empty(), nullptr);
+}
+
+void MainForm::on_ContextMenuRequested(QPoint)
+{
+    showItemContextMenu(SpSItem());
+}
+
+void MainForm::setOwnClipboardText(const QString& text)
+{
+    // The clipboard watcher takes this as already seen: it is no paste of the user's.
+    m_lastClipboardText = text;
+    QApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+void MainForm::doCopyTitle(SpSItem& item)
+{
+    SAFFREL_LOG(6, kTag) << "--> doCopyTitle";
+    if (!item)
+        return;
+    QString title;
+    {
+        auto lock = item->lock();
+        title = item->title;
+    }
+    setOwnClipboardText(title);
+}
+
+void MainForm::doCopyUrl(SpSItem& item)
+{
+    if (!item)
+        return;
+    std::string url;
+    {
+        auto lock = item->lock();
+        url = item->url;
+    }
+    setOwnClipboardText(QString::fromUtf8(url.c_str()));
+}
+
+int MainForm::doDownload(const std::string& url)
+{
+    SAFFREL_LOG(6, kTag) << "--> doDownload";
+    if (url.empty())
+        return 0;
+    return addItem(url, nullptr, false, false, SpSItem(), 1);
+}
+
+void MainForm::doJumpToCurrentItem()
+{
+    SAFFREL_LOG(6, kTag) << "--> doJumpToCurrentItem";
+}
+
+void MainForm::doOpenUrl(const std::string& url)
+{
+    // Only web pages: a link of another scheme could start any program.
+    const QUrl link(QString::fromUtf8(url.c_str()), QUrl::StrictMode);
+    const QString scheme = link.scheme().toLower();
+    if (!link.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        || link.host().isEmpty()) {
+        SAFFREL_LOG(3, kTag) << "doOpenUrl | not a web link";
+        return;
+    }
+    if (m_pOpener)
+        m_pOpener->openUrl(link);
+    else
+        QDesktopServices::openUrl(link);
+}
+
+void MainForm::openOutputFolder()
+{
+    SAFFREL_LOG(6, kTag) << "--> openOutputFolder";
+    openFolderUrl();
+}
+
+void MainForm::pasteUrl()
+{
+    SAFFREL_LOG(6, kTag) << "--> pasteUrl";
+    on_addButtonClicked(true);
+}
+
+void MainForm::redownloadFailedVideo()
+{
+    SAFFREL_LOG(6, kTag) << "--> redownloadFailedVideo";
+    std::vector<std::string> links;
+    if (m_contextItemId == -1 || !m_playlistForm) {
+        for (const SpSItem& entry : m_items) {
+            if (!entry || entry->state != kItemFailed)
+                continue;
+            auto lock = entry->lock();
+            links.push_back(entry->url);
+        }
+    } else {
+        SpSItem playlist;
+        if (getItemById(static_cast<uint64_t>(m_contextItemId), playlist) >= 0 && playlist) {
+            auto lock = playlist->lock();
+            for (const SpSItem& child : playlist->children) {
+                if (!child || child->state != kItemFailed)
+                    continue;
+                auto childLock = child->lock();
+                links.push_back(child->url);
+            }
+        }
+    }
+    for (const std::string& link : links)
+        doDownload(link);
+}
+
+void MainForm::removeAll()
+{
+    SAFFREL_LOG(6, kTag) << "--> removeAll";
+    stopAll();
+    while (!m_items.empty())
+        m_items.pop_back();
+    m_removalQueue.clear();
+    if (m_pListView)
+        m_pListView->syncRows();
+    refreshListView(1);
+    onListEmptyChanged();
+}
+
+void MainForm::doRemoveItem(SpSItem& item)
+{
+    SAFFREL_LOG(6, kTag) << "--> doRemoveItem";
+    removeItem(item);
+}
+
+void MainForm::doSaveCurrentList()
+{
+    SAFFREL_LOG(6, kTag) << "--> doSaveCurrentList";
+    std::string text;
+    auto append = [&text](const SpSItem& entry) {
+        if (!entry)
+            return;
+        auto lock = entry->lock();
+        text += entry->url;
+        text += '\n';
+    };
+    SpSItem playlist;
+    if (m_contextItemId != -1 && m_playlistForm
+        && getItemById(static_cast<uint64_t>(m_contextItemId), playlist) >= 0 && playlist) {
+        std::vector<SpSItem> children;
+        {
+            auto lock = playlist->lock();
+            children = playlist->children;
+        }
+        for (const SpSItem& child : children)
+            append(child);
+    } else {
+        for (const SpSItem& entry : m_items)
+            append(entry);
+    }
+    const std::string path = askSaveListPath();
+    if (path.empty())
+        return;
+    writeListFile(path, text);
+}
+
+void MainForm::on_actionSaveListTriggered()
+{
+    const std::string path = askSaveListPath();
+    if (path.empty())
+        return;
+    writeListFile(path, getUnfinishedUrls());
+}
+
+void MainForm::sortItems(int type)
+{
+    SAFFREL_LOG(6, kTag) << "--> sortItems, type=" << type;
+    const ItemLess less = sortComparator(type);
+    SpSItem playlist;
+    if (m_contextItemId == -1 || !m_playlistForm
+        || getItemById(static_cast<uint64_t>(m_contextItemId), playlist) < 0 || !playlist) {
+        if (less)
+            std::sort(m_items.begin(), m_items.end(), less);
+        refreshListView(2);
+        return;
+    }
+    if (type != 100 && !less)
+        return;
+    {
+        auto lock = playlist->lock();
+        auto original = m_originalChildOrder.find(playlist->id);
+        if (original == m_originalChildOrder.end())
+            original = m_originalChildOrder.emplace(playlist->id, playlist->children).first;
+        if (type == 100)
+            playlist->children = original->second;
+        else
+            std::sort(playlist->children.begin(), playlist->children.end(), less);
+    }
+    m_playlistForm->applySearchFilter();
+    m_playlistForm->refreshList();
+}

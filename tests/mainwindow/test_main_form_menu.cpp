@@ -1,0 +1,453 @@
+// The list's context menu in the real main window, against the stand-in library: which
+// entries it shows, what each does, the sorts' comparators, and both save commands.
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <sys/resource.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "listview/app_ctx_menu.h"
+#include "main_form_fixture.h"
+
+using namespace mwtest;
+
+namespace {
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Catches the web pages the window opens through the desktop services.
+class WebCatcher : public QObject {
+    Q_OBJECT
+public:
+    WebCatcher()
+    {
+        for (const char* scheme : {"http", "https", "file", "ftp", "javascript"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~WebCatcher() override
+    {
+        for (const char* scheme : {"http", "https", "file", "ftp", "javascript"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    std::vector<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.push_back(url); }
+};
+
+// The playlist window's tick actions, recorded.
+class FakeCustom : public IContextActionCustomImplementer {
+public:
+    void checkAllItems() override { calls.push_back(200); }
+    void checkAllItemsExceptState7() override { calls.push_back(201); }
+    void uncheckAllItems() override { calls.push_back(202); }
+    void invertItemChecks() override { calls.push_back(203); }
+    void checkFilteredItems() override { calls.push_back(204); }
+    bool isOptionChecked(const int& option) override { return option == 0 && option0; }
+    void setOptionChecked(const int&, const int&) override {}
+    void checkHighlightedItems() override { calls.push_back(205); }
+    void uncheckHighlightedItems() override { calls.push_back(206); }
+    bool option0 = false;
+    std::vector<int> calls;
+};
+
+// Every entry's id, the submenu's included, "-" marking a disabled one.
+std::string entryIds(QMenu* menu)
+{
+    std::string out;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        if (action->menu()) {
+            out += "[" + entryIds(action->menu()) + "] ";
+            continue;
+        }
+        out += std::to_string(action->data().toInt()) + (action->isEnabled() ? "" : "-") + " ";
+    }
+    return out;
+}
+
+class MenuTest : public WindowTest {
+protected:
+    void TearDown() override
+    {
+        MainForm::setSaveDialog(nullptr);
+        WindowTest::TearDown();
+    }
+
+    // Drives the menu that opens next: picks the entry with the id, or closes the menu when
+    // it has none.
+    void chooseInNextMenu(int id)
+    {
+        auto tries = std::make_shared<int>(0);
+        auto pick = std::make_shared<std::function<void()>>();
+        *pick = [tries, pick, id] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                if (++*tries < 200)
+                    QTimer::singleShot(10, *pick);
+                return;
+            }
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator() && !action->menu() && action->data().toInt() == id)
+                    chosen = action;
+            if (chosen) {
+                menu->setActiveAction(chosen);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                menu->close();
+            }
+        };
+        QTimer::singleShot(0, *pick);
+    }
+};
+
+// ---- the entries shown ------------------------------------------------------------
+
+struct EntryCase {
+    const char* name;
+    bool item, listMode, custom, option0, clipboard;
+    std::string expected;
+};
+
+class MenuEntries : public MenuTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(MenuEntries, ShowsTheEntriesOfItsCase)
+{
+    start();
+    const EntryCase& c = GetParam();
+    setClipboard(c.clipboard ? "some text" : "");
+    if (!c.clipboard)
+        QApplication::clipboard()->clear();
+    SpSItem item = c.item ? addDetected(1) : SpSItem();
+    FakeCustom custom;
+    custom.option0 = c.option0;
+    CAppCtxMenu menu(&window(), &window(), item, c.listMode, c.custom ? &custom : nullptr);
+    EXPECT_EQ(entryIds(menu.menu()), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MenuEntries,
+    ::testing::Values(
+        EntryCase{"empty list, empty clipboard", false, false, false, false, false, "2 "},
+        EntryCase{"empty list, text on the clipboard", false, false, false, false, true, "1 2 "},
+        EntryCase{"an item in the list", true, true, false, false, true,
+                  "5 6 7 8 9 4 3 1 2 11 "},
+        EntryCase{"the list without an item", false, true, false, false, false, "9 3 2 11 "},
+        EntryCase{"playlist window, option 0 off", true, true, true, false, false,
+                  "5 6 7 [100 101 102- 103- 104- ] 8 9 2 11 200 204 201 202 203 "},
+        EntryCase{"playlist window, option 0 on", true, true, true, true, false,
+                  "5 6 7 [100 101 102 103 104 ] 8 9 2 11 200 204 201 202 203 "},
+        EntryCase{"playlist window, no entries shown", false, false, true, false, false,
+                  "[100 101 102- 103- 104- ] 2 200 204 201 202 203 "}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+// Ids that no entry carries still reach their call; ids without their object do nothing.
+TEST_F(MenuTest, HiddenIdsAndMissingObjects)
+{
+    start();
+    FakeCustom custom;
+    CAppCtxMenu withCustom(&window(), nullptr, SpSItem(), false, &custom);
+    for (int id : {205, 206, 200, 4, 8, 11, 999}) {
+        QAction action;
+        action.setData(id);
+        withCustom.onContextMenuTriggered(&action);
+    }
+    EXPECT_EQ(custom.calls, (std::vector<int>{205, 206, 200}));
+    CAppCtxMenu noItem(&window(), &window(), SpSItem(), true, nullptr);
+    QAction remove;
+    remove.setData(4);
+    noItem.onContextMenuTriggered(&remove);
+    noItem.onContextMenuTriggered(nullptr);
+}
+
+// ---- right clicks and the open menu -----------------------------------------------
+
+TEST_F(MenuTest, RightPressOutsideTheRowsRunsTheMenu)
+{
+    start();
+    window().show();
+    QApplication::clipboard()->clear();
+    WebCatcher catcher;
+    chooseInNextMenu(2);
+    QTest::mousePress(&window(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_EQ(catcher.urls.size(), 1u);
+    EXPECT_TRUE(catcher.urls[0].isLocalFile());
+}
+
+TEST_F(MenuTest, ARowsMenuCopiesItsLink)
+{
+    start();
+    window().show();
+    SpSItem item = addDetected(7);
+    chooseInNextMenu(6);
+    window().showItemContextMenu(item);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "http://a.example/v7");
+}
+
+// ---- what the entries do ------------------------------------------------------------
+
+// With links taken from the clipboard on, the window's own copies are no pastes.
+TEST_F(MenuTest, CopiesAreNotTakenAsPastes)
+{
+    start();
+    window().appConfig().setBool("AutoPasteUrls", true);
+    window().applyOptions();
+    SpSItem item = addDetected(3);
+    item->title = QStringLiteral("A title, no link");
+    window().doCopyUrl(item);
+    QTest::qWait(100);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "http://a.example/v3");
+    window().doCopyTitle(item);
+    QTest::qWait(100);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("A title, no link"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window().items().size(), 1u);
+    EXPECT_TRUE(m_prompts.informed.empty());
+    EXPECT_TRUE(m_prompts.asked.empty());
+}
+
+TEST_F(MenuTest, OpenInBrowserOpensOnlyWebPages)
+{
+    start();
+    WebCatcher catcher;
+    for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "ftp://a.example/x",
+                             "", "not a link", "http://"})
+        window().doOpenUrl(link);
+    EXPECT_TRUE(catcher.urls.empty());
+    window().doOpenUrl("https://a.example/watch?v=1");
+    window().doOpenUrl("http://a.example/v2");
+    ASSERT_EQ(catcher.urls.size(), 2u);
+    EXPECT_EQ(catcher.urls[0].toString().toStdString(), "https://a.example/watch?v=1");
+}
+
+TEST_F(MenuTest, RedownloadAddsATopEntryForAListedLink)
+{
+    start();
+    addDetected(1);
+    addDetected(2);
+    EXPECT_EQ(window().doDownload(""), 0);
+    window().doDownload("http://a.example/v2");
+    ASSERT_EQ(window().items().size(), 3u);
+    EXPECT_EQ(urls().front(), "http://a.example/v2");
+}
+
+TEST_F(MenuTest, RetryAddsTheFailedEntriesAndKeepsThem)
+{
+    start();
+    addDetected(1, kItemFailed);
+    addDetected(2, kItemFinished);
+    addDetected(3, kItemFailed);
+    window().redownloadFailedVideo();
+    ASSERT_EQ(window().items().size(), 5u);
+    std::vector<std::string> links = urls();
+    EXPECT_EQ(std::count(links.begin(), links.end(), "http://a.example/v1"), 2);
+    EXPECT_EQ(std::count(links.begin(), links.end(), "http://a.example/v3"), 2);
+    EXPECT_EQ(std::count(links.begin(), links.end(), "http://a.example/v2"), 1);
+}
+
+TEST_F(MenuTest, RemoveAndRemoveAll)
+{
+    start();
+    window().show();
+    SpSItem first = addDetected(1);
+    addDetected(2);
+    addDetected(3);
+    window().onListEmptyChanged();
+    window().doRemoveItem(first);
+    EXPECT_EQ(urls(), (std::vector<std::string>{"http://a.example/v2", "http://a.example/v3"}));
+    window().removeAll();
+    EXPECT_TRUE(window().items().empty());
+    EXPECT_TRUE(window().form().wgtDropHere->isVisible());
+    EXPECT_FALSE(window().isWorkRunning());
+}
+
+// ---- sorting ----------------------------------------------------------------------
+
+SpSItem sortEntry(uint32_t id, int64_t size, bool hasStream, int64_t duration, int32_t uploaded,
+                  const QString& title)
+{
+    SpSItem item = createSItemWithId(id);
+    item->title = title;
+    item->duration = duration;
+    item->uploadDate = uploaded;
+    if (hasStream) {
+        auto stream = std::make_shared<StreamDef>();
+        stream->size = size;
+        item->streams[18] = stream;
+        item->selectedItag = 18;
+    }
+    return item;
+}
+
+std::vector<SpSItem> mixedEntries(int n)
+{
+    std::mt19937 random(7);
+    std::vector<SpSItem> items;
+    for (int i = 0; i < n; ++i)
+        items.push_back(sortEntry(static_cast<uint32_t>(i + 1),
+                                  static_cast<int64_t>(random() % 5) * 1000, random() % 3 != 0,
+                                  static_cast<int64_t>(random() % 7),
+                                  static_cast<int32_t>(random() % 9) - 4,
+                                  QStringLiteral("t%1").arg(random() % 6)));
+    return items;
+}
+
+TEST(SortComparators, AreStrictWeakOrderings)
+{
+    const std::vector<SpSItem> items = mixedEntries(30);
+    for (int type : {101, 102, 103, 104}) {
+        const MainForm::ItemLess less = MainForm::sortComparator(type);
+        ASSERT_NE(less, nullptr) << type;
+        auto equiv = [less](const SpSItem& a, const SpSItem& b) { return !less(a, b) && !less(b, a); };
+        for (const SpSItem& a : items) {
+            EXPECT_FALSE(less(a, a)) << type;
+            for (const SpSItem& b : items)
+                for (const SpSItem& c : items) {
+                    if (less(a, b) && less(b, c)) {
+                        EXPECT_TRUE(less(a, c)) << type;
+                    }
+                    if (equiv(a, b) && equiv(b, c)) {
+                        EXPECT_TRUE(equiv(a, c)) << type;
+                    }
+                }
+        }
+    }
+    EXPECT_EQ(MainForm::sortComparator(100), nullptr);
+}
+
+TEST(SortComparators, SizeSortPutsEntriesWithoutAStreamLast)
+{
+    std::vector<SpSItem> items = mixedEntries(200);
+    std::sort(items.begin(), items.end(), MainForm::sortComparator(103));
+    bool unsized = false;
+    int64_t last = -1;
+    std::shared_ptr<StreamDef> stream;
+    for (const SpSItem& item : items) {
+        const bool has = getSelectedStreamDef(*item, stream) && stream;
+        if (!has) {
+            unsized = true;
+            continue;
+        }
+        EXPECT_FALSE(unsized) << "a sized entry after an unsized one";
+        EXPECT_GE(stream->size, last);
+        last = stream->size;
+    }
+    EXPECT_TRUE(unsized);
+}
+
+TEST_F(MenuTest, SortingTheListByTitleAndUploadDate)
+{
+    start();
+    addDetected(1)->title = QStringLiteral("b");
+    addDetected(2)->title = QStringLiteral("C");
+    addDetected(3)->title = QStringLiteral("a");
+    window().items()[0]->uploadDate = 5;
+    window().items()[1]->uploadDate = -3;
+    window().items()[2]->uploadDate = 9;
+    // By UTF-16 code units: capitals first.
+    window().sortItems(101);
+    EXPECT_EQ(urls(), (std::vector<std::string>{"http://a.example/v2", "http://a.example/v3",
+                                                "http://a.example/v1"}));
+    window().sortItems(104);
+    EXPECT_EQ(urls(), (std::vector<std::string>{"http://a.example/v3", "http://a.example/v1",
+                                                "http://a.example/v2"}));
+    window().sortItems(100);
+    EXPECT_EQ(urls(), (std::vector<std::string>{"http://a.example/v3", "http://a.example/v1",
+                                                "http://a.example/v2"}));
+}
+
+// ---- saving the list ---------------------------------------------------------------
+
+class SaveTest : public MenuTest {
+protected:
+    void fill()
+    {
+        addDetected(1, kItemDetected);
+        addDetected(2, kItemFailed);
+        addDetected(3, kItemDownloading);
+        addDetected(4, kItemFinished);
+        addDetected(5, kItemStopped);
+    }
+    void answer(const std::string& path)
+    {
+        MainForm::setSaveDialog([this, path](QWidget*, const std::string& proposed) {
+            proposedPaths.push_back(proposed);
+            return path;
+        });
+    }
+    std::vector<std::string> proposedPaths;
+};
+
+TEST_F(SaveTest, BothCommandsWriteTheirExactBytes)
+{
+    start();
+    fill();
+    const std::string all = m_home.file("all.txt");
+    answer(all);
+    window().doSaveCurrentList();
+    EXPECT_EQ(readAll(all), "http://a.example/v1\nhttp://a.example/v2\nhttp://a.example/v3\n"
+                            "http://a.example/v4\nhttp://a.example/v5\n");
+    const std::string unfinished = m_home.file("unfinished.txt");
+    answer(unfinished);
+    window().form().actionSaveList->trigger();
+    EXPECT_EQ(readAll(unfinished),
+              "http://a.example/v5\nhttp://a.example/v3\nhttp://a.example/v1\n");
+    ASSERT_EQ(proposedPaths.size(), 2u);
+    // The output folder, one "/", a date made safe for a file name, ".txt".
+    const std::string& proposed = proposedPaths[0];
+    EXPECT_EQ(proposed.rfind(m_out + "/", 0), 0u) << proposed;
+    const std::string name = proposed.substr(m_out.size() + 1);
+    EXPECT_EQ(name.find('/'), std::string::npos);
+    EXPECT_EQ(name.find(':'), std::string::npos);
+    EXPECT_EQ(name.substr(name.size() - 4), ".txt");
+    EXPECT_TRUE(m_prompts.informed.empty());
+}
+
+TEST_F(SaveTest, CancelledDialogWritesNothing)
+{
+    start();
+    fill();
+    answer("");
+    window().doSaveCurrentList();
+    window().form().actionSaveList->trigger();
+    EXPECT_EQ(proposedPaths.size(), 2u);
+    EXPECT_TRUE(m_prompts.informed.empty());
+}
+
+TEST_F(SaveTest, FailedWriteShowsTheErrorAndKeepsTheOldFile)
+{
+    start();
+    fill();
+    const std::string path = m_home.file("old.txt");
+    writeFile(path, "old\n");
+    answer(path);
+    struct sigaction ignore {}, old {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &old);
+    rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    window().doSaveCurrentList();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::sigaction(SIGXFSZ, &old, nullptr);
+    EXPECT_EQ(readAll(path), "old\n");
+    ASSERT_EQ(m_prompts.informed.size(), 1u);
+    EXPECT_TRUE(m_prompts.informed[0].text.contains(QString::fromStdString(path)));
+}
+
+} // namespace
+
+#include "test_main_form_menu.moc"

@@ -1,0 +1,213 @@
+// A playlist end to end with the real video download library, yt-dlp and ffmpeg against the
+// local test site: the feed link becomes a playlist row with its entries, the playlist
+// window picks two of them, and only those two are downloaded into the playlist's folder.
+#include <QCheckBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "engine/download_helper.h"
+#include "frame/form_styles.h"
+#include "listview/list_view_item_base.h"
+#include "listview/playlist_form.h"
+#include "listview/playlist_view.h"
+#include "listview/playlist_view_item.h"
+#include "mainwindow/app_startup.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow_test_env.h"
+#include "media_suite.h"
+#include "testsite/test_site.h"
+
+using namespace mwtest;
+using testsite::TestMediaFiles;
+
+namespace {
+
+constexpr int kDetectMs = 120000;
+constexpr int kDownloadMs = 180000;
+
+// The duration libavformat reads from a file (through ffprobe), or -1.
+double probeDuration(const QString& path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                   QStringLiteral("format=duration"), QStringLiteral("-of"),
+                   QStringLiteral("default=nw=1:nk=1"), path});
+    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double value = QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return ok ? value : -1;
+}
+
+class PlaylistSite : public testfiles::MediaSuite {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_site.start(s_media));
+        m_out = m_home.file("out");
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(m_out)));
+        writeFile(m_home.appCfg(), "OutputFolder=" + m_out + "\nAutoDownload=0\n");
+        writeFile(m_home.commonCfg(),
+                  "Location=DE\nClientGuid=0f0e0d0c-1111-2222-3333-444455556666\n");
+        m_start = startApplication({});
+        ASSERT_NE(m_start.window, nullptr);
+    }
+    void TearDown() override { m_start.frame.reset(); }
+
+    MainForm& window() { return *m_start.window; }
+
+    std::vector<SpSItem> children(const SpSItem& playlist)
+    {
+        auto lock = playlist->lock();
+        return playlist->children;
+    }
+
+    void clickFormatLink(uint32_t id)
+    {
+        qel::CListViewItemBase* found = nullptr;
+        for (auto* row : window().form().scrollAreaWidgetContents->findChildren<qel::CListViewItemBase*>())
+            if (row->isVisible() && row->m_itemId == id)
+                found = row;
+        ASSERT_NE(found, nullptr);
+        auto* link = found->findChild<QLabel*>(QStringLiteral("lblDescription"));
+        ASSERT_NE(link, nullptr);
+        QMetaObject::invokeMethod(link, "linkActivated", Q_ARG(QString, QStringLiteral("#format")));
+    }
+
+    testsite::CTestSite m_site;
+    TestHome m_home;
+    std::string m_out;
+    SAppStart m_start;
+};
+
+TEST_F(PlaylistSite, TheTickedEntriesOfAFeedLandInItsFolder)
+{
+    const qint64 size = QFileInfo(QString::fromStdString(media(TestMediaFiles::kAvMp4))).size();
+    ASSERT_GT(size, 0);
+    // About two seconds per entry, so the window can be opened while the download runs.
+    testsite::Fault slow;
+    slow.bytesPerSecond = std::max<qint64>(size / 2, 1024);
+    m_site.setFault(TestMediaFiles::kAvMp4, slow);
+
+    QGuiApplication::clipboard()->setText(QString::fromStdString(m_site.url(TestMediaFiles::kFeed)));
+    QTest::mouseClick(window().form().addButton, Qt::LeftButton);
+    ASSERT_EQ(window().items().size(), 1u);
+    const SpSItem playlist = window().items().front();
+    EXPECT_EQ(playlist->itemKind, 1u);
+
+    // Parsed: the row is the playlist, its entries are the feed's items in order.
+    ASSERT_TRUE(waitFor([&] { return playlist->childCount == 3; }, kDetectMs))
+        << "state " << playlist->state;
+    {
+        auto lock = playlist->lock();
+        EXPECT_EQ(playlist->title, QStringLiteral("Test feed"));
+    }
+    std::vector<SpSItem> entries = children(playlist);
+    ASSERT_EQ(entries.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        auto lock = entries[i]->lock();
+        const std::string n = std::to_string(i + 1);
+        EXPECT_EQ(entries[i]->url, m_site.url("page/item" + n + ".html"));
+        EXPECT_EQ(entries[i]->title.toStdString(), "Feed item " + n);
+        EXPECT_EQ(entries[i]->position, static_cast<uint32_t>(i + 1));
+        EXPECT_EQ(entries[i]->parentId, playlist->id);
+    }
+
+    // Detected one by one: each has its job and a stream (the site's pages give no size).
+    const auto streamSize = [](const SpSItem& child) -> int64_t {
+        std::shared_ptr<StreamDef> stream;
+        return getSelectedStreamDef(*child, stream) ? stream->size : 0;
+    };
+    ASSERT_TRUE(waitFor([&] {
+        const auto& pending = window().pendingTaskIds();
+        return std::find(pending.begin(), pending.end(), playlist->id) != pending.end();
+    }, kDetectMs));
+    for (const SpSItem& child : entries) {
+        EXPECT_EQ(child->state, kItemDetected);
+        EXPECT_NE(child->id, 0u);
+        std::shared_ptr<StreamDef> stream;
+        EXPECT_TRUE(getSelectedStreamDef(*child, stream));
+    }
+
+    // The format link opens the playlist window; entry 2 is unticked there.
+    clickFormatLink(playlist->id);
+    QPointer<PlaylistForm> form = window().playlistForm();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(waitFor([&] { return form->isVisible(); }, 5000));
+    EXPECT_TRUE(form->isOptionChecked(0));
+    PlayListView* view = form->view();
+    ASSERT_GE(view->rows().size(), 3u);
+    auto* box = view->rows()[1]->findChild<QCheckBox*>(QStringLiteral("chbItemSelection"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isEnabled());
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(entries[1]->checked, 0);
+
+    auto* counters = form->findChild<QLabel*>(QStringLiteral("lblPlaylistHeader"));
+    ASSERT_NE(counters, nullptr);
+    const std::string chosen =
+        formatFileSize(static_cast<uint64_t>(streamSize(entries[0]) + streamSize(entries[2])), false);
+    const QString expected = QStringLiteral("2 of 3 videos %1 (disk space: ").arg(QString::fromStdString(chosen));
+    EXPECT_TRUE(counters->text().startsWith(expected)) << counters->text().toStdString();
+    EXPECT_NE(counters->text(), expected + QStringLiteral("0 B)"));
+    const qint64 free = QStorageInfo(QString::fromStdString(m_out)).bytesAvailable();
+    EXPECT_GT(free, 0);
+
+    // The wildcard search: "*3" leaves one row, an empty search shows all three.
+    auto* search = form->findChild<QLineEdit*>(QStringLiteral("leSearchDownloads"));
+    ASSERT_NE(search, nullptr);
+    QTest::keyClicks(search, QStringLiteral("*3"));
+    EXPECT_EQ(form->shownChildren().size(), 1u);
+    search->clear();
+    EXPECT_EQ(form->shownChildren().size(), 3u);
+
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("btnPlaylistClose")), Qt::LeftButton);
+    EXPECT_EQ(window().playlistForm(), nullptr);
+    EXPECT_EQ(window().contextItemId(), -1);
+
+    // The main action starts the playlist; the window opened again while the second
+    // ticked entry downloads shows the first one finished.
+    QTest::mouseClick(window().form().mainActionButton, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return entries[0]->state == kItemFinished; }, kDownloadMs))
+        << "entry 1 in " << entries[0]->state;
+    clickFormatLink(playlist->id);
+    form = window().playlistForm();
+    ASSERT_TRUE(form);
+    ASSERT_GE(form->view()->rows().size(), 1u);
+    EXPECT_TRUE(form->view()->rows()[0]->statusHtml().contains(QChar(0x2714)))
+        << form->view()->rows()[0]->statusHtml().toStdString();
+
+    ASSERT_TRUE(waitFor([&] { return entries[2]->state == kItemFinished; }, kDownloadMs))
+        << "entry 3 in " << entries[2]->state;
+    // The open window follows the completion.
+    EXPECT_TRUE(waitFor([&] { return form && form->view()->rows()[2]->statusHtml().contains(QChar(0x2714)); },
+                        10000));
+    EXPECT_NE(entries[1]->state, kItemFinished);
+    {
+        auto lock = entries[1]->lock();
+        EXPECT_TRUE(entries[1]->downloadedPath.empty());
+    }
+
+    const QDir folder(QString::fromStdString(m_out + "/Test feed"));
+    ASSERT_TRUE(folder.exists());
+    ASSERT_TRUE(waitFor([&] { return folder.entryList(QDir::Files).size() == 2; }, 10000))
+        << folder.entryList(QDir::Files).join(QLatin1Char(',')).toStdString();
+    const QStringList files = folder.entryList(QDir::Files);
+    EXPECT_EQ(files.filter(QStringLiteral("Feed item 1")).size(), 1) << files.join(',').toStdString();
+    EXPECT_EQ(files.filter(QStringLiteral("Feed item 3")).size(), 1) << files.join(',').toStdString();
+    EXPECT_TRUE(files.filter(QStringLiteral("Feed item 2")).isEmpty());
+    for (const QString& name : files)
+        EXPECT_NEAR(probeDuration(folder.filePath(name)), 3.0, 0.5) << name.toStdString();
+}
+
+} // namespace

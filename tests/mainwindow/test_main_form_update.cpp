@@ -1,0 +1,267 @@
+// The self-update through the main window against the local test site: a per-user
+// installation counts down, downloads, checks and replaces itself after "Restart Now?";
+// a current version, an installation that may not be replaced, a closed panel, a refused
+// archive and the default addresses.
+#include <archive.h>
+#include <archive_entry.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "foundation/product.h"
+#include "foundation/text_format.h"
+#include "main_form_fixture.h"
+#include "net/placeholder_guard.h"
+#include "online/update_archive.h"
+#include "online/update_install.h"
+#include "testsite/test_site.h"
+
+using namespace mwtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kNewProgram = "#!/bin/sh\nexit 0\n";
+
+// Takes the update-available dialog instead of showing it.
+class UpdatePrompts : public RecordedPrompts {
+public:
+    int showUpdateAvailable(QWidget*, const QString& notes, int, const std::string&) override
+    {
+        announced.push_back(notes);
+        return 2;
+    }
+    std::vector<QString> announced;
+};
+
+void writeGz(const std::string& path, const std::string& text)
+{
+    gzFile f = gzopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    gzwrite(f, text.data(), static_cast<unsigned>(text.size()));
+    gzclose(f);
+}
+
+// The description naming version for this product (and others for the rest).
+std::string description(const std::string& version, const std::string& attributes = "")
+{
+    std::string xml = "<?xml version=\"1.0\"?>\n<qel><ver>";
+    for (int id = 0; id < kThisProductId; ++id)
+        xml += "<v>1.0.0." + std::to_string(id) + "</v>";
+    return xml + "<v" + attributes + ">" + version + "</v></ver></qel>\n";
+}
+
+// An update archive: the top folder "Saffrel" with the program, the marker and the version.
+void writeArchive(const std::string& path, const std::string& version)
+{
+    struct Member {
+        const char* name;
+        mode_t type;
+        std::string content;
+        mode_t mode;
+    };
+    const std::vector<Member> members = {{"Saffrel/", AE_IFDIR, "", 0755},
+                                         {"Saffrel/bin/saffrel", AE_IFREG, kNewProgram, 0755},
+                                         {"Saffrel/share/saffrel/self-update", AE_IFREG, "", 0644},
+                                         {"Saffrel/share/saffrel/version", AE_IFREG, version + "\n", 0644}};
+    archive* a = archive_write_new();
+    archive_write_add_filter_gzip(a);
+    archive_write_set_format_pax_restricted(a);
+    ASSERT_EQ(archive_write_open_filename(a, path.c_str()), ARCHIVE_OK);
+    for (const Member& m : members) {
+        archive_entry* e = archive_entry_new();
+        archive_entry_set_pathname(e, m.name);
+        archive_entry_set_filetype(e, m.type);
+        archive_entry_set_perm(e, m.mode);
+        archive_entry_set_size(e, static_cast<la_int64_t>(m.content.size()));
+        archive_write_header(a, e);
+        if (!m.content.empty())
+            archive_write_data(a, m.content.data(), m.content.size());
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+class UpdateWindow : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        m_root = testsite::makeTempFolder("mainwindow-update");
+        ASSERT_TRUE(m_site.start(m_root));
+        fs::create_directories(m_root + "/tools/updates/whats_new");
+        fs::create_directories(m_root + "/download/updates");
+        writeFile(m_root + "/tools/updates/whats_new/whats_new",
+                  "Saffrel 4.1.51\n- faster downloads\n- new languages\n");
+        // The installation under the test's home, marked as updatable by this user.
+        m_install = m_home.home() + "/apps/Saffrel";
+        fs::create_directories(m_install + "/bin");
+        fs::create_directories(m_install + "/share/saffrel");
+        writeFile(m_install + "/bin/saffrel", "old program");
+        writeFile(m_install + "/share/saffrel/self-update", "");
+        writeFile(m_install + "/share/saffrel/version", "4.1.50.628\n");
+    }
+    void TearDown() override
+    {
+        m_site.releaseHeld();
+        WindowTest::TearDown();
+        m_site.stop();
+    }
+
+    // Serves a newer version whose archive carries the given checksum attribute.
+    void serveNewer(bool withChecksum = true, bool badChecksum = false)
+    {
+        const std::string archive = m_root + "/download/updates/Saffrel.tar.gz";
+        writeArchive(archive, "4.1.51.0");
+        std::string sha = update::fileSha256(archive);
+        if (badChecksum)
+            sha = std::string(64, 'a');
+        writeGz(m_root + "/tools/updates/versionx.gz",
+                description("4.1.51.0", withChecksum ? " sha256=\"" + sha + "\"" : ""));
+    }
+
+    void startUpdating(const std::string& app, bool updatable = true)
+    {
+        start("ToolsServerBase=" + m_site.url("tools/") + "\nDownloadServerBase="
+              + m_site.url("download/") + "\n" + app);
+        window().setPrompts(&m_updatePrompts);
+        if (!updatable)
+            fs::remove(m_install + "/share/saffrel/self-update");
+        window().setUpdateRoot(m_install);
+    }
+
+    bool checkEnded()
+    {
+        return !window().updateCheckRunning() && !window().versionChecks().empty();
+    }
+
+    std::string m_root;
+    std::string m_install;
+    testsite::CTestSite m_site;
+    UpdatePrompts m_updatePrompts;
+};
+
+TEST_F(UpdateWindow, AUserInstallationUpdatesItselfThroughThePanel)
+{
+    serveNewer();
+    startUpdating("AutoUpdate=1\n");
+    QWidget* panel = window().form().wgtNewVersion;
+    ASSERT_TRUE(waitFor([&] { return panel->isVisible(); }, 10000));
+    EXPECT_EQ(window().form().lblPleaseWait->text(), QStringLiteral("Update download starts in 5"));
+    ASSERT_NE(window().versionsMenu(), nullptr);
+    const auto entries = window().versionsMenu()->actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0]->text(), QStringLiteral("- faster downloads\n"));
+
+    // The countdown runs out, the archive comes, is checked and staged: "Restart Now?".
+    ASSERT_TRUE(waitFor([&] { return window().updateState() == 4; }, 8000));
+    ASSERT_TRUE(waitFor([&] { return window().updateState() == 1; }, 20000));
+    EXPECT_EQ(window().form().btnWhatsNewDownNewVer->text(), QStringLiteral("Restart Now?"));
+    int gets = 0;
+    for (const auto& r : m_site.requests())
+        gets += r.path == "download/updates/Saffrel.tar.gz" && r.method == "GET";
+    EXPECT_EQ(gets, 1);
+    EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");  // nothing replaced yet
+    EXPECT_TRUE(m_updatePrompts.informed.empty());
+
+    QTest::mouseClick(window().form().btnWhatsNewDownNewVer, Qt::LeftButton);
+    EXPECT_EQ(readFile(m_install + "/bin/saffrel"), kNewProgram);
+    EXPECT_EQ(readFile(m_install + "/share/saffrel/version"), "4.1.51.0\n");
+    EXPECT_FALSE(fs::exists(window().getUpdateLocalPath()));
+    EXPECT_FALSE(fs::exists(m_install + ".old"));
+    EXPECT_EQ(hitCount("&ea=close"), 1);
+    EXPECT_EQ(MainForm::takeRestartRoot(), m_install);
+    EXPECT_EQ(MainForm::takeRestartRoot(), "");
+}
+
+TEST_F(UpdateWindow, ACurrentVersionIsReportedOnlyWhenAsked)
+{
+    writeGz(m_root + "/tools/updates/versionx.gz", description(getAppVersionString(false)));
+    startUpdating("AutoUpdate=1\n");
+    ASSERT_TRUE(waitFor([&] { return checkEnded(); }, 10000));
+    EXPECT_TRUE(m_updatePrompts.informed.empty());
+
+    window().form().actionCheck_for_updates->trigger();
+    ASSERT_TRUE(waitFor([&] { return !m_updatePrompts.informed.empty(); }, 10000));
+    ASSERT_EQ(m_updatePrompts.informed.size(), 1u);
+    EXPECT_EQ(m_updatePrompts.informed[0].title, QStringLiteral("Saffrel"));
+    EXPECT_EQ(m_updatePrompts.informed[0].text, QStringLiteral("  Your version is up to date  "));
+    EXPECT_FALSE(window().form().wgtNewVersion->isVisible());
+}
+
+TEST_F(UpdateWindow, AnInstallationThisUserMayNotReplaceOnlyAnnouncesTheUpdate)
+{
+    serveNewer();
+    startUpdating("AutoUpdate=1\n", false);
+    ASSERT_TRUE(waitFor([&] { return !m_updatePrompts.announced.empty(); }, 10000));
+    EXPECT_TRUE(m_updatePrompts.announced[0].contains(QStringLiteral("- new languages")));
+    EXPECT_FALSE(window().form().wgtNewVersion->isVisible());
+    EXPECT_EQ(m_site.requestCount("download/updates/Saffrel.tar.gz"), 0);
+}
+
+TEST_F(UpdateWindow, AClosedPanelStopsTheDownloadAndInstallsNothing)
+{
+    serveNewer();
+    testsite::Fault hold;
+    hold.hold = true;
+    m_site.setFault("download/updates/Saffrel.tar.gz", hold);
+    startUpdating("AutoUpdate=1\n");
+    ASSERT_TRUE(waitFor([&] { return window().updateState() == 4; }, 15000));
+    ASSERT_TRUE(waitFor([&] { return m_site.requestCount("download/updates/Saffrel.tar.gz") >= 1; },
+                        10000));
+    const int requests = m_site.requestCount("download/updates/Saffrel.tar.gz");
+
+    // A second check while downloading only shows the panel; the window keeps running.
+    bool fired = false;
+    QTimer::singleShot(0, [&] { fired = true; });
+    window().form().actionCheck_for_updates->trigger();
+    EXPECT_TRUE(waitFor([&] { return fired; }, 1000));
+    EXPECT_EQ(window().updateState(), 4);
+
+    QTest::mouseClick(window().form().btnCloseNewVer, Qt::LeftButton);
+    EXPECT_EQ(window().updateState(), 2);
+    EXPECT_FALSE(window().form().wgtNewVersion->isVisible());
+    m_site.releaseHeld();
+    m_start.frame.reset();
+    m_start.window = nullptr;
+    EXPECT_EQ(m_site.requestCount("download/updates/Saffrel.tar.gz"), requests);
+    EXPECT_TRUE(m_updatePrompts.informed.empty());
+    EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
+}
+
+TEST_F(UpdateWindow, ARefusedArchiveFailsAndLeavesTheInstallation)
+{
+    serveNewer(true, true);
+    startUpdating("AutoUpdate=1\n");
+    ASSERT_TRUE(waitFor([&] { return window().updateState() == 3; }, 20000));
+    ASSERT_EQ(m_updatePrompts.informed.size(), 1u);
+    EXPECT_EQ(m_updatePrompts.informed[0].text, QStringLiteral("ERROR: download failed!"));
+    EXPECT_FALSE(fs::exists(window().getUpdateLocalPath()));
+    m_start.frame.reset();
+    m_start.window = nullptr;
+    EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
+    EXPECT_FALSE(fs::exists(update::stagingFolderFor(m_install)));
+}
+
+TEST_F(UpdateWindow, DefaultAddressesCheckNothing)
+{
+    const uint64_t before = net::placeholderRefusalCount();
+    start("AutoUpdate=0\n");
+    window().setPrompts(&m_updatePrompts);
+    window().setUpdateRoot(m_install);
+    window().form().actionCheck_for_updates->trigger();
+    ASSERT_TRUE(waitFor([&] { return checkEnded(); }, 5000));
+    EXPECT_GT(net::placeholderRefusalCount() - before, 0u);
+    EXPECT_TRUE(m_updatePrompts.informed.empty());
+    EXPECT_FALSE(window().form().wgtNewVersion->isVisible());
+    EXPECT_TRUE(m_site.requests().empty());
+}
+
+} // namespace
