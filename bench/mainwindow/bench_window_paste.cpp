@@ -150,7 +150,11 @@ int main(int argc, char** argv)
         std::printf("%-34s median %.3f s\n", road.name, median(road.times));
     std::printf("20 links: window / one run each = %.3f (target at most 0.2)\n",
                 median(roads[1].times) / median(roads[0].times));
-    std::printf("1 link:   window / one run      = %.3f (target at most 1.1)\n",
-                median(roads[3].times) / median(roads[2].times));
-    return 0;
+    const double many = median(roads[1].times) / median(roads[0].times);
+    const double lone = median(roads[3].times) / median(roads[2].times);
+    std::printf("1 link:   window / one run      = %.3f (target at most 1.1)\n", lone);
+    const bool pass = median(roads[1].times) > 0 && median(roads[3].times) > 0 && many <= 0.2
+                      && lone <= 1.1;
+    std::printf("%s\n", pass ? "PASS" : "FAIL");
+    return pass ? 0 : 1;
 }

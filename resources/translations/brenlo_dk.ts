@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>Kopiér titel</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Kopiér URL</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Åbn i browser</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortér efter</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>Oprindelig rækkefølge</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Varighed</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Uploaddato</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>Download igen</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>Download kun mislykkede videoer igen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Fjern alle</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Indsæt URL</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Åbn outputmappe</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>Gem aktuel liste...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Vælg alle</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>Vælg filtrerede</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>Vælg ikke-downloadede</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Vælg ingen</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Invertér markering</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>Vent et par minutter, til opdateringen er hentet.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Gem som</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>Listen kunne ikke gemmes i %1.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>Copiar título</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Copiar URL</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Abrir en el navegador</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>Orden original</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Fecha de subida</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>Volver a descargar</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>Volver a descargar solo los vídeos fallidos</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Quitar todo</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Pegar URL</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Abrir carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>Guardar lista actual...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>Seleccionar filtrados</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>Seleccionar no descargados</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>No seleccionar ninguno</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Invertir selección</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>Espere unos minutos hasta que se descargue la actualización.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>No se pudo guardar la lista en %1.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>Kopioi otsikko</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Kopioi URL</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Avaa selaimessa</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Lajitteluperuste</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>Alkuperäinen järjestys</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Otsikko</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Kesto</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Koko</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Latauspäivä</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>Lataa uudelleen</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>Lataa uudelleen vain epäonnistuneet videot</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Poista kaikki</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Liitä URL</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Avaa tallennuskansio</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>Tallenna nykyinen luettelo...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Valitse kaikki</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>Valitse suodatetut</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>Valitse lataamattomat</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Poista valinnat</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Käännä valinta</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>Odota muutama minuutti, kunnes päivitys on ladattu.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Tallenna nimellä</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>Luetteloa ei voitu tallentaa kohteeseen %1.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>Αντιγραφή τίτλου</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Αντιγραφή URL</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Άνοιγμα στο πρόγραμμα περιήγησης</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ταξινόμηση κατά</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>Αρχική σειρά</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Τίτλος</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Διάρκεια</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Μέγεθος</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Ημερομηνία μεταφόρτωσης</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>Επανάληψη λήψης</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>Επανάληψη λήψης μόνο των αποτυχημένων βίντεο</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Αφαίρεση όλων</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Επικόλληση URL</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Άνοιγμα φακέλου εξόδου</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>Αποθήκευση τρέχουσας λίστας...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>Επιλογή φιλτραρισμένων</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>Επιλογή μη ληφθέντων</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Καμία επιλογή</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Αντιστροφή επιλογής</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>Περιμένετε λίγα λεπτά μέχρι να ολοκληρωθεί η λήψη της ενημέρωσης.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της λίστας στο %1.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>Cím másolása</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>URL másolása</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Megnyitás böngészőben</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Rendezés</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>Eredeti sorrend</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Cím</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Időtartam</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Feltöltés dátuma</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>Újraletöltés</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>Csak a sikertelen videók újraletöltése</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eltávolítás</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Összes eltávolítása</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL beillesztése</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Kimeneti mappa megnyitása</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>Aktuális lista mentése...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Összes kijelölése</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>Szűrtek kijelölése</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>Le nem töltöttek kijelölése</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Kijelölés megszüntetése</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Kijelölés megfordítása</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>Kérjük, várjon néhány percet, amíg a frissítés letöltődik.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Mentés másként</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>A lista nem menthető ide: %1.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>Copia titolo</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Copia URL</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Apri nel browser</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>Ordine originale</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Data di caricamento</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>Scarica di nuovo</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>Scarica di nuovo solo i video non riusciti</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Rimuovi tutto</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Incolla URL</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Apri cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>Salva elenco corrente...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>Seleziona filtrati</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>Seleziona non scaricati</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Inverti selezione</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>Attendi qualche minuto, finché l&apos;aggiornamento non è stato scaricato.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>Impossibile salvare l'elenco in %1.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>タイトルをコピー</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>URLをコピー</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>ブラウザで開く</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>元の順序</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>再生時間</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>アップロード日</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>再ダウンロード</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>失敗した動画のみ再ダウンロード</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URLを貼り付け</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>出力フォルダを開く</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>現在のリストを保存...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>フィルター結果を選択</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>未ダウンロードを選択</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>選択を反転</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>アップデートのダウンロードが終わるまで数分お待ちください。</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>リストを %1 に保存できませんでした。</translation>
     </message>
 </context>
 <context>

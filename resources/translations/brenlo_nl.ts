@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>Titel kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>URL kopiëren</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Openen in browser</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sorteren op</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>Oorspronkelijke volgorde</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Uploaddatum</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>Opnieuw downloaden</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>Alleen mislukte video's opnieuw downloaden</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Alles verwijderen</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL plakken</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Uitvoermap openen</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>Huidige lijst opslaan...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>Gefilterde selecteren</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>Niet-gedownloade selecteren</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Niets selecteren</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Selectie omkeren</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>Wacht een paar minuten tot de update is gedownload.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>De lijst kon niet worden opgeslagen in %1.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>Kopiuj tytuł</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Kopiuj URL</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Otwórz w przeglądarce</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortuj według</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>Oryginalna kolejność</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Czas trwania</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Data przesłania</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>Pobierz ponownie</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>Pobierz ponownie tylko nieudane filmy</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Usuń wszystko</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Wklej URL</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Otwórz folder wyjściowy</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>Zapisz bieżącą listę...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>Zaznacz przefiltrowane</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>Zaznacz niepobrane</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Odznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Odwróć zaznaczenie</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>Poczekaj kilka minut, aż aktualizacja zostanie pobrana.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>Nie można zapisać listy w %1.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>Copiar título</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Copiar URL</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Abrir no navegador</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>Ordem original</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Data de carregamento</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>Transferir novamente</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>Transferir novamente apenas os vídeos falhados</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Remover tudo</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Colar URL</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Abrir pasta de destino</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>Guardar lista atual...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>Selecionar filtrados</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>Selecionar não transferidos</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Não selecionar nenhum</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Inverter seleção</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>Aguarde alguns minutos até a atualização ser transferida.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>Não foi possível guardar a lista em %1.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>Копировать название</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Копировать URL</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Открыть в браузере</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Сортировать по</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>Исходный порядок</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Дата загрузки</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>Скачать снова</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>Скачать снова только неудавшиеся видео</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Вставить URL</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Открыть папку сохранения</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>Сохранить текущий список...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>Выбрать отфильтрованные</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>Выбрать нескачанные</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Инвертировать выбор</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>Подождите несколько минут, пока загрузится обновление.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>Не удалось сохранить список в %1.</translation>
     </message>
 </context>
 <context>

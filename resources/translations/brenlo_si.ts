@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>Kopiraj naslov</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Kopiraj URL</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Odpri v brskalniku</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Razvrsti po</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>Izvirni vrstni red</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Naslov</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Trajanje</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Velikost</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Datum nalaganja</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>Ponovno prenesi</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>Ponovno prenesi samo neuspele videe</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odstrani</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Odstrani vse</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Prilepi URL</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Odpri izhodno mapo</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>Shrani trenutni seznam...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Izberi vse</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>Izberi filtrirane</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>Izberi neprenesene</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Ne izberi ničesar</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Obrni izbor</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>Počakajte nekaj minut, da se posodobitev prenese.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>Seznama ni bilo mogoče shraniti v %1.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>Kopírovať názov</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Kopírovať URL</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Otvoriť v prehliadači</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Zoradiť podľa</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>Pôvodné poradie</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Názov</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dĺžka</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Veľkosť</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Dátum nahratia</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>Stiahnuť znova</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>Stiahnuť znova iba neúspešné videá</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Odstrániť všetko</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Vložiť URL</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Otvoriť výstupný priečinok</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>Uložiť aktuálny zoznam...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Vybrať všetko</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>Vybrať filtrované</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>Vybrať nestiahnuté</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Zrušiť výber</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Obrátiť výber</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>Počkajte niekoľko minút, kým sa aktualizácia stiahne.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Uložiť ako</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>Zoznam sa nepodarilo uložiť do %1.</translation>
     </message>
 </context>
 <context>

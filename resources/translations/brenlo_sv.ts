@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>Kopiera titel</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Kopiera URL</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Öppna i webbläsaren</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortera efter</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>Ursprunglig ordning</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Längd</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Uppladdningsdatum</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>Ladda ner igen</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>Ladda ner endast misslyckade videor igen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Ta bort alla</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Klistra in URL</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Öppna utdatamappen</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>Spara aktuell lista...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>Markera filtrerade</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>Markera ej nedladdade</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Avmarkera alla</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Invertera markering</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>Vänta några minuter tills uppdateringen har hämtats.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>Listan kunde inte sparas i %1.</translation>
     </message>
 </context>
 <context>

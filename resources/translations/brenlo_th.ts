@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>คัดลอกชื่อเรื่อง</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>คัดลอก URL</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>เปิดในเบราว์เซอร์</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>เรียงตาม</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>ลำดับเดิม</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>ชื่อเรื่อง</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>ความยาว</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>วันที่อัปโหลด</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>ดาวน์โหลดอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>ดาวน์โหลดเฉพาะวิดีโอที่ล้มเหลวอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>ลบ</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>ลบทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>วาง URL</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>เปิดโฟลเดอร์ปลายทาง</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>บันทึกรายการปัจจุบัน...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>เลือกทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>เลือกรายการที่กรอง</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>เลือกรายการที่ยังไม่ได้ดาวน์โหลด</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>ไม่เลือกเลย</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>สลับการเลือก</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>โปรดรอสักครู่จนกว่าจะดาวน์โหลดอัปเดตเสร็จ</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>บันทึกเป็น</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>ไม่สามารถบันทึกรายการไปยัง %1 ได้</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>Başlığı kopyala</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>URL'yi kopyala</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Tarayıcıda aç</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sıralama ölçütü</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>Özgün sıra</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Başlık</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Süre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Yükleme tarihi</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>Yeniden indir</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>Yalnızca başarısız videoları yeniden indir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Tümünü kaldır</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>URL yapıştır</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Çıktı klasörünü aç</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>Geçerli listeyi kaydet...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>Filtrelenenleri seç</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>İndirilmeyenleri seç</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Hiçbirini seçme</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Seçimi tersine çevir</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>Güncelleme indirilene kadar lütfen birkaç dakika bekleyin.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>Liste %1 konumuna kaydedilemedi.</translation>
     </message>
 </context>
 <context>

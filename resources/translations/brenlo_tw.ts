@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>複製標題</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>複製 URL</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>在瀏覽器中開啟</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>排序方式</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>原始順序</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>長度</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>上傳日期</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>重新下載</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>僅重新下載失敗的影片</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>全部移除</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>貼上 URL</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>開啟輸出資料夾</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>儲存目前清單...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>選取篩選結果</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>選取未下載的</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>全不選</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>反向選取</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>請稍候幾分鐘，直到更新下載完成。</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>無法將清單儲存到 %1。</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,93 @@
     </message>
 </context>
 <context>
+    <name>CAppCtxMenu</name>
+    <message>
+        <source>Copy title</source>
+        <translation>Sao chép tiêu đề</translation>
+    </message>
+    <message>
+        <source>Copy URL</source>
+        <translation>Sao chép URL</translation>
+    </message>
+    <message>
+        <source>Open in browser</source>
+        <translation>Mở trong trình duyệt</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sắp xếp theo</translation>
+    </message>
+    <message>
+        <source>Original order</source>
+        <translation>Thứ tự ban đầu</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tiêu đề</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Thời lượng</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Kích thước</translation>
+    </message>
+    <message>
+        <source>Upload date</source>
+        <translation>Ngày tải lên</translation>
+    </message>
+    <message>
+        <source>Re-download</source>
+        <translation>Tải lại</translation>
+    </message>
+    <message>
+        <source>Re-download failed videos only</source>
+        <translation>Chỉ tải lại các video bị lỗi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Xóa tất cả</translation>
+    </message>
+    <message>
+        <source>Paste URL</source>
+        <translation>Dán URL</translation>
+    </message>
+    <message>
+        <source>Open output folder</source>
+        <translation>Mở thư mục đầu ra</translation>
+    </message>
+    <message>
+        <source>Save current list...</source>
+        <translation>Lưu danh sách hiện tại...</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Chọn tất cả</translation>
+    </message>
+    <message>
+        <source>Select filtered</source>
+        <translation>Chọn mục đã lọc</translation>
+    </message>
+    <message>
+        <source>Select undownloaded</source>
+        <translation>Chọn mục chưa tải</translation>
+    </message>
+    <message>
+        <source>Select none</source>
+        <translation>Bỏ chọn tất cả</translation>
+    </message>
+    <message>
+        <source>Invert selection</source>
+        <translation>Đảo ngược lựa chọn</translation>
+    </message>
+</context>
+<context>
     <name>CDownloadUpdateDialog</name>
     <message>
         <source>Program update</source>
@@ -458,6 +545,14 @@
     <message>
         <source>Please wait a few minutes until the update is downloaded.</source>
         <translation>Vui lòng chờ vài phút cho đến khi tải xong bản cập nhật.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Lưu thành</translation>
+    </message>
+    <message>
+        <source>The list could not be saved to %1.</source>
+        <translation>Không thể lưu danh sách vào %1.</translation>
     </message>
 </context>
 <context>

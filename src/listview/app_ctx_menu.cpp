@@ -8,7 +8,8 @@
 #include <QPointer>
 
 CAppCtxMenu::CAppCtxMenu(QWidget* parent, IListViewActionImplementer* actions,
-                         const SpSItem& item, bool listMode, IContextActionCustomImplementer* custom)
+                         const SpSItem& item, bool listMode,
+                         IContextActionCustomImplementer* custom)
     : m_actions(actions), m_custom(custom), m_parent(parent), m_item(item)
 {
     const bool sortsEnabled = m_custom ? m_custom->isOptionChecked(0) : true;

@@ -56,7 +56,7 @@ MainForm::MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame)
     connectForm();
 
     m_mainTimer = new QTimer();
-    connect(m_mainTimer, SIGNAL(timeout()), this, SLOT(on_mainWindowTimerTimeout()));
+    connectOrLog(m_mainTimer, SIGNAL(timeout()), this, SLOT(on_mainWindowTimerTimeout()));
     m_mainTimer->start(m_mainTimer->interval());
 
     const std::string location = get_user_location();
@@ -185,38 +185,40 @@ void MainForm::buildForm()
 
 void MainForm::connectForm()
 {
-    connect(this, SIGNAL(firstShow()), this, SLOT(onFirstShow()));
-    connect(this, SIGNAL(window_loaded()), this, SLOT(on_windowLoaded()),
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
-    connect(ui.menuFile, SIGNAL(aboutToShow()), this, SLOT(on_menuFileAboutToShow()));
-    connect(ui.menuFile, SIGNAL(aboutToHide()), this, SLOT(on_menuFileAboutToHide()));
-    connect(ui.actionPaste_URL, SIGNAL(triggered()), this, SLOT(on_addButtonClicked()));
-    connect(ui.actionExit, SIGNAL(triggered()), this, SLOT(on_actionExitClicked()));
-    connect(ui.actionOptions, SIGNAL(triggered()), this, SLOT(on_actionOptionsTriggered()));
-    connect(ui.actionOpenOutputFolder, SIGNAL(triggered()), this, SLOT(on_openOutputFolder()));
-    connect(ui.actionOpenList, SIGNAL(triggered()), this, SLOT(on_actionOpenListTriggered()));
-    connect(ui.actionSaveList, SIGNAL(triggered()), this, SLOT(on_actionSaveListTriggered()));
-    connect(ui.actionRemoveAll, SIGNAL(triggered()), this, SLOT(on_actionRemoveAllTriggered()));
-    connect(ui.actionAutodownload, SIGNAL(triggered()), this,
-            SLOT(on_actionAutodownloadTriggered()));
-    connect(ui.actionChangeDefaultOutputFolder, SIGNAL(triggered()), this,
-            SLOT(on_actionChangeDefaultOutputFolderTriggered()));
-    connect(ui.actionMore_free_software, SIGNAL(triggered()), this,
-            SLOT(on_actionMoreFreeSoftwareTriggered()));
-    connect(ui.actionCheck_for_updates, SIGNAL(triggered()), this,
-            SLOT(on_actionCheckForUpdatesTriggered()));
-    connect(ui.actionLogReport, SIGNAL(triggered()), this, SLOT(on_actionLogReportTriggered()));
-    connect(ui.actionLearn_how_to_use, SIGNAL(triggered()), this,
-            SLOT(on_actionLearnHowToUseTriggered()));
-    connect(ui.actionCollectLogs, SIGNAL(triggered()), this,
-            SLOT(on_actionCollectLogsTriggered()));
-    connect(ui.actionAbout, SIGNAL(triggered()), this, SLOT(on_actionAboutTriggered()));
-    connect(ui.addFromClientArea_Button, SIGNAL(clicked()), this, SLOT(on_addButtonClicked()));
-    connect(ui.actionPasteTestURL, SIGNAL(triggered()), this,
-            SLOT(on_actionPasteTtestURLTriggered()));
-    connect(this, SIGNAL(customContextMenuRequested(const QPoint&)), this,
-            SLOT(on_addButtonClicked()));
-    connect(ui.btnCloseNewVer, SIGNAL(clicked()), this, SLOT(on_btnCloseNewVerClicked()));
+    connectOrLog(this, SIGNAL(firstShow()), this, SLOT(onFirstShow()));
+    connectOrLog(this, SIGNAL(window_loaded()), this, SLOT(on_windowLoaded()),
+                 static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+    connectOrLog(ui.menuFile, SIGNAL(aboutToShow()), this, SLOT(on_menuFileAboutToShow()));
+    connectOrLog(ui.menuFile, SIGNAL(aboutToHide()), this, SLOT(on_menuFileAboutToHide()));
+    connectOrLog(ui.actionPaste_URL, SIGNAL(triggered()), this, SLOT(on_addButtonClicked()));
+    connectOrLog(ui.actionExit, SIGNAL(triggered()), this, SLOT(on_actionExitClicked()));
+    connectOrLog(ui.actionOptions, SIGNAL(triggered()), this, SLOT(on_actionOptionsTriggered()));
+    connectOrLog(ui.actionOpenOutputFolder, SIGNAL(triggered()), this, SLOT(on_openOutputFolder()));
+    connectOrLog(ui.actionOpenList, SIGNAL(triggered()), this, SLOT(on_actionOpenListTriggered()));
+    connectOrLog(ui.actionSaveList, SIGNAL(triggered()), this, SLOT(on_actionSaveListTriggered()));
+    connectOrLog(ui.actionRemoveAll, SIGNAL(triggered()), this,
+                 SLOT(on_actionRemoveAllTriggered()));
+    connectOrLog(ui.actionAutodownload, SIGNAL(triggered()), this,
+                 SLOT(on_actionAutodownloadTriggered()));
+    connectOrLog(ui.actionChangeDefaultOutputFolder, SIGNAL(triggered()), this,
+                 SLOT(on_actionChangeDefaultOutputFolderTriggered()));
+    connectOrLog(ui.actionMore_free_software, SIGNAL(triggered()), this,
+                 SLOT(on_actionMoreFreeSoftwareTriggered()));
+    connectOrLog(ui.actionCheck_for_updates, SIGNAL(triggered()), this,
+                 SLOT(on_actionCheckForUpdatesTriggered()));
+    connectOrLog(ui.actionLogReport, SIGNAL(triggered()), this,
+                 SLOT(on_actionLogReportTriggered()));
+    connectOrLog(ui.actionLearn_how_to_use, SIGNAL(triggered()), this,
+                 SLOT(on_actionLearnHowToUseTriggered()));
+    connectOrLog(ui.actionCollectLogs, SIGNAL(triggered()), this,
+                 SLOT(on_actionCollectLogsTriggered()));
+    connectOrLog(ui.actionAbout, SIGNAL(triggered()), this, SLOT(on_actionAboutTriggered()));
+    connectOrLog(ui.addFromClientArea_Button, SIGNAL(clicked()), this, SLOT(on_addButtonClicked()));
+    connectOrLog(ui.actionPasteTestURL, SIGNAL(triggered()), this,
+                 SLOT(on_actionPasteTtestURLTriggered()));
+    connectOrLog(this, SIGNAL(customContextMenuRequested(const QPoint&)), this,
+                 SLOT(on_addButtonClicked()));
+    connectOrLog(ui.btnCloseNewVer, SIGNAL(clicked()), this, SLOT(on_btnCloseNewVerClicked()));
 }
 
 void MainForm::setupShortcuts()
@@ -224,8 +226,8 @@ void MainForm::setupShortcuts()
     ui.actionPaste_URL->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_V));
     m_shortcutMainAction = std::make_shared<QShortcut>(QKeySequence(Qt::CTRL + Qt::Key_D), this,
                                                        nullptr, nullptr, Qt::WindowShortcut);
-    connect(m_shortcutMainAction.get(), SIGNAL(activated()), this,
-            SLOT(on_mainActionButtonClicked()));
+    connectOrLog(m_shortcutMainAction.get(), SIGNAL(activated()), this,
+                 SLOT(on_mainActionButtonClicked()));
     ui.actionTest->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_G));
     ui.actionPasteTestURL->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_E));
     ui.actionPasteTestURL->setVisible(false);
@@ -239,28 +241,31 @@ void MainForm::installMouseFilters()
 {
     auto* restart = new CClickFilter(this);
     ui.wgtNewVersion->installEventFilter(restart);
-    connect(restart, SIGNAL(clicked()), this, SLOT(on_RestartNowClicked()));
+    connectOrLog(restart, SIGNAL(clicked()), this, SLOT(on_RestartNowClicked()));
 
     auto* addClick = new CClickFilter(this);
     ui.addButton->installEventFilter(addClick);
-    connect(addClick, SIGNAL(clicked()), this, SLOT(on_addButtonClicked()));
+    connectOrLog(addClick, SIGNAL(clicked()), this, SLOT(on_addButtonClicked()));
 
     auto* mainClick = new CClickFilter(this);
     ui.mainActionButton->installEventFilter(mainClick);
-    connect(mainClick, SIGNAL(clicked()), this, SLOT(on_mainActionButtonClicked()));
+    connectOrLog(mainClick, SIGNAL(clicked()), this, SLOT(on_mainActionButtonClicked()));
 
     auto* addCursor = new CCursorEventFilter(this);
     ui.addButton->installEventFilter(addCursor);
-    connect(addCursor, SIGNAL(mouseMove(QObject*)), this, SLOT(on_addButtonMouseMove()));
-    connect(addCursor, SIGNAL(mouseLeft(QObject*)), this, SLOT(on_addButtonMouseLeft()));
-    connect(addCursor, SIGNAL(mousePressed(QObject*)), this, SLOT(on_addButtonPressed()));
-    connect(addCursor, SIGNAL(mouseReleased(QObject*)), this, SLOT(on_addButtonReleased()));
+    connectOrLog(addCursor, SIGNAL(mouseMove(QObject*)), this, SLOT(on_addButtonMouseMove()));
+    connectOrLog(addCursor, SIGNAL(mouseLeft(QObject*)), this, SLOT(on_addButtonMouseLeft()));
+    connectOrLog(addCursor, SIGNAL(mousePressed(QObject*)), this, SLOT(on_addButtonPressed()));
+    connectOrLog(addCursor, SIGNAL(mouseReleased(QObject*)), this, SLOT(on_addButtonReleased()));
 
     auto* mainCursor = new CCursorEventFilter(this);
     ui.mainActionButton->installEventFilter(mainCursor);
-    connect(mainCursor, SIGNAL(mouseMove(QObject*)), this, SLOT(on_mainActionButtonMouseMove()));
-    connect(mainCursor, SIGNAL(mouseLeft(QObject*)), this, SLOT(on_mainActionButtonMouseLeft()));
-    connect(mainCursor, SIGNAL(mousePressed(QObject*)), this, SLOT(on_mainActionButtonPressed()));
-    connect(mainCursor, SIGNAL(mouseReleased(QObject*)), this,
-            SLOT(on_mainActionButtonReleased()));
+    connectOrLog(mainCursor, SIGNAL(mouseMove(QObject*)), this,
+                 SLOT(on_mainActionButtonMouseMove()));
+    connectOrLog(mainCursor, SIGNAL(mouseLeft(QObject*)), this,
+                 SLOT(on_mainActionButtonMouseLeft()));
+    connectOrLog(mainCursor, SIGNAL(mousePressed(QObject*)), this,
+                 SLOT(on_mainActionButtonPressed()));
+    connectOrLog(mainCursor, SIGNAL(mouseReleased(QObject*)), this,
+                 SLOT(on_mainActionButtonReleased()));
 }

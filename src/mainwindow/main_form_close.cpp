@@ -71,7 +71,8 @@ void MainForm::stopAll()
 {
     {
         std::lock_guard<std::mutex> lock(m_helperLock);
-        for (CDownloadHelper* helper : {m_playlistDetectHelper, m_pasteDetectHelper, m_downloadHelper})
+        for (CDownloadHelper* helper :
+             {m_playlistDetectHelper, m_pasteDetectHelper, m_downloadHelper})
             if (helper)
                 helper->stopAll();
     }
@@ -97,11 +98,13 @@ void MainForm::beginClose()
     // this window, so the entries keep their states and go to the unfinished-links file.
     {
         std::lock_guard<std::mutex> lock(m_helperLock);
-        for (QObject* helper : std::initializer_list<QObject*>{m_playlistDetectHelper, m_pasteDetectHelper,
-                                                                m_downloadHelper, m_playlistParser})
+        const std::initializer_list<QObject*> senders{m_playlistDetectHelper, m_pasteDetectHelper,
+                                                      m_downloadHelper, m_playlistParser};
+        for (QObject* helper : senders)
             if (helper)
                 disconnect(helper, nullptr, this, nullptr);
-        for (CDownloadHelper* helper : {m_playlistDetectHelper, m_pasteDetectHelper, m_downloadHelper})
+        for (CDownloadHelper* helper :
+             {m_playlistDetectHelper, m_pasteDetectHelper, m_downloadHelper})
             if (helper)
                 helper->stopAll();
         if (m_playlistParser)
@@ -169,10 +172,8 @@ void MainForm::testShutdownCountdown()
         m_shutdownPending = false;
         return;
     }
-    if (isWorkRunning()) {
-        SAFFREL_LOG(7, kTag) << "countdown waits: work is running (idle " << isIdle() << ")";
+    if (isWorkRunning())
         return;
-    }
     m_shutdownPending = false;
     if (!m_shutdownFrame)
         m_shutdownFrame = createDummyFrameDecorator(this);
@@ -199,8 +200,9 @@ void MainForm::closeShutdownCountdown()
 void MainForm::on_shutdownRequested()
 {
     // Work that started during the count keeps the program open; its own end asks again.
-    if (m_closing || isWorkRunning()) {
-        SAFFREL_LOG(6, kTag) << "countdown ended while work runs; not closing";
+    if (m_closing || !m_appConfig.getBool("ShutdownComputerWhenDone", false)
+        || isWorkRunning()) {
+        SAFFREL_LOG(6, kTag) << "countdown ended with work running or the option off";
         return;
     }
     m_shutdownRequested = true;

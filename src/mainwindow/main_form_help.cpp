@@ -87,7 +87,8 @@ int MainForm::on_actionCollectLogsTriggered()
     auto reason = std::make_shared<std::string>();
     auto ok = std::make_shared<bool>(false);
     // The desktop folder is not made: without one the collection fails.
-    const bool haveDesktop = QFileInfo(QFileInfo(QString::fromStdString(archive)).absolutePath()).isDir();
+    const QString desktop = QFileInfo(QString::fromStdString(archive)).absolutePath();
+    const bool haveDesktop = QFileInfo(desktop).isDir();
     QThread* worker = QThread::create([=] {
         if (!haveDesktop) {
             *reason = "no desktop folder";
@@ -95,6 +96,8 @@ int MainForm::on_actionCollectLogsTriggered()
         }
         *ok = packLogs(logsFolder, archive, *reason);
     });
+    // The cursor comes back even when the window is gone before the worker ends.
+    connect(worker, &QThread::finished, qApp, [] { QApplication::restoreOverrideCursor(); });
     connect(worker, &QThread::finished, this, [this, ok, reason, archive] {
         finishLogCollection(*ok, *reason, archive);
     });
@@ -105,7 +108,6 @@ int MainForm::on_actionCollectLogsTriggered()
 
 void MainForm::finishLogCollection(bool ok, const std::string& reason, const std::string& archive)
 {
-    QApplication::restoreOverrideCursor();
     ui.actionCollectLogs->setEnabled(true);
     if (ok) {
         QMessageBox box(QMessageBox::Information, tr("Information"),

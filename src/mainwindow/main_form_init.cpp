@@ -43,8 +43,8 @@ void MainForm::init()
 
     if (hasOptimization(m_productId)) {
         m_optimization = std::make_shared<CDownloadOptimization>(this, &m_appConfig);
-        connect(m_optimization.get(), SIGNAL(waitOptimizationBannerRequested(bool)), this,
-                SLOT(onWaitOptimizationBannerRequested(bool)));
+        connectOrLog(m_optimization.get(), SIGNAL(waitOptimizationBannerRequested(bool)), this,
+                     SLOT(onWaitOptimizationBannerRequested(bool)));
     }
 
     const std::string advType = m_appConfig.getString("AdvType", "");
@@ -103,8 +103,8 @@ void MainForm::init()
     initDefaultFormat();
     m_optionsText2 = getDefaultFormatNames();
 
-    connect(ui.cmbPreset, SIGNAL(currentIndexChanged(int)), this,
-            SLOT(on_cmbPresetCurrentIndexChanged(int)));
+    connectOrLog(ui.cmbPreset, SIGNAL(currentIndexChanged(int)), this,
+                 SLOT(on_cmbPresetCurrentIndexChanged(int)));
     // Conversions need a chosen preset: the box is filled (and stays connected once).
     fillPresetCombo();
     m_playlistItemCounts.clear();
@@ -140,11 +140,12 @@ void MainForm::createSettingsMenu()
     m_settingsAutoDownloadAction = new QAction(m_settingsMenu);
     m_settingsCheckUpdatesAction = new QAction(m_settingsMenu);
     m_settingsOptionsAction = new QAction(m_settingsMenu);
-    connect(m_settingsAutoDownloadAction, SIGNAL(triggered()), this,
-            SLOT(on_actionAutodownloadTriggered()));
-    connect(m_settingsCheckUpdatesAction, SIGNAL(triggered()), this,
-            SLOT(on_actionCheckForUpdatesTriggered()));
-    connect(m_settingsOptionsAction, SIGNAL(triggered()), this, SLOT(on_actionOptionsTriggered()));
+    connectOrLog(m_settingsAutoDownloadAction, SIGNAL(triggered()), this,
+                 SLOT(on_actionAutodownloadTriggered()));
+    connectOrLog(m_settingsCheckUpdatesAction, SIGNAL(triggered()), this,
+                 SLOT(on_actionCheckForUpdatesTriggered()));
+    connectOrLog(m_settingsOptionsAction, SIGNAL(triggered()), this,
+                 SLOT(on_actionOptionsTriggered()));
     m_settingsMenu->addAction(m_settingsAutoDownloadAction);
     m_settingsMenu->addAction(m_settingsCheckUpdatesAction);
     m_settingsMenu->addMenu(ui.menuHelp);

@@ -45,12 +45,6 @@ std::string bufferText(sys::DataBuff& buffer)
     return text;
 }
 
-MainForm::IPrompts& defaultPrompts()
-{
-    static MainForm::IPrompts prompts;
-    return prompts;
-}
-
 } // namespace
 
 bool MainForm::IPrompts::askYesNo(QWidget* parent, const QString& title, const QString& text,
@@ -83,7 +77,7 @@ int MainForm::addItem(const std::string& url, uint64_t* idOut, bool forceSingle,
                       const SpSItem& reference, int duplicateMode)
 {
     SAFFREL_LOG(7, kTag) << "-->addItem";
-    IPrompts& prompts = m_prompts ? *m_prompts : defaultPrompts();
+    IPrompts& ask = prompts();
 
     sys::DataBuff buffer;
     int linkType = 0;
@@ -131,7 +125,7 @@ int MainForm::addItem(const std::string& url, uint64_t* idOut, bool forceSingle,
                 return 0;
             const QString text = QString::fromStdString(url) + QLatin1Char(' ')
                                  + tr("is already in the list. Download it again?");
-            if (!prompts.askYesNo(this, tr("Paste URL"), text, false))
+            if (!ask.askYesNo(this, tr("Paste URL"), text, false))
                 return 0;
             break;
         }
@@ -147,7 +141,7 @@ int MainForm::addItem(const std::string& url, uint64_t* idOut, bool forceSingle,
     bool playlist = false;
     if (!forceSingle && videosite::linktype::isPlaylistType(linkType)) {
         if (linkFlag == 1 && !reference)
-            playlist = prompts.askYesNo(
+            playlist = ask.askYesNo(
                 this, tr("Information"),
                 tr("This video may be part of a playlist. Would you like to try to download "
                    "the whole playlist?"),
@@ -253,8 +247,8 @@ void MainForm::on_addButtonClicked(bool show_dialog)
         return;
     }
 
-    // The links are pieces of the text, one separator each: the text's length and its end
-    // mark hold them all, however long it is.
+    // Every link is a part of the text with a separator after it, so the text's length
+    // and an end mark hold them all, however long the text is.
     const QByteArray utf8 = text.toUtf8();
     std::vector<char> found(static_cast<size_t>(utf8.size()) + 1, '\0');
     dlhpr_parseUrlsFromText(utf8.constData(), found.data(), found.size());
@@ -361,10 +355,9 @@ void MainForm::on_actionPasteTtestURLTriggered()
 
 void MainForm::showNoValidUrlMessage(const std::string& text)
 {
-    IPrompts& prompts = m_prompts ? *m_prompts : defaultPrompts();
-    prompts.inform(this, tr("Download"),
-                   tr("No valid URL in the Clipboard:") + QLatin1Char('\n')
-                       + QString::fromStdString(text));
+    prompts().inform(this, tr("Download"),
+                     tr("No valid URL in the Clipboard:") + QLatin1Char('\n')
+                         + QString::fromStdString(text));
 }
 
 void MainForm::processMessage(const QString& text)

@@ -46,6 +46,17 @@ QStringList MainForm::presetTranslationSources()
     return texts;
 }
 
+bool MainForm::connectOrLog(const QObject* sender, const char* signal, const QObject* receiver,
+                            const char* method, Qt::ConnectionType type)
+{
+    if (QObject::connect(sender, signal, receiver, method, type))
+        return true;
+    // SIGNAL and SLOT put a code digit before the signature.
+    SAFFREL_LOG(3, "MainForm") << "connect failed: " << (signal ? signal + 1 : "(null)") << " -> "
+                               << (method ? method + 1 : "(null)");
+    return false;
+}
+
 void MainForm::createLanguageMenu()
 {
     getTranslationFiles();
@@ -67,8 +78,8 @@ void MainForm::addLanguageActions()
         return;
     m_languageMapper = new QSignalMapper(this);
     // Qt 5.15 emits both; the older name is deprecated, the newer one serves everywhere.
-    connect(m_languageMapper, SIGNAL(mappedString(QString)), this,
-            SLOT(onSwitchLanguage(QString)));
+    connectOrLog(m_languageMapper, SIGNAL(mappedString(QString)), this,
+                 SLOT(onSwitchLanguage(QString)));
     for (const QString& code : m_translators->availableLanguages()) {
         const QString name = m_translators->translate(code);
         if (name.isEmpty() || name == QLatin1String("DUITN"))
@@ -76,7 +87,7 @@ void MainForm::addLanguageActions()
         auto* action = new QAction(name, this);
         action->setCheckable(true);
         m_languageMapper->setMapping(action, code);
-        connect(action, SIGNAL(triggered()), m_languageMapper, SLOT(map()));
+        connectOrLog(action, SIGNAL(triggered()), m_languageMapper, SLOT(map()));
         ui.menuLanguage->addAction(action);
     }
 }

@@ -85,8 +85,9 @@ std::string MainForm::askSaveListPath()
                  sanitizeFileName(stamp.toStdString() + ".txt"));
     if (saveDialogSeam())
         return saveDialogSeam()(this, proposed);
+    const QString filter = QStringLiteral("List files (*.txt *.list);;All files (*.*)");
     return QFileDialog::getSaveFileName(this, tr("Save As"), QString::fromStdString(proposed),
-                                        QStringLiteral("List files (*.txt *.list);;All files (*.*)"))
+                                        filter)
         .toUtf8()
         .toStdString();
 }

@@ -141,15 +141,6 @@ void MainForm::setDefaultFormatInConfig()
     m_appConfig.setString("DefaultFormat", defaultFormatText(g_nDefaultFormat));
 }
 
-void MainForm::onCloseOptionsForm()
-{
-    setDefaultOptions();
-    applyOptions();
-    saveAppConfig();
-    if (isCfgTextChanged(m_commonConfig))
-        saveCommonConfig();
-}
-
 void MainForm::on_actionAutodownloadTriggered()
 {
     const bool on = !m_appConfig.getBool("AutoDownload", false);

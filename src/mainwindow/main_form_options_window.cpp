@@ -21,7 +21,8 @@ std::map<std::string, std::string> MainForm::optionsMetaMap()
     meta["MaxNameLength"] = "1024";
     const std::string language = m_commonConfig.getString("Language", "");
     meta["NativeLanguageName"] =
-        language.empty() ? std::string() : m_translators->translate(language).toUtf8().toStdString();
+        language.empty() ? std::string()
+                         : m_translators->translate(language).toUtf8().toStdString();
     meta["MaxValueNumberOfConnections"] = "30";
     meta["Show_AlwaysConvertToMp3"] = "0";
     return meta;
@@ -38,7 +39,7 @@ int MainForm::showOptionsForm()
         m_optionsFrame = createDummyFrameDecorator(this);
     if (!m_optionsForm) {
         auto* options = new Options(this);
-        connect(options, SIGNAL(closeOptionsForm()), this, SLOT(onCloseOptionsForm()));
+        connectOrLog(options, SIGNAL(closeOptionsForm()), this, SLOT(onCloseOptionsForm()));
         options->m_decorator = m_optionsFrame;
         m_optionsForm = options;
     }
@@ -62,6 +63,20 @@ void MainForm::discardOptionsForm()
     if (m_optionsFrame && options->isVisible())
         m_optionsFrame->closeForm();
     options->deleteLater();
+}
+
+void MainForm::onCloseOptionsForm()
+{
+    setDefaultOptions();
+    applyOptions();
+    saveAppConfig();
+    // The shared file is the maker's other programs' too: written only when it would change.
+    // The text of the last load is no guide, since the language switch writes the file
+    // through a copy.
+    ConfigFile onDisk;
+    onDisk.setPath(m_commonConfig.path());
+    if (onDisk.load() != kCfgOk || m_commonConfig.serialise() != onDisk.text())
+        saveCommonConfig();
 }
 
 void MainForm::on_actionOptionsTriggered()

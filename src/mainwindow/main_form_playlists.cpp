@@ -83,6 +83,18 @@ PlaylistForm* MainForm::playlistForm() const
     return m_playlistForm;
 }
 
+void MainForm::updatePlaylistFormView()
+{
+    if (m_playlistForm)
+        m_playlistForm->onUpdateView();
+}
+
+void MainForm::updatePlaylistFormItem(unsigned id)
+{
+    if (m_playlistForm)
+        m_playlistForm->updateItem(id);
+}
+
 void MainForm::onCompleteParsePlaylist(uint taskID, int nErrCode, QString buffOutInfo,
                                        QString buffOutUrls)
 {

@@ -51,7 +51,8 @@ void MainForm::updateTotalProgress(unsigned long long id, double progress, int s
     // The last value seen is kept per item, so that two items reporting near values do not
     // hide each other.
     auto seen = m_lastProgressSeen.find(id);
-    const bool moved = seen == m_lastProgressSeen.end() || std::fabs(progress - seen->second) >= 0.1;
+    const bool moved =
+        seen == m_lastProgressSeen.end() || std::fabs(progress - seen->second) >= 0.1;
     if (stateChanged)
         refreshListView(2);
     if (!moved && !stateChanged)
@@ -100,13 +101,15 @@ void MainForm::updateTotalProgress(unsigned long long id, double progress, int s
         && std::difftime(now, m_lastRemainingTime) > 1.0) {
         m_lastRemainingTime = now;
         if (progress > 0.0)
-            remaining = static_cast<float>((100.0 - progress) * std::difftime(now, started) / progress);
+            remaining = static_cast<float>((100.0 - progress) * std::difftime(now, started)
+                                           / progress);
     }
     if (playlist) {
         const time_t playlistStart = playlist->startTime;
         // Without a meaningful share done, no time is promised.
         if (shown > 0.f && playlistStart > 0)
-            remaining = (100.f - shown) * static_cast<float>(std::difftime(now, playlistStart)) / shown;
+            remaining =
+                (100.f - shown) * static_cast<float>(std::difftime(now, playlistStart)) / shown;
     }
 
     // The last value shown is kept per row.

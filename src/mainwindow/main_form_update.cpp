@@ -4,6 +4,10 @@
 // version.
 #include "mainwindow/main_form.h"
 
+#include <chrono>
+#include <mutex>
+#include <thread>
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
@@ -18,9 +22,20 @@
 #include "online/update_download.h"
 #include "online/update_install.h"
 
+// The download worker's tie to the window: the stop request, and the window to report to
+// for as long as it exists. A worker still waiting for a server when the window goes is
+// left to end on its own.
+struct SUpdateWorkerLink {
+    std::mutex lock;
+    MainForm* window = nullptr;
+    std::atomic<bool> stop{false};
+};
+
 namespace {
 
 constexpr const char* kTag = "MainFormUpgrade";
+// How long the teardown waits for a stopped download to end.
+constexpr auto kDownloadEndWait = std::chrono::seconds(2);
 
 // The root whose program main starts once the window is gone; empty: none.
 std::string g_restartRoot;
@@ -107,8 +122,13 @@ void MainForm::onUpdateCheckFinished(const update::SUpdateCheckResult& result, b
     fillVersionsMenu(whatsNew);
 
     if (!selfUpdatable) {
+        // Only announced: "Get the New Version" opens the download page.
         const auto addresses = online::ServiceAddresses::fromSettings(m_appConfig);
-        prompts().showUpdateAvailable(this, whatsNew, m_productId, addresses.downloadServerBase);
+        const int choice =
+            prompts().showUpdateAvailable(this, whatsNew, m_productId, addresses.downloadServerBase);
+        if (choice == UpdateAvailableForm::kGetNewVersion)
+            openWebAddress(QString::fromStdString(
+                update::downloadPageUrl(m_productId, addresses.downloadServerBase)));
         return;
     }
     if (result.archiveReady) {
@@ -152,11 +172,14 @@ void MainForm::on_downloadnSeveralSecondsTick()
 
 void MainForm::startUpdateDownload()
 {
-    // One download at a time: the worker of an earlier one has ended or is stopping.
+    // One download at a time; a stopped one may still be waiting for its server.
     if (m_updateDownloading)
         return;
-    if (m_updateFuture.valid())
-        m_updateFuture.wait();
+    if (m_updateFuture.valid()
+        && m_updateFuture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        SAFFREL_LOG(3, kTag) << "startUpdateDownload | an earlier download is still ending";
+        return;
+    }
     ui.lblPleaseWait->setText(tr("Please wait"));
     ui.wgtPrgBarNewVer->show();
     connect(this, SIGNAL(downloadInstComplete()), this, SLOT(on_downloadInstComplete()),
@@ -167,26 +190,37 @@ void MainForm::startUpdateDownload()
             SLOT(on_downloadInstProgress(int, qulonglong)), Qt::UniqueConnection);
     m_updateState = 4;
     m_updateDownloading = true;
-    m_updateStop = false;
     const SInstallerOps ops = m_installerOps.start
                                   ? m_installerOps
                                   : defaultInstallerOps(online::ServiceAddresses::fromSettings(m_appConfig)
                                                             .downloadServerBase);
-    m_updateFuture = std::async(std::launch::async, [this, ops, productId = m_productId,
-                                                     archive = getUpdateLocalPath(),
-                                                     root = updateRoot(), sha = m_updateSha256] {
+    m_updateLink = std::make_shared<SUpdateWorkerLink>();
+    m_updateLink->window = this;
+    std::promise<void> done;
+    m_updateFuture = done.get_future();
+    // Everything the worker needs is copied: it reports through the link only.
+    std::thread([link = m_updateLink, ops, productId = m_productId, archive = getUpdateLocalPath(),
+                 root = updateRoot(), sha = m_updateSha256, done = std::move(done)]() mutable {
         std::string error;
         const EUpdatePollEnd end = downloadAndVerifyUpdate(
             ops, productId, archive, root, sha, kTag,
-            [this](int progress, uint64_t taskId) { emit downloadInstProgress(progress, taskId); },
-            &m_updateStop, error);
+            [&link](int progress, uint64_t taskId) {
+                std::lock_guard<std::mutex> g(link->lock);
+                if (link->window)
+                    emit link->window->downloadInstProgress(progress, taskId);
+            },
+            &link->stop, error);
         if (!error.empty())
             SAFFREL_LOG(3, kTag) << "downloadUpdThread | " << error;
-        if (end == EUpdatePollEnd::Finished)
-            emit downloadInstComplete();
-        else if (end == EUpdatePollEnd::Failed)
-            emit downloadInstError();
-    });
+        {
+            std::lock_guard<std::mutex> g(link->lock);
+            if (link->window && end == EUpdatePollEnd::Finished)
+                emit link->window->downloadInstComplete();
+            else if (link->window && end == EUpdatePollEnd::Failed)
+                emit link->window->downloadInstError();
+        }
+        done.set_value();
+    }).detach();
 }
 
 void MainForm::on_downloadInstProgress(int nProgress, qulonglong nTaskId)
@@ -194,7 +228,8 @@ void MainForm::on_downloadInstProgress(int nProgress, qulonglong nTaskId)
     ui.prgBarDownNewVer->setValue(nProgress);
     if (m_updateState == 2) {
         m_updateDownloading = false;
-        m_updateStop = true;
+        if (m_updateLink)
+            m_updateLink->stop = true;
         SAFFREL_LOG(7, kTag) << "MainForm::on_downloadInstProgress: " << nProgress
                              << " MainForm::on_downloadInstProgress: nTaskId = " << nTaskId;
     }
@@ -237,8 +272,8 @@ void MainForm::on_btnCloseNewVerClicked()
     m_updateState = 2;
     ui.wgtNewVersion->hide();
     m_updateTimer.stop();
-    if (m_updateDownloading)
-        m_updateStop = true;
+    if (m_updateDownloading && m_updateLink)
+        m_updateLink->stop = true;
 }
 
 void MainForm::on_whatsNewClicked()
@@ -283,10 +318,16 @@ void MainForm::closeUpdates()
     m_updateCheckCancel = true;
     if (m_updateCheck.valid())
         m_updateCheck.wait();
-    // A running download stops; its worker ends within one poll.
-    m_updateStop = true;
-    if (m_updateFuture.valid())
-        m_updateFuture.wait();
+    // A running download stops; a worker still waiting for its server after a short while
+    // is left to end on its own and reports to nobody.
+    if (m_updateLink) {
+        m_updateLink->stop = true;
+        if (m_updateFuture.valid()
+            && m_updateFuture.wait_for(kDownloadEndWait) != std::future_status::ready)
+            SAFFREL_LOG(4, kTag) << "the update download did not end in time; it is left to end";
+        std::lock_guard<std::mutex> g(m_updateLink->lock);
+        m_updateLink->window = nullptr;
+    }
     if (m_updateState == 1) {
         installNewVersion();
         QCoreApplication::exit(0);

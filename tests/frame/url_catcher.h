@@ -1,5 +1,8 @@
-// Takes the addresses the dialogs open, instead of a browser.
+// Takes the addresses the dialogs open, instead of a browser: those of the given schemes
+// (http and https unless told), while it lives.
 #pragma once
+
+#include <utility>
 
 #include <QDesktopServices>
 #include <QObject>
@@ -11,20 +14,24 @@ namespace frametest {
 class UrlCatcher : public QObject {
     Q_OBJECT
 public:
-    UrlCatcher()
+    explicit UrlCatcher(QStringList schemes = {QStringLiteral("http"), QStringLiteral("https")})
+        : m_schemes(std::move(schemes))
     {
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::setUrlHandler(scheme, this, "openUrl");
     }
     ~UrlCatcher() override
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        for (const QString& scheme : m_schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
     }
     QStringList urls;
 
 public slots:
     void openUrl(const QUrl& url) { urls << url.toString(QUrl::FullyEncoded); }
+
+private:
+    const QStringList m_schemes;
 };
 
 } // namespace frametest

@@ -58,21 +58,22 @@ TEST(VisibleRange, EveryScrollPositionStartsAtAWholeRow)
     }
 }
 
-TEST(ListEngine, ATransparentListShowsTheGroundBehindIt)
+TEST(ListEngine, TheListGroundIsItsOwnWhenOpaqueAndWhatIsBehindWhenTransparent)
 {
     ListHarness list(400, 300);
-    list.content->setAutoFillBackground(true);
-    list.mgr->setAutoFillBackground(false);
-    // Claiming to paint every pixel while filling nothing leaves the ground undefined.
-    EXPECT_FALSE(list.content->testAttribute(Qt::WA_OpaquePaintEvent));
-    EXPECT_FALSE(list.content->autoFillBackground());
     list.area->viewport()->setStyleSheet(QStringLiteral("background-color: rgb(10, 200, 30);"));
+    list.content->setObjectName(QStringLiteral("content"));
+    list.content->setStyleSheet(QStringLiteral("#content { background-color: rgb(250, 250, 250); }"));
+    // Neither mode may leave the ground unpainted by claiming to paint every pixel itself.
+    list.mgr->setAutoFillBackground(false);
+    EXPECT_FALSE(list.content->testAttribute(Qt::WA_OpaquePaintEvent));
     list.window.repaint();
-    const QImage shot = list.window.grab().toImage();
-    EXPECT_EQ(shot.pixelColor(200, 150), QColor(10, 200, 30));
+    EXPECT_EQ(list.window.grab().toImage().pixelColor(200, 150), QColor(10, 200, 30));
     list.mgr->setAutoFillBackground(true);
-    EXPECT_TRUE(list.content->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_FALSE(list.content->testAttribute(Qt::WA_OpaquePaintEvent));
     EXPECT_TRUE(list.content->autoFillBackground());
+    list.window.repaint();
+    EXPECT_EQ(list.window.grab().toImage().pixelColor(200, 150), QColor(250, 250, 250));
 }
 
 TEST(ListEngine, LastOf200000RowsIsReachable)

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "listview/playlist_form.h"
 #include "main_form_fixture.h"
 
 using namespace mwtest;
@@ -165,6 +166,48 @@ TEST_F(CloseTest, FailedWriteKeepsTheOldFile)
 }
 
 // ---- closing ------------------------------------------------------------------------
+
+// A later window opens the file through the list-file intake and lists the same links.
+TEST_F(CloseTest, ALaterWindowReopensTheUnfinishedLinks)
+{
+    start();
+    addDetected(1, kItemDetected);
+    addDetected(2, kItemFinished);
+    addDetected(3, kItemDownloading);
+    const std::string path = window().getUserListPath();
+    window().close();
+    teardown();
+    ASSERT_EQ(readAll(path), "http://a.example/v3\nhttp://a.example/v1\n");
+    m_start = startApplication({});
+    ASSERT_NE(m_start.window, nullptr);
+    window().setPrompts(&m_prompts);
+    window().loadListFile(path);
+    EXPECT_EQ(urls(), (std::vector<std::string>{"http://a.example/v3", "http://a.example/v1"}));
+}
+
+TEST_F(CloseTest, CloseTakesTheOpenPlaylistWindowAlong)
+{
+    start();
+    window().show();
+    SpSItem playlist = addDetected(1, kItemDetected, 1);
+    SpSItem child = createSItemWithId(2);
+    child->url = "http://a.example/c";
+    child->parentId = 1;
+    playlist->children.push_back(child);
+    window().showPlaylistForm(playlist);
+    QPointer<QWidget> form = window().playlistForm();
+    ASSERT_FALSE(form.isNull());
+    QWidget* frame = form->window();
+    ASSERT_TRUE(waitFor([&] { return frame->isVisible(); }, 3000));
+    window().form().actionExit->trigger();
+    ASSERT_TRUE(waitFor([&] { return window().closing(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return form.isNull() || !form->window()->isVisible(); }, 3000));
+    // Nothing is left on screen that would keep the program running.
+    int visible = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        visible += w->isVisible();
+    EXPECT_EQ(visible, 0);
+}
 
 TEST_F(CloseTest, CloseSendsTheCloseHitOnceWhateverComesFirst)
 {

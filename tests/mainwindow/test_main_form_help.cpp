@@ -100,11 +100,16 @@ protected:
     {
         window().form().actionCollectLogs->trigger();
         EXPECT_FALSE(window().form().actionCollectLogs->isEnabled());
-        return waitFor([&] { return !window().collectingLogs(); }, 20000);
+        EXPECT_TRUE(QApplication::overrideCursor()
+                    && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+        const bool done = waitFor([&] { return !window().collectingLogs(); }, 20000);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        return done;
     }
 
     // Unpacks the archive with the system's tar and compares every file.
-    void expectArchiveHolds(const std::string& archive, const std::map<std::string, std::string>& files)
+    void expectArchiveHolds(const std::string& archive,
+                            const std::map<std::string, std::string>& files)
     {
         const std::string out = m_home.file("unpacked-" + std::to_string(++m_unpacks));
         QDir().mkpath(QString::fromStdString(out));
@@ -131,7 +136,8 @@ TEST_F(Help, CollectLogsPacksTheLogsOntoTheDesktopAndRevealsTheArchive)
     ASSERT_TRUE(collect());
     expectArchiveHolds(archive, files);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(desktop + "/_logs_to_send.tar")));
-    EXPECT_EQ(QDir(QString::fromStdString(desktop)).entryList(QDir::Files), QStringList{"_logs_to_send.tar.gz"});
+    EXPECT_EQ(QDir(QString::fromStdString(desktop)).entryList(QDir::Files),
+              QStringList{"_logs_to_send.tar.gz"});
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("'_logs_to_send'")));
     EXPECT_EQ(boxes.titles[0], QStringLiteral("Information"));
@@ -149,11 +155,14 @@ TEST_F(Help, CollectLogsRunsNoShellOnAHostileHomeAndToleratesALiveLog)
     const std::string oldHome = std::getenv("HOME");
     setenv("HOME", hostile.c_str(), 1);
 
-    // A thread keeps writing to a log while it is packed.
+    // A thread keeps appending to a large log while it is packed, so tar sees it change.
+    const std::string live = hostile + "/.Quarnex/logs/live.log";
+    writeFile(live, std::string(32u << 20, 'l'));
     std::atomic<bool> stop{false};
     std::thread writer([&] {
-        for (int i = 0; i < 200000 && !stop; ++i)
-            writeFile(hostile + "/.Quarnex/logs/live.log", std::string(static_cast<size_t>(i % 5000), 'l'));
+        std::ofstream out(live, std::ios::binary | std::ios::app);
+        for (int i = 0; i < 10000000 && !stop; ++i)
+            out << "a line the log writes meanwhile\n" << std::flush;
     });
     BoxCloser boxes;
     const bool done = collect();
@@ -396,6 +405,14 @@ TEST_F(Help, SlotsInvokedByName)
     EXPECT_EQ(window().appConfig().snapshot(), app);
     EXPECT_EQ(window().commonConfig().snapshot(), common);
     EXPECT_TRUE(window().items().empty());
+}
+
+TEST_F(Help, AFailedConnectionIsLoggedWithBothSignatures)
+{
+    EXPECT_FALSE(MainForm::connectOrLog(m_start.window, SIGNAL(noSuchSignal(int)), m_start.window,
+                                        SLOT(onFirstShow())));
+    EXPECT_NE(logText().find("connect failed: noSuchSignal(int) -> onFirstShow()"),
+              std::string::npos);
 }
 
 TEST_F(Help, FirstShowActsOnceAndWindowLoadedArrivesOnce)

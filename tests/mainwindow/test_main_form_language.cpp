@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -17,6 +20,7 @@
 #include <QTest>
 
 #include "language/translators.h"
+#include "listview/default_format.h"
 #include "listview/list_view_sink.h"
 #include "listview/scroll_area_ex.h"
 #include "main_form_fixture.h"
@@ -146,7 +150,8 @@ TEST_F(Language, PresetListInEnglishAndGerman)
     QRegularExpression nameAttr(QStringLiteral(" name=\"([^\"]+)\""));
     int names = 0;
     for (auto it = nameAttr.globalMatch(xml); it.hasNext();) {
-        const QString name = it.next().captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        QString name = it.next().captured(1);
+        name.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
         ++names;
         EXPECT_TRUE(listed.contains(name)) << name.toStdString();
     }
@@ -222,9 +227,11 @@ TEST_F(Language, TriggeringJapaneseSwitchesEverythingAndWritesOnlyTheLanguage)
     EXPECT_TRUE(settingTexts.contains(QStringLiteral("更新を確認")));
     EXPECT_TRUE(settingTexts.contains(QStringLiteral("設定")));
     EXPECT_EQ(window().form().menuFile->title(), QStringLiteral("&ファイル"));
-    EXPECT_EQ(window().form().lblCopyPasteLinkHere->text(), mainText("Copy %1 link and paste it here").arg("YouTube"));
-    EXPECT_NE(window().form().lblCopyPasteLinkHere->text(), QStringLiteral("Copy YouTube link and paste it here"));
-    EXPECT_EQ(window().form().actionChangeAccount->text(), QStringLiteral("YouTube アカウントを切り替え"));
+    const QString hint = window().form().lblCopyPasteLinkHere->text();
+    EXPECT_EQ(hint, mainText("Copy %1 link and paste it here").arg("YouTube"));
+    EXPECT_NE(hint, QStringLiteral("Copy YouTube link and paste it here"));
+    EXPECT_EQ(window().form().actionChangeAccount->text(),
+              QStringLiteral("YouTube アカウントを切り替え"));
     EXPECT_EQ(presetTexts().first(), mainText("Download"));
     EXPECT_NE(presetTexts().first(), QStringLiteral("Download"));
 
@@ -264,7 +271,8 @@ TEST_F(Language, SwitchAskedByOwnName)
                                               Qt::DirectConnection, Q_RETURN_ARG(int, rc),
                                               Q_ARG(QString, c.name)));
         EXPECT_EQ(rc, 0);
-        EXPECT_EQ(window().commonConfig().getString("Language", ""), c.code) << c.name.toStdString();
+        EXPECT_EQ(window().commonConfig().getString("Language", ""), c.code)
+            << c.name.toStdString();
         EXPECT_EQ(window().languageCodeFromName(c.name).toStdString(), c.code);
     }
 }
@@ -355,6 +363,33 @@ TEST_F(OptionsLaunch, AChangedControlIsSavedOnEscapeAndShownAtTheNextOpening)
     escape(options);
 }
 
+// The shared file belongs to the maker's other programs too: it is written only when the
+// options changed something in it.
+TEST_F(OptionsLaunch, ClosingWritesTheSharedFileOnlyWhenChanged)
+{
+    startWithCommon("ProxyType=0\n");
+    const QString common = QString::fromStdString(m_home.commonCfg());
+    const auto age = [&] { return QFileInfo(common).lastModified(); };
+    const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+    {
+        QFile f(common);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    const QDateTime before = age();
+    Options* options = open();
+    ASSERT_NE(options, nullptr);
+    escape(options);
+    EXPECT_EQ(age(), before);
+
+    options = open();
+    ASSERT_NE(options, nullptr);
+    options->ui()->ProxyType->setCurrentIndex(1);
+    escape(options);
+    EXPECT_NE(age(), before);
+    EXPECT_EQ(readCfg(m_home.commonCfg()).at("ProxyType"), "1");
+}
+
 TEST_F(OptionsLaunch, CancelledFolderChooserKeepsTheOutputFolder)
 {
     startWithCommon("");
@@ -439,6 +474,34 @@ TEST_F(OptionsLaunch, ListViewTuningSlots)
     QMetaObject::invokeMethod(m_start.window, "onUiDelayToUpdateViewChanged", Qt::DirectConnection,
                               Q_ARG(int, 999));
     EXPECT_EQ(area->scrollInterval(), 999);
+
+    // Only a ticked box (2) makes the rows' background opaque.
+    QWidget* content = window().form().scrollAreaWidgetContents;
+    for (const auto& [state, opaque] : {std::pair{2, true}, {1, false}, {0, false}, {2, true}}) {
+        QMetaObject::invokeMethod(m_start.window, "onUiAutoFillBackgroundStateChanged",
+                                  Qt::DirectConnection, Q_ARG(int, state));
+        EXPECT_EQ(content->autoFillBackground(), opaque) << state;
+    }
+}
+
+// A row changed the shared default format: the window stores it, saves it and writes its
+// text back; a code without a text is written empty.
+TEST_F(OptionsLaunch, ARowsDefaultFormatChangeIsStoredAndSaved)
+{
+    startWithCommon("");
+    struct Case {
+        int code;
+        const char* text;
+    };
+    for (const Case& c : {Case{1080, "1080p HD"}, Case{-1, "audio"}, Case{72, ""}}) {
+        g_nDefaultFormat = c.code;
+        QVariant unused;
+        window().onDefaultFormatChanged(0, 0, unused);
+        EXPECT_EQ(window().appConfig().getString("DefaultFormat", "<none>"), c.text);
+        const auto onDisk = readCfg(m_home.appCfg());
+        EXPECT_EQ(onDisk.count("DefaultFormat") ? onDisk.at("DefaultFormat") : "", c.text);
+        EXPECT_EQ(g_nDefaultFormat, c.code);
+    }
 }
 
 } // namespace

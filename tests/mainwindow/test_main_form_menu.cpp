@@ -309,7 +309,9 @@ TEST(SortComparators, AreStrictWeakOrderings)
     for (int type : {101, 102, 103, 104}) {
         const MainForm::ItemLess less = MainForm::sortComparator(type);
         ASSERT_NE(less, nullptr) << type;
-        auto equiv = [less](const SpSItem& a, const SpSItem& b) { return !less(a, b) && !less(b, a); };
+        auto equiv = [less](const SpSItem& a, const SpSItem& b) {
+            return !less(a, b) && !less(b, a);
+        };
         for (const SpSItem& a : items) {
             EXPECT_FALSE(less(a, a)) << type;
             for (const SpSItem& b : items)
@@ -365,6 +367,40 @@ TEST_F(MenuTest, SortingTheListByTitleAndUploadDate)
     window().sortItems(100);
     EXPECT_EQ(urls(), (std::vector<std::string>{"http://a.example/v3", "http://a.example/v1",
                                                 "http://a.example/v2"}));
+}
+
+// In the open playlist window the sorts reorder the playlist's entries, "Original order"
+// brings back the order they had before the first sort, and the retry takes the playlist's
+// failed entries.
+TEST_F(MenuTest, PlaylistWindowSortsRestoresAndRetries)
+{
+    start();
+    window().show();
+    SpSItem playlist = addDetected(1, kItemDetected, 1);
+    const char* titles[] = {"b", "c", "a"};
+    for (uint32_t i = 0; i < 3; ++i) {
+        SpSItem child = createSItemWithId(10 + i);
+        child->url = "http://a.example/c" + std::to_string(i);
+        child->title = QString::fromLatin1(titles[i]);
+        child->parentId = 1;
+        child->state = i == 1 ? kItemFailed : kItemDetected;
+        playlist->children.push_back(child);
+    }
+    const std::vector<SpSItem> original = playlist->children;
+    window().showPlaylistForm(playlist);
+    ASSERT_NE(window().playlistForm(), nullptr);
+    window().sortItems(101);
+    EXPECT_EQ(playlist->children[0]->title, QStringLiteral("a"));
+    EXPECT_EQ(playlist->children[2]->title, QStringLiteral("c"));
+    window().sortItems(104);
+    window().sortItems(100);
+    EXPECT_EQ(playlist->children, original);
+    // The download list keeps its order meanwhile.
+    EXPECT_EQ(window().items().size(), 1u);
+
+    window().redownloadFailedVideo();
+    ASSERT_EQ(window().items().size(), 2u);
+    EXPECT_EQ(urls().front(), "http://a.example/c1");
 }
 
 // ---- saving the list ---------------------------------------------------------------

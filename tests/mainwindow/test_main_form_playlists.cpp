@@ -41,6 +41,8 @@ struct ParseCase {
     std::string failure; // the parsing-error detail; empty when the parse succeeds
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
 std::string watch(const std::string& id)
 {
     return videosite::serviceWatchLink(id);
@@ -287,6 +289,8 @@ struct FallbackCase {
     int linkFlag;
     bool replaced;
 };
+
+void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.name; }
 
 class Fallback : public PlaylistWindowTest, public ::testing::WithParamInterface<FallbackCase> {};
 

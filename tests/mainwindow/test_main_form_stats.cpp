@@ -161,6 +161,20 @@ TEST_F(StatsWindow, TheSiteReceivesTheStartUpAndClosingHits)
     EXPECT_EQ(queriesWith("collect", "&ea=close"), 1);
 }
 
+TEST_F(StatsWindow, ClosingSavesChangedSettingsAndSendsTheCloseOnce)
+{
+    startWith("", "");
+    window().appConfig().setString("OutputFolder", m_out + "/changed");
+    window().commonConfig().setString("Language", "de");
+    window().close();
+    EXPECT_EQ(readCfg(m_home.appCfg()).at("OutputFolder"), m_out + "/changed");
+    EXPECT_EQ(readCfg(m_home.commonCfg()).at("Language"), "de");
+    EXPECT_EQ(hitCount("&ea=close"), 1);
+    window().form().actionExit->trigger();
+    m_start.frame.reset();
+    m_start.window = nullptr;
+}
+
 TEST_F(StatsWindow, StoredParametersWithoutSendingSendNoHit)
 {
     // A 404 stores nothing: the main-window sender, without parameters, stays silent; the

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -35,9 +37,22 @@ public:
     int showUpdateAvailable(QWidget*, const QString& notes, int, const std::string&) override
     {
         announced.push_back(notes);
-        return 2;
+        return choice;
     }
     std::vector<QString> announced;
+    int choice = 2;
+};
+
+// Takes the web pages the window opens, instead of a browser.
+class OpenedPages : public QObject {
+    Q_OBJECT
+public:
+    OpenedPages() { QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open"); }
+    ~OpenedPages() override { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); }
+    QStringList urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url.toString(); }
 };
 
 void writeGz(const std::string& path, const std::string& text)
@@ -196,12 +211,28 @@ TEST_F(UpdateWindow, ACurrentVersionIsReportedOnlyWhenAsked)
     EXPECT_FALSE(window().form().wgtNewVersion->isVisible());
 }
 
+TEST_F(UpdateWindow, WithoutAutomaticUpdatesANewerVersionShowsNoPanel)
+{
+    serveNewer();
+    startUpdating("AutoUpdate=0\n");
+    window().form().actionCheck_for_updates->trigger();
+    ASSERT_TRUE(waitFor([&] { return checkEnded(); }, 10000));
+    EXPECT_EQ(m_site.requestCount("tools/updates/whats_new/whats_new"), 1);
+    EXPECT_FALSE(window().form().wgtNewVersion->isVisible());
+    EXPECT_EQ(window().updateState(), 0);
+    EXPECT_EQ(m_site.requestCount("download/updates/Saffrel.tar.gz"), 0);
+    EXPECT_TRUE(m_updatePrompts.informed.empty());
+}
+
 TEST_F(UpdateWindow, AnInstallationThisUserMayNotReplaceOnlyAnnouncesTheUpdate)
 {
     serveNewer();
+    OpenedPages pages;
+    m_updatePrompts.choice = 3;  // "Get the New Version"
     startUpdating("AutoUpdate=1\n", false);
     ASSERT_TRUE(waitFor([&] { return !m_updatePrompts.announced.empty(); }, 10000));
     EXPECT_TRUE(m_updatePrompts.announced[0].contains(QStringLiteral("- new languages")));
+    EXPECT_EQ(pages.urls, QStringList{QString::fromStdString(m_site.url("download/Saffrel.tar.gz"))});
     EXPECT_FALSE(window().form().wgtNewVersion->isVisible());
     EXPECT_EQ(m_site.requestCount("download/updates/Saffrel.tar.gz"), 0);
 }
@@ -236,6 +267,26 @@ TEST_F(UpdateWindow, AClosedPanelStopsTheDownloadAndInstallsNothing)
     EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
 }
 
+TEST_F(UpdateWindow, ClosingDuringTheDownloadWarnsAndStopsIt)
+{
+    serveNewer();
+    testsite::Fault hold;
+    hold.hold = true;
+    m_site.setFault("download/updates/Saffrel.tar.gz", hold);
+    startUpdating("AutoUpdate=1\n");
+    ASSERT_TRUE(waitFor([&] { return window().updateState() == 4; }, 15000));
+    window().form().actionExit->trigger();
+    ASSERT_EQ(m_updatePrompts.informed.size(), 1u);
+    EXPECT_EQ(m_updatePrompts.informed[0].title, QStringLiteral("Download Update"));
+    // The teardown does not wait for the held archive.
+    QElapsedTimer took;
+    took.start();
+    m_start.frame.reset();
+    m_start.window = nullptr;
+    EXPECT_LT(took.elapsed(), 3000);
+    EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
+}
+
 TEST_F(UpdateWindow, ARefusedArchiveFailsAndLeavesTheInstallation)
 {
     serveNewer(true, true);
@@ -265,3 +316,5 @@ TEST_F(UpdateWindow, DefaultAddressesCheckNothing)
 }
 
 } // namespace
+
+#include "test_main_form_update.moc"

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "../frame/gui_test_env.h"
+#include "../frame/url_catcher.h"
 #include "foundation/folders.h"
 #include "log_text.h"
 #include "net/placeholder_guard.h"
@@ -31,26 +31,9 @@ using qttest::waitFor;
 using testlog::logText;
 
 // Takes what the banner opens, for every scheme a click could hand over.
-class OpenedUrls : public QObject {
-    Q_OBJECT
+class OpenedUrls : public frametest::UrlCatcher {
 public:
-    OpenedUrls()
-    {
-        for (const char* scheme : kSchemes)
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~OpenedUrls() override
-    {
-        for (const char* scheme : kSchemes)
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    QStringList urls;
-
-public slots:
-    void open(const QUrl& url) { urls << url.toString(); }
-
-private:
-    static constexpr const char* kSchemes[] = {"http", "https", "file", "smb"};
+    OpenedUrls() : UrlCatcher({"http", "https", "file", "smb"}) {}
 };
 
 int countOf(const std::string& text, const std::string& what)
@@ -298,5 +281,3 @@ TEST_F(BannerTest, PlaceholderAddressFetchesNothing)
 }
 
 } // namespace
-
-#include "advertisement_banner_test.moc"

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include <QTimer>
 
 #include "../frame/gui_test_env.h"
+#include "../frame/url_catcher.h"
 #include "foundation/product.h"
 #include "frame/frame_decorator.h"
 #include "language/translators.h"
@@ -27,24 +27,6 @@ namespace {
 
 using qttest::waitFor;
 using testlog::logText;
-
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    OpenedUrls()
-    {
-        QDesktopServices::setUrlHandler("http", this, "open");
-        QDesktopServices::setUrlHandler("https", this, "open");
-    }
-    ~OpenedUrls() override
-    {
-        QDesktopServices::unsetUrlHandler("http");
-        QDesktopServices::unsetUrlHandler("https");
-    }
-    QStringList urls;
-public slots:
-    void open(const QUrl& url) { urls << url.toString(); }
-};
 
 TEST(ReleaseNoteLines, LineBreakTable)
 {
@@ -91,7 +73,7 @@ TEST(UpdateAvailableForm, ResultsAndLinks)
     {
         UpdateAvailableForm form(nullptr);
         form.setDownloadServerBase("http://127.0.0.1:9/");
-        OpenedUrls opened;
+        frametest::UrlCatcher opened;
         bool stillOpen = false;
         const int result = runDialog(form, "x", [&] {
             auto* name = form.findChild<QLabel*>("labelProgramName");
@@ -113,7 +95,7 @@ TEST(UpdateAvailableForm, ResultsAndLinks)
     }
     {
         UpdateAvailableForm form(nullptr);   // placeholder download server: nothing opens
-        OpenedUrls opened;
+        frametest::UrlCatcher opened;
         runDialog(form, "x", [&] {
             emit form.findChild<QLabel*>("labelProgramName")->linkActivated("x");
             form.reject();
@@ -338,5 +320,3 @@ TEST(OnlineForms, TheCrossImagesAreCompiledIn)
 }
 
 } // namespace
-
-#include "update_dialogs_test.moc"

@@ -1,7 +1,6 @@
 #include "file_download.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 
 #include "foundation/log.h"

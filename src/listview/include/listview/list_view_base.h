@@ -188,16 +188,17 @@ public:
             m_pItemPainter->paintItemProgress(row, &record, 2);
     }
 
-    // Opaque: the content widget fills its ground. Transparent: what lies behind it shows
-    // through, so it must not claim to paint every pixel itself (an "opaque paint" promise
-    // without painting leaves the list's ground black).
+    // Opaque: the content widget fills its own ground (its palette or style sheet).
+    // Transparent: what lies behind it shows through. The content widget never paints its
+    // pixels itself, so it must never claim to (an "opaque paint" promise leaves the ground
+    // unpainted: black, or whatever was there before).
     void setAutoFillBackground(bool on)
     {
         if (!m_content)
             return;
         m_content->setAutoFillBackground(on);
         m_content->setAttribute(Qt::WA_TranslucentBackground, !on);
-        m_content->setAttribute(Qt::WA_OpaquePaintEvent, on);
+        m_content->setAttribute(Qt::WA_OpaquePaintEvent, false);
         m_content->setAttribute(Qt::WA_NoSystemBackground, !on);
     }
 

@@ -254,6 +254,10 @@ public:
     QString languageCodeFromName(const QString& name);
     // The preset names and "Convert to" as the translation files carry them.
     static QStringList presetTranslationSources();
+    // A string-signature connection; one that fails is logged at level 3 with both
+    // signatures.
+    static bool connectOrLog(const QObject* sender, const char* signal, const QObject* receiver,
+                             const char* method, Qt::ConnectionType type = Qt::AutoConnection);
     // Gives the downloading helper the box's current preset without running the box's slot;
     // the preset last handed is kept for the tests.
     void handPresetToDownloadHelper();
@@ -275,6 +279,9 @@ public:
     // Playlists (main_form_playlists.cpp): the entries of a parsed playlist, and its window.
     void fillPlaylistVideosSimple(const SpSItem& playlist, const std::vector<std::string>& lines);
     PlaylistForm* playlistForm() const;
+    // What the engine's reports change in the open playlist window, if one is open.
+    void updatePlaylistFormView();
+    void updatePlaylistFormItem(unsigned id);
     int contextItemId() const { return m_contextItemId; }
     const std::vector<int>& playlistItemCounts() const { return m_playlistItemCounts; }
 
@@ -567,7 +574,8 @@ private:
     int m_downloadConnections = 1;
     bool m_failedUrlStat = false;
     std::future<void> m_updateFuture;
-    std::atomic<bool> m_updateStop{false};
+    // What the download worker shares with the window; the worker may outlive it.
+    std::shared_ptr<struct SUpdateWorkerLink> m_updateLink;
     std::future<void> m_updateCheck;
     std::atomic<bool> m_updateCheckCancel{false};
     bool m_updateCheckRunning = false;
