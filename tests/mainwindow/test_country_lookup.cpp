@@ -2,6 +2,8 @@
 // lookup runs beside the start-up and never holds it up.
 #include <chrono>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -100,7 +102,12 @@ TEST_P(Replies, StoreOnlyAValidCountry)
         EXPECT_NE(code, 0);
         EXPECT_EQ(common.count("Location"), 0u) << common.at("Location");
         EXPECT_EQ(common.count("ClientGuid"), 1u);
-        EXPECT_EQ(common.size(), 2u);  // ClientGuid and TotalLaunchCounter, nothing smuggled in
+        // Only the keys the start-up writes (the language switch saves the defaults it read
+        // too); nothing smuggled in by the reply.
+        const std::set<std::string> allowed = {"ClientGuid", "TotalLaunchCounter", "Language",
+                                               "ProxyType", "StatAllUrlsProbability"};
+        for (const auto& [key, value] : common)
+            EXPECT_EQ(allowed.count(key), 1u) << key << "=" << value;
     }
     ASSERT_FALSE(m_site.requests().empty());
     EXPECT_EQ(m_site.requests().back().path, "geo");

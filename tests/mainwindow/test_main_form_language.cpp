@@ -432,6 +432,22 @@ TEST_F(OptionsLaunch, LanguageFromTheOptionsReachesTheMainWindowAndKeepsTheWindo
     escape(fresh);
 }
 
+// A switch not asked for by the options window discards it; an open one is closed through
+// its frame first, so that what the user changed there is kept.
+TEST_F(OptionsLaunch, ASwitchFromElsewhereClosesAnOpenWindowKeepingItsEdits)
+{
+    startWithCommon("", "SkipDownloading=0\n");
+    QPointer<Options> options(open());
+    ASSERT_TRUE(options);
+    options->ui()->SkipDownloading->click();
+    QMetaObject::invokeMethod(m_start.window, "onSwitchLanguage", Qt::DirectConnection,
+                              Q_ARG(QString, QStringLiteral("de")));
+    EXPECT_EQ(window().optionsForm(), nullptr);
+    EXPECT_TRUE(waitFor([&] { return options.isNull(); }, 2000));
+    EXPECT_FALSE(dynamic_cast<QWidget*>(window().optionsFrame())->isVisible());
+    EXPECT_EQ(readCfg(m_home.appCfg()).at("SkipDownloading"), "1");
+}
+
 TEST_F(OptionsLaunch, AutoDownloadTogglesTheKeyAndBothIconsUnsaved)
 {
     startWithCommon("");

@@ -88,15 +88,17 @@ protected:
     // it has none.
     void chooseInNextMenu(int id)
     {
-        auto tries = std::make_shared<int>(0);
-        auto pick = std::make_shared<std::function<void()>>();
-        *pick = [tries, pick, id] {
+        m_menuTimer = std::make_unique<QTimer>();
+        m_menuTimer->setInterval(10);
+        QTimer* timer = m_menuTimer.get();
+        QObject::connect(timer, &QTimer::timeout, [timer, id, tries = 0]() mutable {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu) {
-                if (++*tries < 200)
-                    QTimer::singleShot(10, *pick);
+                if (++tries > 200)
+                    timer->stop();
                 return;
             }
+            timer->stop();
             QAction* chosen = nullptr;
             for (QAction* action : menu->actions())
                 if (!action->isSeparator() && !action->menu() && action->data().toInt() == id)
@@ -107,9 +109,11 @@ protected:
             } else {
                 menu->close();
             }
-        };
-        QTimer::singleShot(0, *pick);
+        });
+        timer->start();
     }
+
+    std::unique_ptr<QTimer> m_menuTimer;
 };
 
 // ---- the entries shown ------------------------------------------------------------

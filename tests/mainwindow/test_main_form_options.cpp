@@ -28,10 +28,11 @@ using namespace mwtest;
 namespace {
 
 // How many connections a signal has; QObject keeps the count to itself, but a member
-// pointer taken through a subclass may be used on any QObject.
+// pointer taken through a subclass may be used on any QObject. The sanitizer's type check
+// would take that call for a downcast, so it is left out here.
 class ReceiverCount : public QObject {
 public:
-    static int of(QObject* sender, const char* signal)
+    __attribute__((no_sanitize("vptr"))) static int of(QObject* sender, const char* signal)
     {
         const auto receivers = &ReceiverCount::receivers;
         return (sender->*receivers)(signal);

@@ -158,6 +158,7 @@ TEST_F(StatsWindow, TheSiteReceivesTheStartUpAndClosingHits)
     EXPECT_EQ(queriesWith("collect", "&ea=total&el=downCountTotal&ev=1"), 1);
     EXPECT_EQ(queriesWith("collect", "&ea=pstlink&el=single"), 1);
     m_start.frame.reset();
+    m_start.window = nullptr;
     EXPECT_EQ(queriesWith("collect", "&ea=close"), 1);
 }
 
@@ -188,6 +189,7 @@ TEST_F(StatsWindow, StoredParametersWithoutSendingSendNoHit)
     ASSERT_TRUE(waitFor([&] { return queriesWith("collect", "tid=UA-FIRST") == 2; }, 15000));
     window().form().actionExit->trigger();
     m_start.frame.reset();
+    m_start.window = nullptr;
     EXPECT_EQ(queriesWith("collect", "tid=UA-MAIN"), 0);
     EXPECT_EQ(readCfg(m_home.commonCfg()).count("StatEnabled_yd"), 0u);
 }

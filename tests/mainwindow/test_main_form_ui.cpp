@@ -219,7 +219,8 @@ TEST(FormWindow, NoIndexChangeReachesTheWindowWhileItIsBuilt)
     std::unique_ptr<CBaseFrameDecorator> frame(createDummyFrameDecorator(nullptr));
     auto* window = new MainForm({}, frame.get());
     struct Count : QObject {
-        static int of(QObject* o, const char* s)
+        // A member pointer through a subclass, used on any QObject: not a downcast.
+        __attribute__((no_sanitize("vptr"))) static int of(QObject* o, const char* s)
         {
             const auto receivers = &Count::receivers;
             return (o->*receivers)(s);
