@@ -12,7 +12,6 @@
 #include "foundation/log.h"
 #include "listview/list_view_mgr.h"
 #include "listview/playlist_form.h"
-#include "mainwindow/stat_sender.h"
 
 namespace {
 

@@ -30,6 +30,8 @@ void MainForm::onDetectComplete(ulong taskID, ulong childId)
     SpSItem entry;
     if (getItemById(taskID, entry) < 0 || !entry)
         return;
+    // A detected link brings the partner banner (once; it shows when its picture came).
+    createAdBanner();
 
     if (entry->itemKind == 0) {
         std::string url;
@@ -49,7 +51,7 @@ void MainForm::onDetectComplete(ulong taskID, ulong childId)
         }
         if (sum > entry->duration)
             entry->duration = sum;
-        // The playlist window refreshes itself once it exists.
+        updatePlaylistFormView();
     }
 
     autoDownload(entry, childId);

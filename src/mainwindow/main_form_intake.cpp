@@ -22,7 +22,6 @@
 #include "foundation/text_split.h"
 #include "listview/default_format.h"
 #include "listview/list_view_mgr.h"
-#include "mainwindow/stat_sender.h"
 #include "videosite/dlhpr.h"
 #include "videosite/link_types.h"
 

@@ -21,7 +21,6 @@
 #include "frame/frame_decorator.h"
 #include "frame/hint_dialog.h"
 #include "listview/list_view_mgr.h"
-#include "mainwindow/stat_sender.h"
 #include "videosite/dlhpr.h"
 #include "videosite/link_types.h"
 
@@ -295,21 +294,6 @@ void MainForm::showHintDialog(const QString& title, const QString& text)
     auto* dialog = static_cast<CHintDialog*>(m_hintDialog.data());
     dialog->setHint(title, text, m_productId, language);
     dialog->showHint();
-}
-
-void MainForm::sendPasteUrlStat(const std::string& url, int64_t duration)
-{
-    m_sentStats.push_back({"paste", url, "", duration});
-}
-
-void MainForm::sendParsingErrorStat(const std::string& url, const std::string& detail)
-{
-    m_sentStats.push_back({"parsing", url, detail, 0});
-}
-
-void MainForm::sendPresetStat(const std::string& category)
-{
-    m_sentStats.push_back({"preset", "", category, 0});
 }
 
 void MainForm::showEvent(QShowEvent* e)

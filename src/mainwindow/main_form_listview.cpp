@@ -59,6 +59,8 @@ void MainForm::onListEmptyChanged()
     const bool empty = m_items.empty();
     ui.wgtDropHere->setVisible(empty);
     ui.actionSaveList->setVisible(!empty);
+    if (empty)
+        removeAdBanner();
 }
 
 void MainForm::applyDefaultFormatToItems(int formatKey)

@@ -2,8 +2,6 @@
 // video, and the playlist window opened over the main window.
 #include "mainwindow/main_form.h"
 
-#include "listview/app_ctx_menu.h"
-
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -23,6 +21,7 @@
 #include "foundation/playlist_folder.h"
 #include "foundation/text_split.h"
 #include "frame/frame_decorator.h"
+#include "listview/app_ctx_menu.h"
 #include "listview/list_view_mgr.h"
 #include "listview/playlist_form.h"
 #include "videosite/link_types.h"

@@ -88,22 +88,25 @@ void MainForm::sendUrlEvent(std::string event)
         m_urlEvents->post(std::move(event));
 }
 
-void MainForm::postParsingErrorEvent(const std::string& url, const std::string& description)
+void MainForm::sendParsingErrorStat(const std::string& url, const std::string& detail)
 {
+    m_sentStats.push_back({"parsing", url, detail, 0});
     if (!m_failedUrlStat)
         return;
-    sendUrlEvent(makeParsingErrorEvent(m_statConfig, url, description));
+    sendUrlEvent(makeParsingErrorEvent(m_statConfig, url, detail));
 }
 
-void MainForm::postPasteUrlEvent(const std::string& url, int64_t value)
+void MainForm::sendPasteUrlStat(const std::string& url, int64_t duration)
 {
+    m_sentStats.push_back({"paste", url, "", duration});
     if (!pasteUrlEventsEnabled(m_commonConfig))
         return;
-    sendUrlEvent(makePasteUrlEvent(m_statConfig, url, value));
+    sendUrlEvent(makePasteUrlEvent(m_statConfig, url, duration));
 }
 
-void MainForm::postPresetHit(const std::string& category)
+void MainForm::sendPresetStat(const std::string& category)
 {
+    m_sentStats.push_back({"preset", "", category, 0});
     std::string label;
     Tier0::TSmartPtr<Zorvat::IPreset> preset;
     if (getCurrentPreset(preset) == 0) {

@@ -381,6 +381,30 @@ TEST_F(PlaylistWindowTest, OptionZeroFollowsTheDetectedPlaylists)
     EXPECT_TRUE(window().playlistForm()->isOptionChecked(0));
 }
 
+TEST_F(PlaylistWindowTest, TheOpenWindowFollowsDetectionsAndProgress)
+{
+    start();
+    const SpSItem playlist = openedPlaylist(750, 3);
+    PlaylistForm* form = window().playlistForm();
+    ASSERT_NE(form, nullptr);
+    SpSItem second;
+    {
+        auto lock = playlist->lock();
+        second = playlist->children[1];
+    }
+    const uint32_t id = 7501; // given by detectEntries
+    {
+        auto lock = second->lock();
+        second->title = QStringLiteral("Detected title");
+    }
+    deliver("onDetectComplete", Q_ARG(ulong, 750), Q_ARG(ulong, id));
+    EXPECT_EQ(form->view()->rows()[1]->titleText().trimmed(), QStringLiteral("Detected title"));
+
+    deliver("onDownloadProgress", Q_ARG(qulonglong, 750), Q_ARG(qulonglong, id), Q_ARG(double, 40.0));
+    EXPECT_TRUE(form->view()->rows()[1]->statusHtml().contains(QStringLiteral("40%")))
+        << form->view()->rows()[1]->statusHtml().toStdString();
+}
+
 // Escape and the close button both close the frame; the window is deleted and the main
 // window forgets it, and the next format click opens a fresh one.
 class Closing : public PlaylistWindowTest, public ::testing::WithParamInterface<bool> {};

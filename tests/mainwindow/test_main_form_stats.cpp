@@ -92,6 +92,15 @@ protected:
                 out.push_back(r.query);
         return out;
     }
+    // The form bodies the URL tracker received, oldest first.
+    std::vector<std::string> trackerBodies() const
+    {
+        std::vector<std::string> out;
+        for (const auto& r : m_site.requests())
+            if (r.path == "tracker" && r.method == "POST")
+                out.push_back(r.body);
+        return out;
+    }
     int queriesWith(const std::string& path, const std::string& piece) const
     {
         int n = 0;
@@ -147,8 +156,23 @@ TEST_F(StatsWindow, TheSiteReceivesTheStartUpAndClosingHits)
         EXPECT_NE(q.find("&cd4=1&sc=start&t=event&ec=MainWindow&ea=show"), std::string::npos) << q;
     }
 
+    // The pasted link goes to the URL tracker as one escaped form field; a link that
+    // fails goes there as a parsing error.
     pasteDetected(500, "http://a.example/one");
-    ASSERT_TRUE(waitFor([&] { return statCount("paste") == 1; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return trackerBodies().size() == 1; }, 15000));
+    std::string body = trackerBodies()[0];
+    EXPECT_EQ(body.rfind("evn=%7B%22SourceType%22%3A%22app%22", 0), 0u) << body;
+    EXPECT_NE(body.find("http%3A%2F%2Fa%2Eexample%2Fone"), std::string::npos) << body;
+    EXPECT_NE(body.find("%22Paste%2Durl%22"), std::string::npos) << body;
+    fakevs::setMediaInfoError(501, 1000);
+    setClipboard("http://a.example/broken");
+    QTest::mouseClick(window().form().addButton, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return trackerBodies().size() == 3; }, 15000));
+    int parsing = 0;
+    for (const std::string& b : trackerBodies())
+        parsing += b.find("%22Parsing%22") != std::string::npos
+                   && b.find("a%2Eexample%2Fbroken") != std::string::npos;
+    EXPECT_EQ(parsing, 1);
     window().form().actionExit->trigger();
     ASSERT_TRUE(waitFor([&] { return queriesWith("collect", "&ea=close") == 1; }, 15000));
     EXPECT_EQ(queriesWith("collect", "&t=event&ec=MainWindow&ea=close&sc=end"), 1);
@@ -241,17 +265,21 @@ TEST_F(StatsWindow, DefaultAddressesSendNothing)
 
     pasteDetected(500, "http://a.example/default");
     ASSERT_TRUE(waitFor([&] { return statCount("paste") == 1; }, 10000));
+    // The detection made the partner banner; its configuration cannot come.
+    QPointer<CAdvertisementBanner> banner = window().adBanner();
+    ASSERT_FALSE(banner.isNull());
+    QSignalSpy loaded(banner.data(), &CAdvertisementBanner::loadFinished);
     QTest::mouseClick(window().form().mainActionButton, Qt::LeftButton);
-    window().createAdBanner();
     window().form().actionExit->trigger();
 
-    // Two parameter fetches, every hit, every URL event and the banner's configuration:
-    // each refused before any lookup.
+    // Two parameter fetches, the update check, every hit, every URL event and the
+    // banner's configuration: each refused before any lookup.
     const size_t hits = window().sentHits().size();
     const size_t urlEvents = statCount("paste") + statCount("parsing");
-    const uint64_t expected = 2 + hits + urlEvents + 1;
+    const uint64_t expected = 2 + 1 + hits + urlEvents + 1;
     EXPECT_TRUE(waitFor([&] { return net::placeholderRefusalCount() - before >= expected; }, 10000));
-    EXPECT_FALSE(window().form().wgtBanner->isVisible());
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_EQ(loaded.count(), 0);
     m_start.frame.reset();
     m_start.window = nullptr;
     EXPECT_EQ(net::placeholderRefusalCount() - before, expected);
@@ -264,11 +292,11 @@ TEST_F(StatsWindow, ThePartnerBannerShowsHidesAndFollowsTheLanguage)
     serveAds();
     startWith(siteSettings(), "");
     QWidget* container = window().form().wgtBanner;
-    window().createAdBanner();
+    // The first detection brings the banner, shown once its picture has come.
+    pasteDetected(500, "http://a.example/one");
+    ASSERT_TRUE(waitFor([&] { return window().adBanner() && window().adBanner()->isVisible(); },
+                        15000));
     QPointer<CAdvertisementBanner> banner = window().adBanner();
-    ASSERT_FALSE(banner.isNull());
-    QSignalSpy loaded(banner.data(), &CAdvertisementBanner::loadFinished);
-    ASSERT_TRUE(loaded.wait(15000));
     EXPECT_TRUE(container->isVisible());
     auto* image = banner->findChild<QLabel*>("lblAdsImage");
     ASSERT_NE(image, nullptr);
@@ -294,8 +322,9 @@ TEST_F(StatsWindow, ThePartnerBannerShowsHidesAndFollowsTheLanguage)
     emit banner->loadFinished();
     EXPECT_FALSE(container->isVisible());
 
-    // Removed: hidden and deleted. A new banner shows again.
-    window().removeAdBanner();
+    // Removing the last item hides and deletes it. A new banner shows again.
+    ASSERT_EQ(window().items().size(), 1u);
+    window().removeItem(window().items().front());
     EXPECT_TRUE(banner.isNull());
     EXPECT_EQ(window().adBanner(), nullptr);
     EXPECT_FALSE(container->isVisible());

@@ -49,12 +49,17 @@ protected:
         return p;
     }
     // Waits until a start has counted itself (the count-th start), which it does after it
-    // took the instance lock and began listening.
+    // took the instance lock and began listening, and has applied its stored language, the
+    // last write of its start-up.
     bool waitStarted(int count)
     {
         const std::string line = "TotalLaunchCounter=" + std::to_string(count) + "\n";
-        return waitFor([&] { return readFile(m_home.commonCfg()).find(line) != std::string::npos; },
-                       10000);
+        return waitFor(
+            [&] {
+                const std::string text = readFile(m_home.commonCfg());
+                return text.find(line) != std::string::npos && text.find("Language=") != std::string::npos;
+            },
+            10000);
     }
 
     TestHome m_home;

@@ -9,7 +9,9 @@
 // the sound), main_form_conversion.cpp (the conversion queue's reports),
 // main_form_errors.cpp (failures), main_form_subtitles.cpp (subtitle files),
 // main_form_presets.cpp (the preset box), main_form_playlists.cpp (parsed playlists and the
-// playlist window), main_form_slots.cpp (slots the later flows fill in).
+// playlist window), main_form_progress.cpp (progress of the rows), main_form_menu.cpp (the
+// context menu, saved lists, sorts), main_form_close.cpp (closing, the unfinished links, the
+// shutdown countdown), main_form_slots.cpp (slots the later flows fill in).
 #pragma once
 
 #include <atomic>
@@ -63,6 +65,7 @@ class Options;
 class StatSender;
 class CUrlEventSender;
 class CAdvertisementBanner;
+struct SUpdateWorkerLink;
 class QCloseEvent;
 namespace Zorvat {
 class IPreset;
@@ -493,11 +496,6 @@ private:
     // name): it is kept in m_sentHits, then queued on the sender.
     int send_stats(StatSender* sender, int mode, const std::string& action,
                    const std::string& category);
-    // The URL events of a pasted and of a failing link, behind their gates, and the preset
-    // hit.
-    void postPasteUrlEvent(const std::string& url, int64_t value);
-    void postParsingErrorEvent(const std::string& url, const std::string& description);
-    void postPresetHit(const std::string& category);
     // The list wiring of the constructor and of init.
     void createListView();
     void showListView();
@@ -575,7 +573,7 @@ private:
     bool m_failedUrlStat = false;
     std::future<void> m_updateFuture;
     // What the download worker shares with the window; the worker may outlive it.
-    std::shared_ptr<struct SUpdateWorkerLink> m_updateLink;
+    std::shared_ptr<SUpdateWorkerLink> m_updateLink;
     std::future<void> m_updateCheck;
     std::atomic<bool> m_updateCheckCancel{false};
     bool m_updateCheckRunning = false;
