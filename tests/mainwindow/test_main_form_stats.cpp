@@ -176,11 +176,12 @@ TEST_F(StatsWindow, TheSiteReceivesTheStartUpAndClosingHits)
     window().form().actionExit->trigger();
     ASSERT_TRUE(waitFor([&] { return queriesWith("collect", "&ea=close") == 1; }, 15000));
     EXPECT_EQ(queriesWith("collect", "&t=event&ec=MainWindow&ea=close&sc=end"), 1);
-    // The run's counters went out at the close; the close hit only once, even at teardown.
-    ASSERT_TRUE(waitFor([&] { return queriesWith("collect", "&ea=single&el=downCountSingle&ev=1") == 1; },
+    // The run's counters (both links) went out at the close; the close hit only once, even
+    // at teardown.
+    ASSERT_TRUE(waitFor([&] { return queriesWith("collect", "&ea=single&el=downCountSingle&ev=2") == 1; },
                         15000));
-    EXPECT_EQ(queriesWith("collect", "&ea=total&el=downCountTotal&ev=1"), 1);
-    EXPECT_EQ(queriesWith("collect", "&ea=pstlink&el=single"), 1);
+    EXPECT_EQ(queriesWith("collect", "&ea=total&el=downCountTotal&ev=2"), 1);
+    EXPECT_EQ(queriesWith("collect", "&ea=pstlink&el=single"), 2);
     m_start.frame.reset();
     m_start.window = nullptr;
     EXPECT_EQ(queriesWith("collect", "&ea=close"), 1);
@@ -322,9 +323,11 @@ TEST_F(StatsWindow, ThePartnerBannerShowsHidesAndFollowsTheLanguage)
     emit banner->loadFinished();
     EXPECT_FALSE(container->isVisible());
 
-    // Removing the last item hides and deletes it. A new banner shows again.
+    // Removing the last item (its row's cross) hides and deletes it. A new banner shows
+    // again.
     ASSERT_EQ(window().items().size(), 1u);
-    window().removeItem(window().items().front());
+    rowCommand(RowCommand::Remove, 500);
+    EXPECT_TRUE(window().items().empty());
     EXPECT_TRUE(banner.isNull());
     EXPECT_EQ(window().adBanner(), nullptr);
     EXPECT_FALSE(container->isVisible());
