@@ -129,7 +129,7 @@ void MainForm::makePlaylistCollage(const SpSItem& playlist, unsigned long childI
         const int n = images.size();
         if (n >= 5)
             return;
-        if (child->id != childId || n < 2)
+        if (child->lockedId() != childId || n < 2)
             continue;
         // The pictures must come from files (a path with a folder).
         if (path.lastIndexOf(QLatin1Char('/')) <= 0)

@@ -38,7 +38,7 @@ int MainForm::getItemById(uint64_t id, SpSItem& out)
             continue;
         auto lock = entry->lock();
         for (const SpSItem& child : entry->children) {
-            if (child && child->id == id) {
+            if (child && child->lockedId() == id) {
                 out = child;
                 return static_cast<int>(i);
             }
@@ -58,7 +58,7 @@ bool MainForm::findItem(uint64_t parentId, uint64_t childId, SpSItem& parent, Sp
     if (parent->itemKind != 0 && childId != 0) {
         auto lock = parent->lock();
         for (const SpSItem& entry : parent->children) {
-            if (entry && entry->id == childId) {
+            if (entry && entry->lockedId() == childId) {
                 child = entry;
                 break;
             }
@@ -105,7 +105,7 @@ void MainForm::removeItem(SpSItem item)
         }
         for (const SpSItem& child : children) {
             if (child)
-                conv->cancelItem(child->id);
+                conv->cancelItem(child->lockedId());
         }
     } else {
         getDetectHelper()->cancel(item);

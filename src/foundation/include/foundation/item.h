@@ -54,6 +54,12 @@ struct SItem {
     {
         return std::unique_lock<std::recursive_mutex>(m_lock);
     }
+    // The id under the item's lock: a playlist entry gets its id on the detector's worker.
+    uint32_t lockedId() const
+    {
+        const auto guard = lock();
+        return id;
+    }
 
     uint32_t id = 0;
     std::atomic<uint32_t> parentId{0};
