@@ -49,14 +49,14 @@ SMediaPlaylist parseMediaPlaylist(const std::string& text, const std::string& pl
             out.finished = true;
         } else if (!line.empty() && line[0] != '#' && segmentFollows) {
             segmentFollows = false;
-            net::SegmentSpec spec;
-            spec.url = net::resolveUrl(playlistUrl, line);
-            spec.offset = nextLength >= 0 ? nextOffset : 0;
-            spec.length = nextLength;
+            net::SegmentRef ref;
+            ref.url = net::resolveUrl(playlistUrl, line);
+            ref.offset = nextLength >= 0 ? nextOffset : 0;
+            ref.length = nextLength;
             // Without a new offset, a byte range continues where the last one ended.
             nextOffset = nextLength >= 0 ? nextOffset + nextLength : 0;
             nextLength = -1;
-            out.segments.push_back(std::move(spec));
+            out.segments.push_back(std::move(ref));
         }
     }
     return out;

@@ -13,7 +13,7 @@ namespace MMConv {
 struct SMediaPlaylist {
     bool isPlaylist = false;  // begins with #EXTM3U
     bool finished = false;    // #EXT-X-ENDLIST: no segment will be added
-    std::vector<net::SegmentSpec> segments;
+    std::vector<net::SegmentRef> segments;
 };
 
 SMediaPlaylist parseMediaPlaylist(const std::string& text, const std::string& playlistUrl);

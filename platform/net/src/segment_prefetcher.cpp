@@ -58,7 +58,7 @@ int privateTempFile()
 struct CSegmentPrefetcher::Segment {
     enum class State { Idle, Wanted, Running, Done, Failed };
 
-    SegmentSpec spec;
+    SegmentRef ref;
     State state = State::Idle;
     bool claimed = false;
     std::string memory;
@@ -215,11 +215,11 @@ int CSegmentPrefetcher::Impl::checkResponse(Transfer& t)
     Segment& s = *t.seg;
     long status = 0;
     curl_easy_getinfo(t.easy.get(), CURLINFO_RESPONSE_CODE, &status);
-    const int64_t wantFrom = s.spec.offset + t.requestedFrom;
+    const int64_t wantFrom = s.ref.offset + t.requestedFrom;
     int64_t resourceSize = -1;
     if (status == 206) {
         if (detail::contentRangeStart(t.contentRange) != wantFrom) {
-            SAFFREL_LOG(3, "Net") << "segment | wrong range '" << t.contentRange << "' | " << s.spec.url;
+            SAFFREL_LOG(3, "Net") << "segment | wrong range '" << t.contentRange << "' | " << s.ref.url;
             return err::kSizeMismatch;
         }
         resourceSize = detail::contentRangeTotal(t.contentRange);
@@ -231,10 +231,10 @@ int CSegmentPrefetcher::Impl::checkResponse(Transfer& t)
         resourceSize = length;
     }
     if (s.total < 0) {
-        if (s.spec.length >= 0)
-            s.total = s.spec.length;
+        if (s.ref.length >= 0)
+            s.total = s.ref.length;
         else if (resourceSize >= 0)
-            s.total = resourceSize - s.spec.offset;
+            s.total = resourceSize - s.ref.offset;
     }
     if (s.total > kMaxSegmentBytes)
         return err::kSizeMismatch;
@@ -289,17 +289,17 @@ void CSegmentPrefetcher::Impl::start(Segment& s)
     t->generation = s.generation;
     t->requestedFrom = s.held;
     t->heldAtStart = s.held;
-    t->easy = detail::makeEasy(s.spec.url, session, t->headers);
+    t->easy = detail::makeEasy(s.ref.url, session, t->headers);
     if (!t->easy) {
         fail(s, err::fromCurl(CURLE_OUT_OF_MEMORY));
         return;
     }
     CURL* h = t->easy.get();
-    const int64_t from = s.spec.offset + s.held;
-    if (from > 0 || s.spec.length >= 0) {
+    const int64_t from = s.ref.offset + s.held;
+    if (from > 0 || s.ref.length >= 0) {
         std::string range = std::to_string(from) + "-";
-        if (s.spec.length >= 0)
-            range += std::to_string(s.spec.offset + s.spec.length - 1);
+        if (s.ref.length >= 0)
+            range += std::to_string(s.ref.offset + s.ref.length - 1);
         curl_easy_setopt(h, CURLOPT_RANGE, range.c_str());
     }
     curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
@@ -339,7 +339,7 @@ void CSegmentPrefetcher::Impl::finish(Transfer* t, CURLcode rc)
     std::lock_guard<std::mutex> lock(mutex);
     if (s.generation != generation || s.state != State::Running || cancelled)
         return;  // dropped or stopped meanwhile
-    const std::string& url = s.spec.url;
+    const std::string& url = s.ref.url;
     if (writeError && !complete) {
         fail(s, writeError);
         return;
@@ -405,7 +405,7 @@ void CSegmentPrefetcher::Impl::run()
         for (Transfer* t : abandoned)
             remove(t);
         for (Segment* s : due) {
-            if (detail::refusePlaceholder(s->spec.url, "segment")) {
+            if (detail::refusePlaceholder(s->ref.url, "segment")) {
                 std::lock_guard<std::mutex> lock(mutex);
                 fail(*s, err::kPlaceholderHost);
                 continue;
@@ -465,7 +465,7 @@ CSegmentPrefetcher::~CSegmentPrefetcher()
     }
 }
 
-int CSegmentPrefetcher::addList(std::vector<SegmentSpec> segments)
+int CSegmentPrefetcher::addList(std::vector<SegmentRef> segments)
 {
     Impl& d = *m_impl;
     std::lock_guard<std::mutex> lock(d.mutex);
@@ -474,8 +474,8 @@ int CSegmentPrefetcher::addList(std::vector<SegmentSpec> segments)
     entries.reserve(segments.size());
     for (size_t i = 0; i < segments.size(); ++i) {
         auto s = std::make_unique<Segment>();
-        s->spec = std::move(segments[i]);
-        d.byKey.emplace(key(s->spec.url, s->spec.offset, s->spec.length), std::make_pair(list, i));
+        s->ref = std::move(segments[i]);
+        d.byKey.emplace(key(s->ref.url, s->ref.offset, s->ref.length), std::make_pair(list, i));
         entries.push_back(std::move(s));
     }
     d.lists.push_back(std::move(entries));

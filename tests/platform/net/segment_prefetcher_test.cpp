@@ -61,17 +61,17 @@ TEST_F(SegmentPrefetcherTest, SegmentsArriveByteForByte)
         {"a range from a server without ranges", "plain.bin", 7000, 9000},
         {"a file larger than memory holds", "big.bin", 0, -1},
     };
-    std::vector<net::SegmentSpec> specs;
+    std::vector<net::SegmentRef> refs;
     for (const SCase& c : cases)
-        specs.push_back({m_site.url(c.file), c.offset, c.length});
+        refs.push_back({m_site.url(c.file), c.offset, c.length});
     net::CSegmentPrefetcher p(net::defaultSession(), 4);
-    const int list = p.addList(specs);
+    const int list = p.addList(refs);
     p.setReadAhead(true);
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].what);
         int foundList = -1;
         size_t index = 0;
-        ASSERT_TRUE(p.find(specs[i].url, specs[i].offset, specs[i].length, foundList, index));
+        ASSERT_TRUE(p.find(refs[i].url, refs[i].offset, refs[i].length, foundList, index));
         EXPECT_EQ(foundList, list);
         EXPECT_EQ(index, i);
         auto* s = p.open(list, i);
@@ -126,12 +126,12 @@ TEST_F(SegmentPrefetcherTest, FailuresReachTheReader)
 
 TEST_F(SegmentPrefetcherTest, ReadAheadStaysWithinItsWindowAndStopsAtOnce)
 {
-    std::vector<net::SegmentSpec> specs;
+    std::vector<net::SegmentRef> refs;
     for (int i = 0; i < 12; ++i)
-        specs.push_back({serve("s" + std::to_string(i) + ".bin", 200000, static_cast<uint32_t>(i)), 0, -1});
+        refs.push_back({serve("s" + std::to_string(i) + ".bin", 200000, static_cast<uint32_t>(i)), 0, -1});
     m_site.setThrottle(50 * 1024);
     net::CSegmentPrefetcher p(net::defaultSession(), 4);
-    const int list = p.addList(specs);
+    const int list = p.addList(refs);
     p.setReadAhead(true);
     auto* s = p.open(list, 0);
     ASSERT_TRUE(waitFor([&] { return m_site.activeConnections() == 4; }, 5s));

@@ -24,7 +24,7 @@
 namespace net {
 
 // One segment: a link and, for a part of a larger file, its byte range.
-struct SegmentSpec {
+struct SegmentRef {
     std::string url;
     int64_t offset = 0;
     int64_t length = -1;   // -1: to the end of the answer
@@ -46,7 +46,7 @@ public:
     CSegmentPrefetcher& operator=(const CSegmentPrefetcher&) = delete;
 
     // Adds the segments of one playlist in playing order; returns the list's number.
-    int addList(std::vector<SegmentSpec> segments);
+    int addList(std::vector<SegmentRef> segments);
     // Finds a segment by link and range among the lists; false when none matches.
     bool find(const std::string& url, int64_t offset, int64_t length, int& list, size_t& index) const;
 
