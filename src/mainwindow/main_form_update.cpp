@@ -318,8 +318,8 @@ void MainForm::closeUpdates()
     m_updateCheckCancel = true;
     if (m_updateCheck.valid())
         m_updateCheck.wait();
-    // A running download stops; a worker still waiting for its server after a short while
-    // is left to end on its own and reports to nobody.
+    // A running download stops, its size request included; a worker that has still not
+    // ended after a short while is left to end on its own and reports to nobody.
     if (m_updateLink) {
         m_updateLink->stop = true;
         if (m_updateFuture.valid()

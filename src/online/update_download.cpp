@@ -36,12 +36,13 @@ uint64_t installerRemoteSize()
 
 } // namespace update
 
-int downloadAppInstaller(int productId, const char* destination, uint64_t& taskId, const std::string& downloadBase)
+int downloadAppInstaller(int productId, const char* destination, uint64_t& taskId, const std::string& downloadBase,
+                         const std::atomic<bool>* stop)
 {
     taskId = 0;
     const std::string url = update::archiveUrl(productId, downloadBase);
     int64_t size = -1;
-    const int rc = net::getRemoteFileSize(url, size);
+    const int rc = net::getRemoteFileSize(url, size, net::defaultSession(), stop);
     if (rc != 0) {
         SAFFREL_LOG(3, update::kLogTag) << "dlhpr_getRemoteFileSize returned:" << rc;
         g_remoteSize = 0;
@@ -93,8 +94,9 @@ int stopInstallerDownload(uint64_t taskId)
 SInstallerOps defaultInstallerOps(const std::string& downloadBase)
 {
     SInstallerOps ops;
-    ops.start = [downloadBase](int productId, const std::string& path, uint64_t& taskId) {
-        return downloadAppInstaller(productId, path.c_str(), taskId, downloadBase);
+    ops.start = [downloadBase](int productId, const std::string& path, uint64_t& taskId,
+                               const std::atomic<bool>* stop) {
+        return downloadAppInstaller(productId, path.c_str(), taskId, downloadBase, stop);
     };
     ops.progress = getInstallerDownloadProgress;
     ops.stop = stopInstallerDownload;
@@ -108,7 +110,9 @@ EUpdatePollEnd runInstallerDownload(const SInstallerOps& ops, int productId, con
                                     const std::atomic<bool>* stop)
 {
     uint64_t taskId = 0;
-    const int started = ops.start(productId, path, taskId);
+    const int started = ops.start(productId, path, taskId, stop);
+    if (started != 0 && stop && stop->load())
+        return EUpdatePollEnd::Stopped;
     if (started != 0) {
         SAFFREL_LOG(3, logTag) << "downloadUpdThread | downloadAppInstaller return " << started;
         return EUpdatePollEnd::Failed;

@@ -82,7 +82,7 @@ int main(int argc, char** argv)
         auto* frame = new CFrameDecorator(&window);
         auto* dialog = new CDownloadUpdateDialog(frame, &window);
         SInstallerOps ops;
-        ops.start = [](int, const std::string&, uint64_t& id) {
+        ops.start = [](int, const std::string&, uint64_t& id, const std::atomic<bool>*) {
             id = 1;
             return 0;
         };

@@ -133,7 +133,7 @@ struct Script {
     SInstallerOps ops()
     {
         SInstallerOps o;
-        o.start = [](int, const std::string&, uint64_t& taskId) {
+        o.start = [](int, const std::string&, uint64_t& taskId, const std::atomic<bool>*) {
             taskId = 7;
             return 0;
         };

@@ -214,7 +214,14 @@ struct RangeProbe {
     CURL* handle = nullptr;
     std::string contentRange;
     bool refused = false;
+    const std::atomic<bool>* cancel = nullptr;
 };
+
+int onProbeProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* p = static_cast<RangeProbe*>(user);
+    return p->cancel && p->cancel->load() ? 1 : 0;
+}
 
 size_t onProbeHeader(char* data, size_t size, size_t count, void* user)
 {
@@ -236,13 +243,15 @@ size_t onProbeBody(char*, size_t, size_t, void*)
 
 } // namespace
 
-int getRemoteFileSize(const std::string& url, int64_t& size, const SessionOptions& session)
+int getRemoteFileSize(const std::string& url, int64_t& size, const SessionOptions& session,
+                      const std::atomic<bool>* cancel)
 {
     size = -1;
     HttpRequest head;
     head.url = url;
     head.method = "HEAD";
     head.session = session;
+    head.cancel = cancel;
     HttpResponse response;
     if (const int r = performRequest(head, response); r != err::kOk &&
         !(err::isHttpError(r) && (response.status == 405 || response.status == 501)))
@@ -272,6 +281,14 @@ int getRemoteFileSize(const std::string& url, int64_t& size, const SessionOption
     CURL* h = easy.get();
     RangeProbe probe;
     probe.handle = h;
+    probe.cancel = cancel;
+    if (cancel) {
+        if (cancel->load())
+            return err::kStopped;
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProbeProgress);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &probe);
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    }
     curl_easy_setopt(h, CURLOPT_RANGE, "0-0");
     curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onProbeHeader);
@@ -284,6 +301,8 @@ int getRemoteFileSize(const std::string& url, int64_t& size, const SessionOption
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (probe.refused)
         return err::kPlaceholderHost;
+    if (rc == CURLE_ABORTED_BY_CALLBACK)
+        return err::kStopped;
     if (rc == CURLE_HTTP_RETURNED_ERROR)
         return err::fromHttpStatus(status);
     if (rc != CURLE_OK && rc != CURLE_WRITE_ERROR)

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <future>
 
 #include "net/download_properties.h"
 #include "net/error_codes.h"
@@ -139,6 +142,32 @@ TEST_F(TransferTest, RemoteFileSize)
         EXPECT_EQ(net::getRemoteFileSize(m_site.url(c.path), size), c.result) << c.path;
         EXPECT_EQ(size, c.size) << c.path;
     }
+}
+
+// A size request waiting for a server that does not answer ends soon after its stop.
+TEST_F(TransferTest, RemoteFileSizeEndsOnStop)
+{
+    serve("held.bin", 1000);
+    testsite::Fault held;
+    held.hold = true;
+    m_site.setFault("held.bin", held);
+    std::atomic<bool> stop{false};
+    int64_t size = 99;
+    auto request = std::async(std::launch::async, [&] {
+        return net::getRemoteFileSize(m_site.url("held.bin"), size, net::defaultSession(), &stop);
+    });
+    EXPECT_EQ(request.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    const auto stoppedAt = std::chrono::steady_clock::now();
+    stop = true;
+    ASSERT_EQ(request.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_LT(std::chrono::steady_clock::now() - stoppedAt, std::chrono::milliseconds(1500));
+    EXPECT_EQ(request.get(), net::err::kStopped);
+    EXPECT_EQ(size, -1);
+    m_site.releaseHeld();
+
+    // A stop given before the call makes no request at all.
+    EXPECT_EQ(net::getRemoteFileSize(m_site.url("held.bin"), size, net::defaultSession(), &stop),
+              net::err::kStopped);
 }
 
 TEST_F(TransferTest, ProxySettingDecidesTheRoute)

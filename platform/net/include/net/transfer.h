@@ -73,9 +73,11 @@ int downloadToMemory(const std::string& url, std::string& body,
 
 // The size in bytes of the resource (HEAD; when the server gives no length, a one-byte
 // range request reads the total from Content-Range). size is -1 when still unknown,
-// which is not an error.
+// which is not an error. When cancel turns true the call ends with err::kStopped within
+// about a second.
 int getRemoteFileSize(const std::string& url, int64_t& size,
-                      const SessionOptions& session = defaultSession());
+                      const SessionOptions& session = defaultSession(),
+                      const std::atomic<bool>* cancel = nullptr);
 
 // How a file download runs. Copied when the download starts.
 struct FileDownloadOptions {

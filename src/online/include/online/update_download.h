@@ -31,16 +31,19 @@ uint64_t installerRemoteSize();
 
 // 0 when the download of the product's archive into destination has started, else 1.
 // The server must announce a size from 1 byte to 1 GiB; a file at destination is deleted
-// first. The five connections apply to this download alone.
+// first. The five connections apply to this download alone. A stop (may be null) ends the
+// size request within about a second.
 int downloadAppInstaller(int productId, const char* destination, uint64_t& taskId,
-                         const std::string& downloadBase = kMacServerBase);
+                         const std::string& downloadBase = kMacServerBase,
+                         const std::atomic<bool>* stop = nullptr);
 // 0 when queried, 1 while no remote size is known. progress is in per cent.
 int getInstallerDownloadProgress(uint64_t taskId, double& progress, bool& finished, int& error);
 int stopInstallerDownload(uint64_t taskId);
 
 // The installer operations a worker uses; tests replace them.
 struct SInstallerOps {
-    std::function<int(int productId, const std::string& path, uint64_t& taskId)> start;
+    std::function<int(int productId, const std::string& path, uint64_t& taskId,
+                      const std::atomic<bool>* stop)> start;
     std::function<int(uint64_t taskId, double& progress, bool& finished, int& error)> progress;
     std::function<int(uint64_t taskId)> stop;
     std::function<void(std::chrono::milliseconds)> sleep;
