@@ -61,5 +61,24 @@ bool retryable(CURLcode rc);
 // (1 or more): the first retry after progress is immediate, repeated failures back off to 4 s.
 std::chrono::milliseconds retryDelay(int failures);
 
+// Runs the multi handle's ready transfers, then hands each finished one to done with the
+// pointer its easy handle carries as CURLINFO_PRIVATE (null when it carries none) and its
+// result; done returns false to leave the rest for the next round.
+template <typename Owner, typename Done>
+void performMulti(CURLM* multi, Done&& done)
+{
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE)
+            continue;
+        Owner* owner = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &owner);
+        if (!done(owner, msg->data.result))
+            break;
+    }
+}
+
 } // namespace detail
 } // namespace net

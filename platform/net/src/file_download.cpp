@@ -436,20 +436,11 @@ int CFileDownload::run()
             break;
         }
         launch(multi.get());
-        int running = 0;
-        curl_multi_perform(multi.get(), &running);
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi.get(), &left)) {
-            if (msg->msg != CURLMSG_DONE)
-                continue;
-            Conn* c = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &c);
-            const CURLcode rc = msg->data.result;
+        performMulti<Conn>(multi.get(), [&](Conn* c, CURLcode rc) {
             if (c)
                 finishConn(multi.get(), c, rc);
-            if (m_failure)
-                break;
-        }
+            return !m_failure;
+        });
         if (m_failure) {
             result = m_failure;
             break;

@@ -412,17 +412,11 @@ void CSegmentPrefetcher::Impl::run()
             }
             start(*s);
         }
-        int running = 0;
-        curl_multi_perform(multi.get(), &running);
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi.get(), &left)) {
-            if (msg->msg != CURLMSG_DONE)
-                continue;
-            Transfer* t = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        detail::performMulti<Transfer>(multi.get(), [&](Transfer* t, CURLcode rc) {
             if (t)
-                finish(t, msg->data.result);
-        }
+                finish(t, rc);
+            return true;
+        });
         curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(waitMs), nullptr);
     }
     while (!transfers.empty())
