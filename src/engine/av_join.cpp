@@ -1,10 +1,14 @@
-// Streams whose picture and sound come apart: the sound is downloaded into a temporary
-// file after the picture, and both are joined into the item's file by stream copy.
+// Streams whose picture and sound come apart: the picture is downloaded under a partial
+// name beside the item's path, the sound into a temporary file after it, and both are
+// joined into the item's file by stream copy.
 //
-// The user's picture file is never lost: it is moved aside for the join and moved back
-// when the join fails or is stopped.
+// The item's own name never holds a picture without its sound unless that is the result:
+// a source without separate sound, or a sound transfer or join that failed, which is
+// reported. A pause keeps the waiting picture for the resume; a stop deletes it, as a
+// stopped transfer deletes its own partial file.
 #include "engine/download_helper.h"
 
+#include <cstdio>
 #include <unistd.h>
 
 #include <memory>
@@ -15,14 +19,13 @@
 #include "foundation/file_names.h"
 #include "foundation/folders.h"
 #include "foundation/log.h"
+#include "item_out_name.h"
 #include "transcoder_run.h"
 #include "videosite/dlhpr.h"
 
 namespace {
 
 constexpr const char* kTag = "DlHelper";
-constexpr int kMoveAttempts = 5;
-constexpr int kMoveRetryMs = 300;
 
 bool fileExists(const std::string& path)
 {
@@ -37,16 +40,74 @@ void removeTempFile(const std::string& path)
 
 } // namespace
 
+std::string CDownloadHelper::picturePartPath(const std::string& downloadedPath)
+{
+    return downloadedPath + outname::kPicturePartSuffix;
+}
+
+std::string CDownloadHelper::picturePartOf(const SpSItem& item)
+{
+    const auto guard = item->lock();
+    return picturePartPath(item->downloadedPath);
+}
+
+std::string CDownloadHelper::freeOutputPath(const SpSItem& item)
+{
+    const auto guard = item->lock();
+    // The name was free when the picture started; a file may have taken it since.
+    return fileExists(item->downloadedPath) ? makeUniqueFileName(item->downloadedPath)
+                                            : item->downloadedPath;
+}
+
+void CDownloadHelper::adoptOutputPath(SpSItem& item, const std::string& path)
+{
+    const auto guard = item->lock();
+    if (item->downloadedPath == path)
+        return;
+    // Without a conversion the downloaded file is the one the user keeps.
+    if (item->finalPath == item->downloadedPath)
+        item->finalPath = path;
+    item->downloadedPath = path;
+}
+
+bool CDownloadHelper::settlePicture(SpSItem& item)
+{
+    const std::string picture = picturePartOf(item);
+    const std::string target = freeOutputPath(item);
+    if (std::rename(picture.c_str(), target.c_str()) != 0) {
+        SAFFREL_LOG(3, kTag) << "settlePicture | cannot move " << picture << " to " << target;
+        return false;
+    }
+    adoptOutputPath(item, target);
+    return true;
+}
+
+void CDownloadHelper::leavePicture(SpSItem& item, const SpSTask& task)
+{
+    if (task->stopKind == STask::kPaused)
+        return;
+    if (task->stopKind == STask::kStopped)
+        removeTempFile(picturePartOf(item));
+    else
+        settlePicture(item);
+}
+
 int CDownloadHelper::downloadAudio(SpSItem& item, const SpSTask& task)
 {
     SAFFREL_LOG(7, kTag) << "--> downloadAudio";
     const auto audioStreams = collectStreams(*item);
-    if (audioStreams.empty())
-        return 0; // the source has no separate sound: the picture alone is the result
+    if (audioStreams.empty()) {
+        // The source has no separate sound: the picture alone is the result.
+        if (settlePicture(item))
+            return 0;
+        failTask(task, engine::err::kCannotJoinFiles);
+        return engine::err::kCannotJoinFiles;
+    }
 
     const std::string audioPath = makeTempFilePath(".aud2").toStdString();
     if (audioPath.empty()) {
         SAFFREL_LOG(3, kTag) << "downloadAudio | no temporary file for the sound";
+        leavePicture(item, task);
         failTask(task, engine::err::kTempFile);
         return engine::err::kTempFile;
     }
@@ -77,6 +138,7 @@ int CDownloadHelper::downloadAudio(SpSItem& item, const SpSTask& task)
             rememberAudioFile(id, audioPath);
         else
             removeTempFile(audioPath);
+        leavePicture(item, task);
         return 0;
     }
     return joinWithAudio(item, task, audioPath);
@@ -84,53 +146,42 @@ int CDownloadHelper::downloadAudio(SpSItem& item, const SpSTask& task)
 
 int CDownloadHelper::joinWithAudio(SpSItem& item, const SpSTask& task, const std::string& audioPath)
 {
+    const std::string picture = picturePartOf(item);
     if (isCancelled(task)) {
+        // Stopped or paused as the sound came in: the join has not begun.
+        if (task->stopKind == STask::kPaused)
+            rememberAudioFile(item->nDownloadAudioId, audioPath);
+        else
+            removeTempFile(audioPath);
+        leavePicture(item, task);
+        return 0;
+    }
+    if (!fileExists(picture)) {
+        SAFFREL_LOG(3, kTag) << "Can't uniteStreams because the picture is gone | fileName = " << picture;
         removeTempFile(audioPath);
-        return 0;
-    }
-    std::string downloaded;
-    {
-        const auto guard = item->lock();
-        downloaded = item->downloadedPath;
-    }
-    const std::string picturePath = makeTempFilePath(".vid").toStdString();
-    int result = engine::err::kCannotJoinFiles;
-    bool pictureAside = false;
-    for (int attempt = 1; !picturePath.empty() && attempt <= kMoveAttempts; ++attempt) {
-        if ((!fileExists(picturePath) || ::unlink(picturePath.c_str()) == 0) &&
-            copyFile(downloaded, picturePath)) {
-            pictureAside = true;
-            break;
-        }
-        SAFFREL_LOG(4, kTag) << "uniteStreams move file failed | fileName = " << downloaded << " | res: 0";
-        if (attempt == kMoveAttempts || !sleepUnlessCancelled(task, kMoveRetryMs))
-            break;
+        failTask(task, engine::err::kCannotJoinFiles);
+        return engine::err::kCannotJoinFiles;
     }
 
-    if (pictureAside) {
-        m_joining = true;
-        result = uniteStreams(task, audioPath, picturePath, downloaded);
-        m_joining = false;
-        if (result != 0) {
-            // The join writes under a temporary name, so the item's path is free again:
-            // the picture goes back to where the user expects the download.
-            if (!copyFile(picturePath, downloaded))
-                SAFFREL_LOG(3, kTag) << "joinWithAudio | the picture stays at " << picturePath;
-        } else {
-            removeTempFile(picturePath);
-        }
-    } else {
-        SAFFREL_LOG(3, kTag) << "Can't uniteStreams because move file failed | fileName = " << downloaded
-                             << " | res: 0";
-        if (!picturePath.empty())
-            removeTempFile(picturePath);
-    }
+    // The join writes under a temporary name and gives it the output name when complete.
+    const std::string output = freeOutputPath(item);
+    m_joining = true;
+    const int result = uniteStreams(task, audioPath, picture, output);
+    m_joining = false;
     removeTempFile(audioPath);
-
-    if (isCancelled(task))
+    if (result == 0) {
+        adoptOutputPath(item, output);
+        removeTempFile(picture);
         return 0;
-    if (result != 0)
-        failTask(task, result);
+    }
+    if (task->stopKind == STask::kStopped) {
+        removeTempFile(picture);
+        return 0;
+    }
+    // A failed join leaves the picture as the result, and says so.
+    if (!settlePicture(item))
+        SAFFREL_LOG(3, kTag) << "joinWithAudio | the picture stays at " << picture;
+    failTask(task, result);
     return result;
 }
 

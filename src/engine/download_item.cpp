@@ -97,9 +97,13 @@ void CDownloadHelper::retireOldTransfers(SpSItem& item)
         // Only a paused transfer is still alive; a finished or failed one has nothing to stop.
         if (error == 0 && !completed)
             dlhpr_stop(id);
+        // A sound transfer paused in the sound phase: its file and the picture waiting for
+        // it go with it.
         const std::string audioFile = takeAudioFile(id);
-        if (!audioFile.empty())
+        if (!audioFile.empty()) {
             ::unlink(audioFile.c_str());
+            ::unlink(picturePartOf(item).c_str());
+        }
     }
 }
 
@@ -185,12 +189,17 @@ void CDownloadHelper::downloadItem(SpSItem& item, const SpSTask& task)
         return;
     }
 
+    const bool twoPart = !hls && stream->mediaFormat == kSeparateVideoFormat;
     downloadVideo(item, task);
-    if (isCancelled(task))
+    if (isCancelled(task)) {
+        // The picture may have come in just as the stop did.
+        if (twoPart && task->stopKind == STask::kStopped)
+            ::unlink(picturePartOf(item).c_str());
         return;
+    }
     // A picture-only stream gets its sound afterwards and is joined with it.
     int result = 0;
-    if (m_state == kFinished && !hls && stream->mediaFormat == kSeparateVideoFormat) {
+    if (m_state == kFinished && twoPart) {
         result = downloadAudio(item, task);
         if (isCancelled(task))
             return;
@@ -238,6 +247,10 @@ void CDownloadHelper::downloadVideo(SpSItem& item, const SpSTask& task)
         SAFFREL_LOG(7, kTag) << "<== downloadVideo";
         return;
     }
+    // A picture without its sound is not the item's file yet: it waits under its partial
+    // name until the join.
+    if (stream->mediaFormat == kSeparateVideoFormat)
+        path = picturePartPath(path);
 
     const std::string connections = dloptions::get(item->useCipherS ? dloptions::Key::ConnectionsS
                                                                      : dloptions::Key::ConnectionsNS);
@@ -378,8 +391,11 @@ void CDownloadHelper::resumeItem(SpSItem& item, const SpSTask& task)
     const int rc = id == 0 ? engine::err::kNoStream : dlhpr_resumeDownload(id);
     if (rc != 0) {
         SAFFREL_LOG(7, kTag) << "Resume downloading error: id = " << id << ", error = " << rc;
-        if (audioId != 0)
+        if (audioId != 0) {
+            // The sound is lost: the waiting picture is what the user gets.
             ::unlink(takeAudioFile(audioId).c_str());
+            leavePicture(item, task);
+        }
         emitError(task, rc);
         return;
     }
@@ -395,8 +411,11 @@ void CDownloadHelper::resumeItem(SpSItem& item, const SpSTask& task)
     m_state = audioId != 0 && separate ? kFinished : kDownloading;
     waitTransfer(item, task, id);
     if (isCancelled(task)) {
-        if (audioId != 0 && task->stopKind == STask::kStopped)
-            ::unlink(takeAudioFile(audioId).c_str());
+        if (separate && task->stopKind == STask::kStopped) {
+            if (audioId != 0)
+                ::unlink(takeAudioFile(audioId).c_str());
+            ::unlink(picturePartOf(item).c_str());
+        }
         return;
     }
 
@@ -406,10 +425,13 @@ void CDownloadHelper::resumeItem(SpSItem& item, const SpSTask& task)
     } else if (audioId != 0 && separate) {
         const std::string audioPath = takeAudioFile(audioId);
         if (m_state != kSecondPhaseDone) {
+            // The sound transfer failed, and said so.
             ::unlink(audioPath.c_str());
+            leavePicture(item, task);
         } else if (audioPath.empty()) {
             // The sound went to a file this helper does not know: nothing to join.
             SAFFREL_LOG(3, kTag) << "resumeItem | no sound file for transfer " << audioId;
+            leavePicture(item, task);
             failTask(task, engine::err::kCannotJoinFiles);
             return;
         } else {

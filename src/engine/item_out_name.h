@@ -9,10 +9,19 @@ class ConfigFile;
 
 namespace outname {
 
-// Bytes a name keeps free within the 255 a Linux file name may have: the real extension
-// (not known yet when the name is made), a "(n)" counter for a unique name and the
-// ".part" or "-tmp" suffix of files written on the way.
-constexpr size_t kReservedBytes = 20;
+// The picture of a download whose sound comes apart waits under the item's path plus this
+// until it is joined, so the item's own name never holds a video without its sound.
+constexpr const char kPicturePartSuffix[] = ".vid.part";
+
+// Bytes a name keeps free within the 255 a Linux file name may have, for the longest name
+// written on the way: the real extension (not known yet when the name is made, ".webm" at
+// most), a "(n)" counter for a unique name, the waiting picture's suffix and the ".part"
+// a transfer writes to before its file is complete (also room for a conversion's "-tmp").
+constexpr size_t kLongestExtensionBytes = 5;
+constexpr size_t kCounterBytes = 7;          // "(99999)"
+constexpr size_t kTransferPartBytes = 5;     // ".part"
+constexpr size_t kReservedBytes =
+    kLongestExtensionBytes + kCounterBytes + (sizeof(kPicturePartSuffix) - 1) + kTransferPartBytes;
 
 struct ItemNameParts {
     std::string title;   // UTF-8, as detected

@@ -113,6 +113,13 @@ inline bool cancelReturnsWithin(CDownloadHelper& helper, SpSItem& item, std::chr
     return std::chrono::steady_clock::now() - start < limit;
 }
 
+// The item's downloaded path, read under its lock, as the worker may be naming it.
+inline std::string downloadedPathOf(const SpSItem& item)
+{
+    const auto guard = item->lock();
+    return item->downloadedPath;
+}
+
 // The names in a folder, without the hidden ones.
 inline std::vector<std::string> filesIn(const std::string& folder)
 {
@@ -128,7 +135,7 @@ inline std::vector<std::string> filesIn(const std::string& folder)
 }
 
 // The files the engine's join and HLS routes keep in the temporary folder while they run,
-// hidden ones included.
+// hidden ones included. (The picture of a join waits beside the item's file instead.)
 inline std::vector<std::string> engineTempFiles()
 {
     std::vector<std::string> found;

@@ -17,17 +17,19 @@
 #include "engine_test_support.h"
 #include "fake/fake_dlhpr.h"
 #include "foundation/config_file.h"
+#include "foundation/file_names.h"
 #include "foundation/process.h"
 #include "media/transcoder.h"
 #include "media_suite.h"
 #include "temp_dir.h"
 #include "testsite/test_site.h"
 #include "testsupport_items.h"
+#include "videosite/dlhpr.h"
 
 namespace {
 
 using enginetest::engineTempFiles;
-using enginetest::cancelReturnsWithin;
+using enginetest::downloadedPathOf;
 using enginetest::Event;
 using enginetest::filesIn;
 using enginetest::probeStreams;
@@ -42,6 +44,12 @@ constexpr const char* kSoundUrl = "http://media/140";
 bool exists(const std::string& path)
 {
     return ::access(path.c_str(), F_OK) == 0;
+}
+
+// Where the picture waits for its sound.
+std::string picturePart(const SpSItem& item)
+{
+    return CDownloadHelper::picturePartPath(downloadedPathOf(item));
 }
 
 class DownloadRoutes : public testfiles::MediaSuite {
@@ -111,9 +119,11 @@ TEST_F(DownloadRoutes, PictureAndSoundEndAsOneFile)
     EXPECT_EQ(filesIn(m_out), std::vector<std::string>{"Clip 1.mkv"});
     EXPECT_TRUE(engineTempFiles().empty());
     EXPECT_EQ(rec.of(Event::Progress).back().progress, 100.0);
-    // The sound was fetched into a temporary file of its own, after the picture.
+    // The picture came in under its partial name, the sound into a temporary file of its
+    // own after it.
     const auto downloads = fakevs::downloads();
     ASSERT_EQ(downloads.size(), 2u);
+    EXPECT_EQ(downloads[0].path, path + ".vid.part");
     EXPECT_EQ(downloads[1].url, kSoundUrl);
     EXPECT_EQ(downloads[1].path.substr(0, QDir::tempPath().size()), QDir::tempPath().toStdString());
 }
@@ -168,14 +178,22 @@ TEST_F(DownloadRoutes, FailuresKeepThePictureAndLeaveNoTemporaryFiles)
     }
 }
 
+// While the sound comes in the item's name holds nothing: the picture waits under its
+// partial name, which a pause keeps and a stop deletes.
 TEST_F(DownloadRoutes, TheSoundPhaseCanBePausedResumedAndCancelled)
 {
-    enum class Then { PauseAndResume, PauseAndCancel, CancelWhileRunning };
+    enum class Then {
+        PauseAndResume, PauseAndLoseTheSound, PauseAndCancel, CancelWhileRunning, StopAllWhileRunning
+    };
     uint32_t id = 20;
-    for (const Then then : {Then::PauseAndResume, Then::PauseAndCancel, Then::CancelWhileRunning}) {
-        const char* what = then == Then::PauseAndResume   ? "paused, then resumed"
-                           : then == Then::PauseAndCancel ? "paused, then cancelled"
-                                                          : "cancelled while the sound arrives";
+    for (const Then then : {Then::PauseAndResume, Then::PauseAndLoseTheSound, Then::PauseAndCancel,
+                            Then::CancelWhileRunning, Then::StopAllWhileRunning}) {
+        const char* what = then == Then::PauseAndResume         ? "paused, then resumed"
+                           : then == Then::PauseAndLoseTheSound ? "paused, and the sound cannot resume"
+                           : then == Then::PauseAndCancel       ? "paused, then cancelled"
+                           : then == Then::CancelWhileRunning   ? "cancelled while the sound arrives"
+                                                                : "all stopped while the sound arrives";
+        int errors = 0;
         fakevs::reset();
         scriptPictureWithEndlessSound();
         CDownloadHelper helper(&m_settings, 1);
@@ -186,20 +204,28 @@ TEST_F(DownloadRoutes, TheSoundPhaseCanBePausedResumedAndCancelled)
             const auto d = fakevs::downloads();
             return d.size() == 2 && d[1].polls > 0;
         })) << what;
+        EXPECT_FALSE(exists(downloadedPathOf(item))) << what << ": no silent video under the item's name";
+        EXPECT_TRUE(testsite::sameFileContent(picturePart(item), media(TestMediaFiles::kVideoMp4))) << what;
 
-        if (then == Then::CancelWhileRunning) {
-            EXPECT_TRUE(cancelReturnsWithin(helper, item, std::chrono::seconds(3))) << what;
+        if (then == Then::CancelWhileRunning || then == Then::StopAllWhileRunning) {
+            const auto start = std::chrono::steady_clock::now();
+            if (then == Then::CancelWhileRunning)
+                helper.cancel(item);
+            else
+                helper.stopAll();
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << what;
             EXPECT_TRUE(fakevs::downloads()[1].stopped) << what << ": the sound transfer is stopped";
             ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); })) << what;
             waitUntil([] { return false; }, 100);
             EXPECT_EQ(rec.count(Event::Downloaded), 0) << what;
-            EXPECT_TRUE(testsite::sameFileContent(item->downloadedPath, media(TestMediaFiles::kVideoMp4)))
-                << what << ": the picture is kept";
+            EXPECT_TRUE(filesIn(m_out).empty()) << what << ": the picture goes like a stopped transfer's part";
         } else {
             item->state = kItemStopped;
             helper.pause(item);
             ASSERT_TRUE(rec.waitFor(Event::Full, 1)) << what;
             ASSERT_EQ(engineTempFiles().size(), 1u) << what << ": the paused sound keeps its file";
+            EXPECT_EQ(filesIn(m_out), std::vector<std::string>{"Clip " + std::to_string(id) + ".mkv.vid.part"})
+                << what << ": the picture waits for the resume";
             if (then == Then::PauseAndResume) {
                 script(kSoundUrl, media(TestMediaFiles::kAudioM4a));
                 item->state = kItemDownloading;
@@ -207,21 +233,40 @@ TEST_F(DownloadRoutes, TheSoundPhaseCanBePausedResumedAndCancelled)
                 ASSERT_TRUE(rec.waitFor(Event::Downloaded, 1)) << what;
                 const SStreams p = probeStreams(item->downloadedPath);
                 EXPECT_TRUE(p.video && p.audio) << what;
+                EXPECT_EQ(filesIn(m_out), std::vector<std::string>{"Clip " + std::to_string(id) + ".mkv"})
+                    << what;
+            } else if (then == Then::PauseAndLoseTheSound) {
+                // The paused sound transfer is gone, so it cannot resume: the picture is
+                // what the user gets, and the error says why.
+                dlhpr_stop(item->nDownloadAudioId);
+                item->state = kItemDownloading;
+                helper.resume(item);
+                ASSERT_TRUE(rec.waitFor(Event::Error, 1)) << what;
+                errors = 1;
+                ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); })) << what;
+                EXPECT_TRUE(testsite::sameFileContent(item->downloadedPath, media(TestMediaFiles::kVideoMp4)))
+                    << what;
+                EXPECT_EQ(filesIn(m_out), std::vector<std::string>{"Clip " + std::to_string(id) + ".mkv"})
+                    << what;
+                EXPECT_EQ(rec.count(Event::Downloaded), 0) << what;
             } else {
                 helper.cancel(item);
                 EXPECT_TRUE(fakevs::downloads()[1].stopped) << what;
+                EXPECT_TRUE(filesIn(m_out).empty()) << what;
             }
         }
         EXPECT_FALSE(fakevs::downloads()[0].stopped) << what << ": the finished picture is left alone";
-        EXPECT_EQ(rec.count(Event::Error), 0) << what;
+        EXPECT_EQ(rec.count(Event::Error), errors) << what;
         EXPECT_TRUE(engineTempFiles().empty()) << what;
         ::unlink(item->downloadedPath.c_str());
     }
 }
 
-TEST_F(DownloadRoutes, ACancelDuringTheJoinKeepsThePictureAndReportsNothing)
+// A stop during the join (a cancel or a close) leaves neither a joined file nor the
+// picture: nothing the user could take for the finished download.
+TEST_F(DownloadRoutes, AStopDuringTheJoinLeavesNothingAndReportsNothing)
 {
-    // Long inputs, so that the join runs long enough to be cancelled.
+    // Long inputs, so that the join runs long enough to be stopped.
     const std::string folder = testsite::makeTempFolder("routes_long");
     const std::string picture = folder + "/picture.mp4";
     const std::string sound = folder + "/sound.m4a";
@@ -230,30 +275,44 @@ TEST_F(DownloadRoutes, ACancelDuringTheJoinKeepsThePictureAndReportsNothing)
         ASSERT_EQ(runProgram({"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-stream_loop", "1500",
                               "-i", in, "-c", "copy", out}).exitCode, 0);
     }
-    script(kPictureUrl, picture);
-    script(kSoundUrl, sound);
     CDownloadHelper helper(&m_settings, 1);
     SignalRecorder rec(helper);
-    auto item = separateItem(30);
-    helper.download(item);
-    // The picture is set aside once the sound is in: the join is running.
-    ASSERT_TRUE(fakevs::waitFor([] { return fakevs::downloads().size() == 2; }));
-    ASSERT_TRUE(waitUntil([&] { return !exists(item->downloadedPath); }, 30000));
-    EXPECT_TRUE(cancelReturnsWithin(helper, item, std::chrono::seconds(3)));
-    ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); }, 5000));
-    waitUntil([] { return false; }, 100);
+    uint32_t id = 30;
+    for (const bool all : {false, true}) {
+        const char* what = all ? "all stopped" : "cancelled";
+        fakevs::reset();
+        script(kPictureUrl, picture);
+        script(kSoundUrl, sound);
+        auto item = separateItem(++id);
+        helper.download(item);
+        // Once the sound is in, the join writes its file beside the waiting picture.
+        ASSERT_TRUE(fakevs::waitFor([] {
+            const auto d = fakevs::downloads();
+            return d.size() == 2 && d[1].completed;
+        })) << what;
+        ASSERT_TRUE(waitUntil([&] { return filesIn(m_out).size() == 2; }, 30000)) << what;
+        EXPECT_FALSE(exists(downloadedPathOf(item))) << what;
+        const auto start = std::chrono::steady_clock::now();
+        if (all)
+            helper.stopAll();
+        else
+            helper.cancel(item);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << what;
+        ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); }, 5000)) << what;
+        waitUntil([] { return false; }, 100);
 
-    EXPECT_EQ(rec.count(Event::Error), 0);
-    EXPECT_EQ(rec.count(Event::Downloaded), 0);
-    EXPECT_TRUE(testsite::sameFileContent(item->downloadedPath, picture));
-    EXPECT_EQ(filesIn(m_out).size(), 1u) << "no partial joined file";
-    EXPECT_TRUE(engineTempFiles().empty());
+        EXPECT_EQ(rec.count(Event::Error), 0) << what;
+        EXPECT_EQ(rec.count(Event::Downloaded), 0) << what;
+        EXPECT_TRUE(filesIn(m_out).empty()) << what << ": no joined file, no waiting picture";
+        EXPECT_TRUE(engineTempFiles().empty()) << what;
+    }
 
     // The stopped join's end belongs to that join alone: the next one on the same helper
     // runs to its own end.
+    fakevs::reset();
     script(kPictureUrl, media(TestMediaFiles::kVideoMp4));
     script(kSoundUrl, media(TestMediaFiles::kAudioM4a));
-    auto next = separateItem(31);
+    auto next = separateItem(39);
     run(helper, rec, next);
     ASSERT_EQ(rec.count(Event::Error), 0);
     ASSERT_EQ(rec.count(Event::Downloaded), 1);
@@ -263,20 +322,20 @@ TEST_F(DownloadRoutes, ACancelDuringTheJoinKeepsThePictureAndReportsNothing)
     EXPECT_TRUE(engineTempFiles().empty());
 }
 
-TEST_F(DownloadRoutes, APictureThatCannotBeSetAsideIsAnError)
+TEST_F(DownloadRoutes, APictureGoneBeforeTheJoinIsAnError)
 {
     scriptPictureWithEndlessSound();
     CDownloadHelper helper(&m_settings, 1);
     SignalRecorder rec(helper);
     auto item = separateItem(36);
     helper.download(item);
-    // The sound is on its way, so the picture is complete: take it away, so that every
-    // attempt to move it fails, then let the sound complete.
+    // The sound is on its way, so the picture is complete: take it away, then let the
+    // sound complete.
     ASSERT_TRUE(fakevs::waitFor([] {
         const auto d = fakevs::downloads();
         return d.size() == 2 && d[1].polls > 0;
     }));
-    ASSERT_EQ(::unlink(item->downloadedPath.c_str()), 0);
+    ASSERT_EQ(::unlink(picturePart(item).c_str()), 0);
     script(kSoundUrl, media(TestMediaFiles::kAudioM4a));
     ASSERT_TRUE(rec.waitFor(Event::Full, 1, 30000));
 
@@ -285,6 +344,29 @@ TEST_F(DownloadRoutes, APictureThatCannotBeSetAsideIsAnError)
     EXPECT_EQ(rec.of(Event::Error).front().code, engine::err::kCannotJoinFiles);
     EXPECT_TRUE(filesIn(m_out).empty());
     EXPECT_TRUE(engineTempFiles().empty());
+}
+
+// The longest names written on the way fit in a file name: the waiting picture with the
+// transfer's own ".part" on top, also for a long title that needs a counter.
+TEST_F(DownloadRoutes, ALongTitleLeavesRoomForThePartialNames)
+{
+    script(kPictureUrl, media(TestMediaFiles::kVideoMp4));
+    script(kSoundUrl, media(TestMediaFiles::kAudioM4a));
+    CDownloadHelper helper(&m_settings, 1);
+    SignalRecorder rec(helper);
+    const std::string title(300, 'x');
+    for (uint32_t id : {60u, 61u}) {
+        auto item = makeDownloadItem(id, m_out, title, 137, 10);
+        item->streams[137] = streamOf(137, 10, kPictureUrl, 1000);
+        item->streams[140] = streamOf(140, 11, kSoundUrl, 500);
+        run(helper, rec, item);
+        ASSERT_EQ(rec.count(Event::Error), 0);
+        const std::string transferPath = fakevs::downloads().at(2 * (id - 60)).path;
+        const std::string name = transferPath.substr(transferPath.rfind('/') + 1);
+        EXPECT_LE(name.size() + std::string(".part").size(), kMaxFileNameBytes) << name;
+        EXPECT_TRUE(probeStreams(item->downloadedPath).audio) << item->downloadedPath;
+    }
+    EXPECT_EQ(filesIn(m_out).size(), 2u) << "the second has a counter";
 }
 
 // The HLS route with the segments on the local test site: the playlist as the library

@@ -23,6 +23,7 @@ namespace {
 
 using enginetest::engineTempFiles;
 using enginetest::cancelReturnsWithin;
+using enginetest::downloadedPathOf;
 using enginetest::Event;
 using enginetest::filesIn;
 using enginetest::probeStreams;
@@ -33,6 +34,12 @@ using enginetest::waitUntil;
 using testsite::TestMediaFiles;
 
 constexpr int kDetectTimeoutMs = 90000;
+constexpr const char* kDashSound = "dash/audio.m4a";
+
+bool exists(const std::string& path)
+{
+    return ::access(path.c_str(), F_OK) == 0;
+}
 
 class EngineSite : public testfiles::MediaSuite {
 protected:
@@ -265,7 +272,8 @@ TEST_F(EngineSite, BrokenSourcesGiveErrorsAndKeepWhatTheUserHad)
         {"a missing segment", TestMediaFiles::kHlsPlaylist, true, "hls/seg001.ts", false, false},
         {"a playlist that answers 404", TestMediaFiles::kHlsPlaylist, true, TestMediaFiles::kHlsPlaylist,
          false, false},
-        {"a corrupt sound file", TestMediaFiles::kDashManifest, false, "dash/audio.m4a", true, true},
+        {"a corrupt sound file", TestMediaFiles::kDashManifest, false, kDashSound, true, true},
+        {"a sound track that answers 404", TestMediaFiles::kDashManifest, false, kDashSound, false, true},
     };
     for (const Case& c : cases) {
         m_site.clearFaults();
@@ -296,6 +304,7 @@ TEST_F(EngineSite, BrokenSourcesGiveErrorsAndKeepWhatTheUserHad)
         if (c.pictureKept) {
             const SStreams p = probeStreams(item->downloadedPath);
             EXPECT_TRUE(p.video && !p.audio) << c.what << ": the downloaded picture stays";
+            EXPECT_FALSE(exists(CDownloadHelper::picturePartPath(item->downloadedPath))) << c.what;
         }
         std::ifstream kept(out + "/keep.txt");
         std::string text;
@@ -303,6 +312,114 @@ TEST_F(EngineSite, BrokenSourcesGiveErrorsAndKeepWhatTheUserHad)
         EXPECT_EQ(text, "precious") << c.what;
         EXPECT_TRUE(engineTempFiles().empty()) << c.what;
     }
+}
+
+// The picture of a download whose sound comes apart waits under the item's path plus
+// ".vid.part" while the sound comes in (slowly here), so a close or a crash in that phase
+// never leaves a silent video under the name of the finished download.
+class EngineSiteSoundPhase : public EngineSite {
+protected:
+    // Detects the two-part page and starts its download with the sound throttled; true once
+    // the sound is on its way.
+    bool startInSoundPhase(CDownloadHelper& helper, SpSItem& item)
+    {
+        item = detectLink(m_site.url(TestMediaFiles::kDashManifest));
+        if (!item || !selectRoute(item, false))
+            return false;
+        testsite::Fault slow;
+        slow.bytesPerSecond = 1024;
+        m_site.setFault(kDashSound, slow);
+        const int before = m_site.requestCount(kDashSound);
+        helper.download(item);
+        return waitUntil([&] { return m_site.requestCount(kDashSound) > before; }, 30000);
+    }
+
+    // The item's path, checked to hold nothing while its picture waits beside it.
+    std::string expectOnlyTheWaitingPicture(const SpSItem& item)
+    {
+        const std::string path = downloadedPathOf(item);
+        EXPECT_FALSE(exists(path)) << path;
+        EXPECT_TRUE(exists(CDownloadHelper::picturePartPath(path))) << path;
+        const SStreams p = probeStreams(CDownloadHelper::picturePartPath(path));
+        EXPECT_TRUE(p.video && !p.audio) << "the picture alone";
+        return path;
+    }
+};
+
+TEST_F(EngineSiteSoundPhase, APausedSoundPhaseKeepsThePictureAndTheResumeJoinsIt)
+{
+    CDownloadHelper helper(&m_settings, 1);
+    SignalRecorder rec(helper);
+    SpSItem item;
+    ASSERT_TRUE(startInSoundPhase(helper, item));
+    const std::string path = expectOnlyTheWaitingPicture(item);
+    const std::string name = path.substr(path.rfind('/') + 1);
+
+    item->state = kItemStopped;
+    helper.pause(item);
+    ASSERT_TRUE(rec.waitFor(Event::Full, 1, 5000)) << "a pause ends the run";
+    EXPECT_EQ(filesIn(m_out), std::vector<std::string>{name + ".vid.part"});
+
+    m_site.clearFaults();
+    item->state = kItemDownloading;
+    helper.resume(item);
+    ASSERT_TRUE(rec.waitFor(Event::Downloaded, 1, 60000));
+    EXPECT_EQ(rec.count(Event::Error), 0);
+    EXPECT_EQ(item->downloadedPath, path);
+    const SStreams p = probeStreams(path);
+    EXPECT_TRUE(p.video && p.audio) << path;
+    EXPECT_NEAR(p.duration, 3.0, 0.5);
+    EXPECT_EQ(filesIn(m_out), std::vector<std::string>{name}) << "the waiting picture is gone";
+    EXPECT_TRUE(engineTempFiles().empty());
+}
+
+TEST_F(EngineSiteSoundPhase, AStopInTheSoundPhaseLeavesNeitherTheFileNorThePicture)
+{
+    for (const bool all : {false, true}) {
+        const char* what = all ? "all stopped (a close)" : "cancelled";
+        m_out = testsite::makeTempFolder("engine_site_stop");
+        CDownloadHelper helper(&m_settings, 1);
+        SignalRecorder rec(helper);
+        SpSItem item;
+        ASSERT_TRUE(startInSoundPhase(helper, item)) << what;
+        expectOnlyTheWaitingPicture(item);
+        const auto start = std::chrono::steady_clock::now();
+        if (all)
+            helper.stopAll();
+        else
+            helper.cancel(item);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << what;
+        ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); }, 5000)) << what;
+        waitUntil([] { return false; }, 100);
+        EXPECT_EQ(rec.count(Event::Error), 0) << what;
+        EXPECT_EQ(rec.count(Event::Downloaded), 0) << what;
+        EXPECT_TRUE(filesIn(m_out).empty()) << what;
+        EXPECT_TRUE(engineTempFiles().empty()) << what;
+        m_site.clearFaults();
+    }
+}
+
+// A picture left waiting by a crash is not the download: "Skip existing files" fetches the
+// video again, and the new picture takes the leftover's place.
+TEST_F(EngineSiteSoundPhase, ALeftoverPictureIsNotTakenForTheDownload)
+{
+    auto item = detectLink(m_site.url(TestMediaFiles::kDashManifest));
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(selectRoute(item, false));
+    const std::string path = m_out + "/site_" + sanitizeFileName(item->title.toUtf8().toStdString()) + ".mkv";
+    std::ofstream(CDownloadHelper::picturePartPath(path)) << "left by a crash";
+
+    CDownloadHelper helper(&m_settings, 1);
+    helper.setSkipExisting(true);
+    SignalRecorder rec(helper);
+    helper.download(item);
+    ASSERT_TRUE(rec.waitFor(Event::Full, 1, 60000));
+    ASSERT_EQ(rec.count(Event::Error), 0);
+    EXPECT_EQ(rec.count(Event::Downloaded), 1);
+    EXPECT_EQ(item->downloadedPath, path);
+    const SStreams p = probeStreams(path);
+    EXPECT_TRUE(p.video && p.audio) << path;
+    EXPECT_EQ(filesIn(m_out), std::vector<std::string>{path.substr(path.rfind('/') + 1)});
 }
 
 TEST_F(EngineSite, ACancelledHlsDownloadIsNotAnErrorAndLeavesNothing)

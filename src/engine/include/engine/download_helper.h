@@ -93,6 +93,10 @@ public:
     // ignored.
     static void setOption(const std::string& key, const std::string& value);
 
+    // Where the picture of a download whose sound comes apart waits until it is joined:
+    // downloadedPath plus ".vid.part", a name no finished download has.
+    static std::string picturePartPath(const std::string& downloadedPath);
+
 signals:
     void onDIHelperError(qulonglong taskID, qulonglong childID, int nErrCode);
     void onDIHelperProgress(qulonglong taskID, qulonglong childID, double dProgress);
@@ -139,11 +143,24 @@ private:
     void retireOldTransfers(SpSItem& item);
     void failTask(const SpSTask& task, int code);
 
-    // Picture and sound downloaded apart and joined (av_join.cpp). Both return 0 on
+    // Picture and sound downloaded apart and joined (av_join.cpp). The picture waits under
+    // its partial name (picturePartPath) all through the sound phase. Both return 0 on
     // success and whenever the outcome has already been reported; otherwise the code that
     // was reported as the item's error.
     int downloadAudio(SpSItem& item, const SpSTask& task);
     int joinWithAudio(SpSItem& item, const SpSTask& task, const std::string& audioPath);
+    // What becomes of the waiting picture when the sound phase ends without a join: kept
+    // for a resume when paused, deleted when stopped, else (no sound to be had) put under
+    // the item's name as the result.
+    void leavePicture(SpSItem& item, const SpSTask& task);
+    std::string picturePartOf(const SpSItem& item);
+    // Moves the waiting picture to the item's name (a free one, should another file have
+    // taken it meanwhile); false when it cannot.
+    bool settlePicture(SpSItem& item);
+    // The item's downloaded path, or a free name beside it when a file is there already.
+    static std::string freeOutputPath(const SpSItem& item);
+    // Points the item at the file that was made under path.
+    static void adoptOutputPath(SpSItem& item, const std::string& path);
     int uniteStreams(const SpSTask& task, const std::string& audioPath,
                      const std::string& picturePath, const std::string& outputPath);
     void onJoinStreamsFinished(CTranscoderRun& run);

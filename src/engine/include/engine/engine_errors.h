@@ -10,8 +10,8 @@ constexpr int kNoStream = -1;             // the item has no stream to download
 constexpr int kCannotCreateOutput = 101;  // the output folder cannot be made
 constexpr int kNoInfo = 1000;             // the media information is not valid JSON
 constexpr int kRtmp = 4001;               // an RTMP stream, which cannot be downloaded
-// The picture file could not be set aside for joining it with its sound; it stays as it
-// was downloaded, without sound.
+// The downloaded picture could not be joined with its sound (its waiting file is gone) or
+// put under the item's name.
 constexpr int kCannotJoinFiles = 107002;
 // An HLS stream whose playlist gave nothing to download.
 constexpr int kNoPlaylist = 107003;
