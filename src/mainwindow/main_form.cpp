@@ -216,6 +216,9 @@ void MainForm::connectForm()
     connectOrLog(ui.addFromClientArea_Button, SIGNAL(clicked()), this, SLOT(on_addButtonClicked()));
     connectOrLog(ui.actionPasteTestURL, SIGNAL(triggered()), this,
                  SLOT(on_actionPasteTtestURLTriggered()));
+    // A context-menu request pastes like the Paste button. The window keeps Qt's default
+    // context-menu policy, so a right click never emits it: the press opens the list's menu
+    // (mousePressEvent), once.
     connectOrLog(this, SIGNAL(customContextMenuRequested(const QPoint&)), this,
                  SLOT(on_addButtonClicked()));
     connectOrLog(ui.btnCloseNewVer, SIGNAL(clicked()), this, SLOT(on_btnCloseNewVerClicked()));

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "listview/app_ctx_menu.h"
+#include "listview/list_view_item_base.h"
 #include "main_form_fixture.h"
 
 using namespace mwtest;
@@ -187,6 +188,83 @@ TEST_F(MenuTest, RightPressOutsideTheRowsRunsTheMenu)
     QTest::mousePress(&window(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     ASSERT_EQ(catcher.urls.size(), 1u);
     EXPECT_TRUE(catcher.urls[0].isLocalFile());
+}
+
+// Counts the popup menus that open while it lives, keeping each one's entries, and closes
+// each without choosing anything.
+class MenuCounter {
+public:
+    MenuCounter()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            entries.push_back(entryIds(menu));
+            menu->close();
+        });
+        m_timer.start();
+    }
+    std::vector<std::string> entries;
+
+private:
+    QTimer m_timer;
+};
+
+// A right click as the window system delivers it (a press, then the context-menu request
+// that follows it) on the window outside the rows: one menu without item entries, and no
+// paste, even with a link on the clipboard.
+TEST_F(MenuTest, ARightClickOnTheWindowOpensOneMenuAndPastesNothing)
+{
+    start();
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    setClipboard("http://a.example/v9");
+    QWidget* empty = window().form().wgtDropHere;
+    ASSERT_TRUE(empty->isVisible());
+    const QPoint inWindow = empty->mapTo(&window(), empty->rect().center());
+    MenuCounter menus;
+    QTest::mouseClick(window().windowHandle(), Qt::RightButton, Qt::NoModifier, inWindow);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(menus.entries, std::vector<std::string>{"1 2 "});
+    EXPECT_TRUE(window().items().empty());
+    EXPECT_TRUE(m_prompts.informed.empty());
+
+    // With entries listed, the same click still gives one menu, in list mode.
+    addDetected(1);
+    window().onListEmptyChanged();
+    QWidget* menuBar = window().form().menuBar;
+    const QPoint beside = QPoint(window().width() / 2, menuBar->mapTo(&window(), QPoint()).y()
+                                                           + menuBar->height() + 4);
+    QWidget* under = window().childAt(beside);
+    ASSERT_TRUE(under == nullptr || !qobject_cast<qel::CListViewItemBase*>(under));
+    menus.entries.clear();
+    QTest::mouseClick(window().windowHandle(), Qt::RightButton, Qt::NoModifier, beside);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(menus.entries, std::vector<std::string>{"9 3 1 2 11 "});
+    EXPECT_EQ(window().items().size(), 1u);
+}
+
+// The window's own context-menu request pastes like the Paste button and opens no menu;
+// the context-menu slot opens the menu without item entries.
+TEST_F(MenuTest, TheContextMenuRequestPastesAndTheSlotOpensTheMenu)
+{
+    start();
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    setClipboard("http://a.example/v9");
+    MenuCounter menus;
+    emit window().customContextMenuRequested(QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(menus.entries.empty());
+    EXPECT_EQ(urls(), std::vector<std::string>{"http://a.example/v9"});
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(&window(), "on_ContextMenuRequested",
+                                          Qt::DirectConnection, Q_ARG(QPoint, QPoint(5, 5))));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(menus.entries, std::vector<std::string>{"9 3 1 2 11 "});
+    EXPECT_EQ(window().items().size(), 1u);
 }
 
 TEST_F(MenuTest, ARowsMenuCopiesItsLink)

@@ -1,8 +1,13 @@
 // Progress reports in the real main window, against the stand-in library: what a row is
 // given for a video and for a playlist, the filters against tiny changes, a paused item and
-// playlist left paused, and the remaining time.
+// playlist left paused, the remaining time, and the open playlist window's rows.
 #include <ctime>
 
+#include <QTextDocument>
+
+#include "listview/playlist_form.h"
+#include "listview/playlist_view.h"
+#include "listview/playlist_view_item.h"
 #include "main_form_fixture.h"
 
 using namespace mwtest;
@@ -137,6 +142,61 @@ TEST_F(ProgressTest, RemainingTimeOfAVideoAndOfAPlaylist)
     report(101, 100, kItemDownloading);  // shown: (50 + 0) / 2 = 25 %
     EXPECT_FLOAT_EQ(window().shownProgress(100).shown, 25.f);
     EXPECT_NEAR(window().shownProgress(100).remaining, 60.f, 4.f);
+}
+
+// The open playlist window's row of an entry follows the entry's reports as the engine sends
+// them to the window's slots: the download's whole percent, "..." at 100 while the download
+// ends, then the conversion's percent. The other rows stay as they were.
+TEST_F(ProgressTest, TheOpenPlaylistWindowsRowFollowsTheReports)
+{
+    start();
+    window().show();
+    SpSItem playlist = addPlaylist(3, kItemDownloading);
+    for (const SpSItem& child : playlist->children)
+        child->title = QStringLiteral("Entry %1").arg(child->id);
+    window().showPlaylistForm(playlist);
+    PlaylistForm* form = window().playlistForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(waitFor([&] { return form->view()->visibleRows() >= 3; }));
+    auto status = [&](unsigned id) {
+        const int shown = form->view()->visibleRows();
+        for (int i = 0; i < shown && i < static_cast<int>(form->view()->rows().size()); ++i) {
+            PlaylistViewItem* row = form->view()->rows()[static_cast<size_t>(i)];
+            if (row->index() == id) {
+                QTextDocument doc;
+                doc.setHtml(row->statusHtml());
+                return doc.toPlainText().toStdString();
+            }
+        }
+        return std::string("no row");
+    };
+    const std::string first = status(101);
+    const std::string last = status(103);
+    ASSERT_NE(first, "no row");
+
+    struct Report {
+        bool conversion;
+        unsigned id;
+        double value;
+        std::string shown;
+    };
+    const Report reports[] = {{false, 102, 37.6, "37%"},
+                              {false, 102, 80.0, "80%"},
+                              {false, 102, 100.0, "..."},
+                              {true, 102, 0.0, "0%"},
+                              {true, 102, 55.5, "55%"}};
+    for (const Report& r : reports) {
+        if (r.conversion)
+            deliver("onConversionProgress", Q_ARG(ulong, r.id),
+                    Q_ARG(float, static_cast<float>(r.value)));
+        else
+            deliver("onDownloadProgress", Q_ARG(qulonglong, 100), Q_ARG(qulonglong, r.id),
+                    Q_ARG(double, r.value));
+        EXPECT_EQ(status(r.id), r.shown) << r.id << " at " << r.value;
+    }
+    EXPECT_EQ(playlist->children[1]->state, kItemConverting);
+    EXPECT_EQ(status(101), first);
+    EXPECT_EQ(status(103), last);
 }
 
 TEST_F(ProgressTest, AnItemNeverStartedPromisesNoTime)

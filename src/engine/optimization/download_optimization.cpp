@@ -35,7 +35,8 @@ bool validType(int type)
 
 CDownloadOptimization::CDownloadOptimization(IOptimizationHelper* helper, ConfigFile* settings,
                                              SOptimizationSettings options)
-    : m_settings(settings), m_helper(helper), m_options(std::move(options))
+    : m_settings(settings), m_helper(helper), m_options(std::move(options)),
+      m_wakeInterval(m_options.wakeInterval)
 {
     if (m_options.logsFolder.empty())
         m_options.logsFolder = getAppFolder(kFolderLogs, -1);
@@ -81,6 +82,21 @@ bool CDownloadOptimization::isFinished() const
            m_pWorkThreadFut.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void CDownloadOptimization::setWakeInterval(std::chrono::milliseconds interval)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_wakeInterval = interval;
+        ++m_wakeIntervalChanges;
+    }
+    m_cv.notify_all();
+}
+
+uint64_t CDownloadOptimization::idleTestsAsked() const
+{
+    return m_idleTestsAsked.load();
+}
+
 std::string CDownloadOptimization::typeFilePath(int type) const
 {
     return joinPath(m_options.logsFolder, optimizationFileName(type));
@@ -99,10 +115,19 @@ void CDownloadOptimization::workThread()
 {
     SAFFREL_LOG(7, kTag) << "==> workThread";
     std::unique_lock<std::mutex> lock(m_mutex);
-    while (!m_cv.wait_for(lock, m_options.wakeInterval, [this] { return m_stop; })) {
+    for (;;) {
+        const uint64_t changes = m_wakeIntervalChanges;
+        const bool woken = m_cv.wait_for(lock, m_wakeInterval, [this, changes] {
+            return m_stop || m_wakeIntervalChanges != changes;
+        });
+        if (m_stop)
+            break;
+        if (woken)
+            continue;  // a new interval: the sleep starts again with it
         // Asked under the lock: once the destructor has set the stop flag, the owner is
         // never consulted again.
         const bool idle = m_helper && m_helper->isIdle();
+        ++m_idleTestsAsked;
         if (!idle) {
             m_idleCount = 0;
             continue;

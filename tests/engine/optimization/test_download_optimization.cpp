@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,57 @@ TEST_F(OptimizationWorker, DestroyingWhileWaitingReturnsAtOnce)
     opt.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
     EXPECT_EQ(m_journal.wakeups, 0);
+}
+
+// A shorter interval set on a running worker ends the long sleep under way; the idle tests
+// then come at the new pace and are counted. Setting it again while the worker polls, from
+// another thread, is safe.
+TEST_F(OptimizationWorker, ANewWakeIntervalTakesEffectAtOnce)
+{
+    m_options.wakeInterval = 1h;
+    probeAnswers(0);
+    // Busy throughout: no test starts, the worker only polls.
+    auto opt = start(std::vector<bool>(1000000, false));
+    EXPECT_EQ(opt->idleTestsAsked(), 0u);
+    opt->setWakeInterval(1ms);
+    ASSERT_TRUE(m_journal.waitFor([&] { return m_journal.wakeups >= 20; }, 5s));
+    std::thread other([&] {
+        for (int i = 0; i < 200; ++i)
+            opt->setWakeInterval(std::chrono::milliseconds(i % 3));
+    });
+    for (int i = 0; i < 200; ++i)
+        opt->setWakeInterval(std::chrono::milliseconds(1 + i % 2));
+    other.join();
+    const int before = [&] {
+        std::lock_guard<std::mutex> lock(m_journal.mutex);
+        return m_journal.wakeups;
+    }();
+    ASSERT_TRUE(m_journal.waitFor([&] { return m_journal.wakeups >= before + 5; }, 5s));
+    opt->setWakeInterval(1h);
+    const auto began = std::chrono::steady_clock::now();
+    opt.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
+    std::lock_guard<std::mutex> lock(m_journal.mutex);
+    EXPECT_TRUE(m_journal.probes.empty());
+    EXPECT_TRUE(m_journal.banners.empty());
+}
+
+TEST_F(OptimizationWorker, IdleTestsAreCounted)
+{
+    probeAnswers(0);
+    m_settings.setInt64("OptionOptNumOfConTimeS", kHourNow);
+    m_settings.setInt64("OptionOptNumOfConTimeNS", kHourNow);
+    m_settings.setInt64("OptionOptNumOfConTimeA", kHourNow);
+    auto opt = start({});
+    ASSERT_TRUE(m_journal.waitFor([&] { return m_journal.wakeups >= 6; }));
+    // Once the long interval is set, the worker asks no more: the count is final.
+    opt->setWakeInterval(1h);
+    {
+        std::lock_guard<std::mutex> lock(m_journal.mutex);
+        EXPECT_EQ(opt->idleTestsAsked(), static_cast<uint64_t>(m_journal.wakeups));
+        EXPECT_TRUE(m_journal.probes.empty()) << "nothing was due";
+    }
+    EXPECT_FALSE(opt->isFinished()) << "the worker goes on polling";
 }
 
 TEST_F(OptimizationWorker, AdviceComesFromTheTypeAndBestSpeedFiles)

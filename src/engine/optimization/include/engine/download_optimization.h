@@ -117,6 +117,12 @@ public:
     // Whether the worker has ended (every type tested in this run, or stopped).
     bool isFinished() const;
 
+    // How long the worker sleeps between its idle tests; the sleep under way starts again
+    // with the new length. The program keeps the length it was made with; tests shorten it.
+    void setWakeInterval(std::chrono::milliseconds interval);
+    // How many times the worker has asked the owner's idle test so far.
+    uint64_t idleTestsAsked() const;
+
 signals:
     void waitOptimizationBannerRequested(bool show);
 
@@ -134,6 +140,9 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_cv;
     bool m_stop = false;            // guarded by m_mutex
+    std::chrono::milliseconds m_wakeInterval;  // guarded by m_mutex
+    uint64_t m_wakeIntervalChanges = 0;        // guarded by m_mutex
+    std::atomic<uint64_t> m_idleTestsAsked{0};
     int m_idleCount = 0;            // worker only
     std::array<bool, kOptTypeCount> m_tested{};  // worker only
     std::future<void> m_pWorkThreadFut;

@@ -1,0 +1,111 @@
+// Windows made and destroyed one after another while the download-speed optimisation asks
+// them every millisecond whether they are idle: idle, with a link's detection waiting in the
+// stand-in library, and with a speed test under way. Each teardown is quick and clean.
+#include <algorithm>
+#include <chrono>
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "engine/download_optimization.h"
+#include "main_form_fixture.h"
+
+using namespace mwtest;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class TeardownTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        // Every information call waits until its job is removed, as a slow site would make
+        // it: a detection keeps its helper busy, and a speed test stays in its detection.
+        for (uint64_t job = 500; job < 2000; ++job)
+            fakevs::closeGate(job);
+    }
+
+    // The window keeps the only lasting reference: the test must not keep the object alive.
+    CDownloadOptimization* optimization() { return window().optimization().get(); }
+
+    bool waitForPolls(uint64_t count)
+    {
+        return waitFor([&] { return optimization()->idleTestsAsked() >= count; }, 5000);
+    }
+
+    // The hour of each type's last test: now (nothing due) or never (all due).
+    static std::string lastTests(bool due)
+    {
+        const long long hours =
+            due ? 0
+                : std::chrono::duration_cast<std::chrono::hours>(
+                      std::chrono::system_clock::now().time_since_epoch())
+                      .count();
+        std::string text;
+        for (const char* key :
+             {"OptionOptNumOfConTimeS", "OptionOptNumOfConTimeNS", "OptionOptNumOfConTimeA"})
+            text += std::string(key) + "=" + std::to_string(hours) + "\n";
+        return text;
+    }
+
+    // Destroys the window as main does after the event loop; the time it took, in ms.
+    qint64 teardown()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        m_start.window->setPrompts(nullptr);
+        m_start.frame.reset();
+        m_start.window = nullptr;
+        return timer.elapsed();
+    }
+};
+
+TEST_F(TeardownTest, WindowsGoCleanlyWhileTheOptimisationPolls)
+{
+    qint64 slowest = 0;
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE("window " + std::to_string(i));
+        const bool due = i % 4 == 3;
+        const bool withWork = i % 2 == 0;
+        start(lastTests(due));
+        ASSERT_NE(optimization(), nullptr);
+        // Counted before the worker can start a test, which waits at a gate of its own.
+        const size_t gatesBefore = fakevs::enteredGates().size();
+        optimization()->setWakeInterval(1ms);
+
+        if (due) {
+            // Four idle answers in a row start a test, which shows the wait banner.
+            ASSERT_TRUE(waitFor(
+                [&] { return window().waitBanner() && window().waitBanner()->isVisible(); },
+                5000));
+            ASSERT_TRUE(fakevs::waitFor(
+                [&] { return fakevs::enteredGates().size() > gatesBefore; }, 5000));
+        } else {
+            ASSERT_TRUE(waitForPolls(10)) << "idle polls";
+        }
+
+        if (withWork) {
+            const size_t gates = fakevs::enteredGates().size();
+            setClipboard("http://a.example/t" + std::to_string(i));
+            window().form().actionPaste_URL->trigger();
+            ASSERT_EQ(window().items().size(), 1u);
+            ASSERT_TRUE(fakevs::waitFor([&] { return fakevs::enteredGates().size() > gates; },
+                                        5000));
+            EXPECT_TRUE(window().isWorkRunning());
+            if (!due) {
+                const uint64_t busyFrom = optimization()->idleTestsAsked();
+                ASSERT_TRUE(waitForPolls(busyFrom + 10)) << "polls while a detection waits";
+            }
+        }
+
+        const qint64 ms = teardown();
+        EXPECT_LT(ms, 3000) << "teardown took " << ms << " ms";
+        slowest = std::max(slowest, ms);
+    }
+    RecordProperty("slowestTeardownMs", static_cast<int>(slowest));
+}
+
+} // namespace
