@@ -3,6 +3,7 @@
 // request runs on a worker of the online services library; nothing here waits for it.
 #include "mainwindow/main_form.h"
 
+#include <atomic>
 #include <thread>
 
 #include <QCloseEvent>
@@ -26,6 +27,9 @@ const char* const kRefreshedKeys[] = {
     "StatDisabledReleases_yd",   "StatFailedUrlsProbability", "StatAllUrlsProbability",
     "StatEnabled_cvt",           "StatCaptureFreq_cvt",       "StatDisabledReleases_cvt",
     "StatSettingUpdatePeriod"};
+
+// Set once the process posted its "&ea=show"; later windows post none.
+std::atomic<bool> s_firstShowHitSent{false};
 
 } // namespace
 
@@ -145,9 +149,17 @@ void MainForm::onFirstShow()
 
 void MainForm::onAssistantTimerTick()
 {
-    // The window's one first show: onFirstShow disconnected itself.
+    // The window's one first show (onFirstShow disconnected itself); the hit only for the
+    // first window of the process.
     m_firstShowTimer->stop();
+    if (s_firstShowHitSent.exchange(true))
+        return;
     send_stats(m_statSender, 0, "&ea=show", "MainWindow");
+}
+
+void MainForm::resetFirstShowHit()
+{
+    s_firstShowHitSent = false;
 }
 
 void MainForm::closeEvent(QCloseEvent* e)

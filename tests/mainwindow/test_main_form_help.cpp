@@ -72,6 +72,8 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        // Each window here posts its show hit as the first of a process would.
+        MainForm::resetFirstShowHit();
         start();
         window().m_pOpener = &m_opener;
     }

@@ -2,15 +2,10 @@
 // local test site: the feed link becomes a playlist row with its entries, the playlist
 // window picks two of them, and only those two are downloaded into the playlist's folder.
 #include <QCheckBox>
-#include <QDir>
-#include <QGuiApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QStorageInfo>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,52 +15,15 @@
 #include "listview/playlist_form.h"
 #include "listview/playlist_view.h"
 #include "listview/playlist_view_item.h"
-#include "mainwindow/app_startup.h"
-#include "mainwindow/main_form.h"
-#include "mainwindow_test_env.h"
-#include "media_suite.h"
-#include "testsite/test_site.h"
+#include "main_form_site_fixture.h"
 
 using namespace mwtest;
 using testsite::TestMediaFiles;
 
 namespace {
 
-constexpr int kDetectMs = 120000;
-constexpr int kDownloadMs = 180000;
-
-// The duration libavformat reads from a file (through ffprobe), or -1.
-double probeDuration(const QString& path)
-{
-    QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"),
-                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                   QStringLiteral("format=duration"), QStringLiteral("-of"),
-                   QStringLiteral("default=nw=1:nk=1"), path});
-    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
-        return -1;
-    bool ok = false;
-    const double value = QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed().toDouble(&ok);
-    return ok ? value : -1;
-}
-
-class PlaylistSite : public testfiles::MediaSuite {
+class PlaylistSite : public SiteWindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_site.start(s_media));
-        m_out = m_home.file("out");
-        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(m_out)));
-        writeFile(m_home.appCfg(), "OutputFolder=" + m_out + "\nAutoDownload=0\n");
-        writeFile(m_home.commonCfg(),
-                  "Location=DE\nClientGuid=0f0e0d0c-1111-2222-3333-444455556666\n");
-        m_start = startApplication({});
-        ASSERT_NE(m_start.window, nullptr);
-    }
-    void TearDown() override { m_start.frame.reset(); }
-
-    MainForm& window() { return *m_start.window; }
-
     std::vector<SpSItem> children(const SpSItem& playlist)
     {
         auto lock = playlist->lock();
@@ -83,30 +41,19 @@ protected:
         ASSERT_NE(link, nullptr);
         QMetaObject::invokeMethod(link, "linkActivated", Q_ARG(QString, QStringLiteral("#format")));
     }
-
-    testsite::CTestSite m_site;
-    TestHome m_home;
-    std::string m_out;
-    SAppStart m_start;
 };
 
 TEST_F(PlaylistSite, TheTickedEntriesOfAFeedLandInItsFolder)
 {
-    const qint64 size = QFileInfo(QString::fromStdString(media(TestMediaFiles::kAvMp4))).size();
-    ASSERT_GT(size, 0);
     // About two seconds per entry, so the window can be opened while the download runs.
-    testsite::Fault slow;
-    slow.bytesPerSecond = std::max<qint64>(size / 2, 1024);
-    m_site.setFault(TestMediaFiles::kAvMp4, slow);
-
-    QGuiApplication::clipboard()->setText(QString::fromStdString(m_site.url(TestMediaFiles::kFeed)));
-    QTest::mouseClick(window().form().addButton, Qt::LeftButton);
+    throttle(TestMediaFiles::kAvMp4, 2);
+    paste(m_site.url(TestMediaFiles::kFeed));
     ASSERT_EQ(window().items().size(), 1u);
     const SpSItem playlist = window().items().front();
     EXPECT_EQ(playlist->itemKind, 1u);
 
     // Parsed: the row is the playlist, its entries are the feed's items in order.
-    ASSERT_TRUE(waitFor([&] { return playlist->childCount == 3; }, kDetectMs))
+    ASSERT_TRUE(waitFor([&] { return playlist->childCount == 3; }, kSiteDetectMs))
         << "state " << playlist->state;
     {
         auto lock = playlist->lock();
@@ -131,7 +78,7 @@ TEST_F(PlaylistSite, TheTickedEntriesOfAFeedLandInItsFolder)
     ASSERT_TRUE(waitFor([&] {
         const auto& pending = window().pendingTaskIds();
         return std::find(pending.begin(), pending.end(), playlist->id) != pending.end();
-    }, kDetectMs));
+    }, kSiteDetectMs));
     for (const SpSItem& child : entries) {
         EXPECT_EQ(child->state, kItemDetected);
         EXPECT_NE(child->id, 0u);
@@ -178,7 +125,7 @@ TEST_F(PlaylistSite, TheTickedEntriesOfAFeedLandInItsFolder)
     // The main action starts the playlist; the window opened again while the second
     // ticked entry downloads shows the first one finished.
     QTest::mouseClick(window().form().mainActionButton, Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return entries[0]->state == kItemFinished; }, kDownloadMs))
+    ASSERT_TRUE(waitFor([&] { return entries[0]->state == kItemFinished; }, kSiteDownloadMs))
         << "entry 1 in " << entries[0]->state;
     clickFormatLink(playlist->id);
     form = window().playlistForm();
@@ -187,7 +134,7 @@ TEST_F(PlaylistSite, TheTickedEntriesOfAFeedLandInItsFolder)
     EXPECT_TRUE(form->view()->rows()[0]->statusHtml().contains(QChar(0x2714)))
         << form->view()->rows()[0]->statusHtml().toStdString();
 
-    ASSERT_TRUE(waitFor([&] { return entries[2]->state == kItemFinished; }, kDownloadMs))
+    ASSERT_TRUE(waitFor([&] { return entries[2]->state == kItemFinished; }, kSiteDownloadMs))
         << "entry 3 in " << entries[2]->state;
     // The open window follows the completion.
     EXPECT_TRUE(waitFor([&] { return form && form->view()->rows()[2]->statusHtml().contains(QChar(0x2714)); },
@@ -207,7 +154,7 @@ TEST_F(PlaylistSite, TheTickedEntriesOfAFeedLandInItsFolder)
     EXPECT_EQ(files.filter(QStringLiteral("Feed item 3")).size(), 1) << files.join(',').toStdString();
     EXPECT_TRUE(files.filter(QStringLiteral("Feed item 2")).isEmpty());
     for (const QString& name : files)
-        EXPECT_NEAR(probeDuration(folder.filePath(name)), 3.0, 0.5) << name.toStdString();
+        EXPECT_NEAR(probeMedia(folder.filePath(name).toStdString()).duration, 3.0, 0.5) << name.toStdString();
 }
 
 } // namespace

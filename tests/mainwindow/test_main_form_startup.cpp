@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWindow>
 
 #include "engine/download_helper.h"
@@ -38,7 +39,12 @@ const char* const kFourteenDefaults[] = {
 
 class StartUp : public ::testing::Test {
 protected:
-    void SetUp() override { fakevs::reset(); }
+    void SetUp() override
+    {
+        fakevs::reset();
+        // Each test is a process of its own as far as the show hit goes.
+        MainForm::resetFirstShowHit();
+    }
     void TearDown() override { release(); }
     void start(const std::vector<std::string>& args = {})
     {
@@ -52,6 +58,14 @@ protected:
         m_start.window = nullptr;
     }
     MainForm& window() { return *m_start.window; }
+    // Runs the event loop until a timer started now has fired: the shown window's first-show
+    // step (a 10 ms timer started when it was shown) has run by then.
+    void settle()
+    {
+        bool fired = false;
+        QTimer::singleShot(100, [&] { fired = true; });
+        ASSERT_TRUE(waitFor([&] { return fired; }, 2000));
+    }
     // The hits the window gave the sender of that kind.
     std::vector<MainForm::SentHit> hitsOf(int kind)
     {
@@ -211,6 +225,26 @@ TEST_F(StartUp, ExitPostsTheCloseEventAndClosesThroughTheFrame)
     // A second exit does not post it again, nor does the window's end.
     window().form().actionExit->trigger();
     EXPECT_EQ(hitsOf(0).size(), 2u);
+}
+
+TEST_F(StartUp, OnlyTheFirstWindowOfTheProcessPostsTheShowHit)
+{
+    start();
+    settle();
+    ASSERT_EQ(hitsOf(0).size(), 1u);
+    EXPECT_EQ(hitsOf(0)[0].action, "&ea=show");
+    release();
+
+    // A second window in the same process, shown and shown again, posts none.
+    start();
+    settle();
+    window().hide();
+    window().show();
+    settle();
+    window().form().actionExit->trigger();
+    const auto hits = hitsOf(0);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].action, "&ea=close");
 }
 
 TEST_F(StartUp, FreshHomeCreatesBothFilesAndKeepsTheIdAcrossStarts)

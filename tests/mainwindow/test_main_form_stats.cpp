@@ -69,6 +69,8 @@ protected:
 
     void startWith(const std::string& app, const std::string& common)
     {
+        // Each window here posts its show hit as the first of a process would.
+        MainForm::resetFirstShowHit();
         m_out = m_home.file("out");
         fs::create_directories(m_out);
         writeFile(m_home.appCfg(), "OutputFolder=" + m_out + "\n" + app);

@@ -191,6 +191,9 @@ public:
         std::string action, category;
     };
     const std::vector<SentHit>& sentHits() const { return m_sentHits; }
+    // "&ea=show" goes once per process, whichever window is shown first; tests that want
+    // a fresh window to post it again clear the mark.
+    static void resetFirstShowHit();
 
     // The partner banner under the list (main_form_ads.cpp).
     void createAdBanner();
