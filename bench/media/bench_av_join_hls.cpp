@@ -8,8 +8,9 @@
 // counts the connections our download opened and its peak memory above idle. The last
 // line is PASS only when every goal printed holds.
 //
-// Usage: media_bench_av_join_hls [--quick] [--nginx] [--rounds N] [folder]. The inputs
-// are made once in the folder and reused. --quick uses a 2-second picture and 10
+// Usage: media_bench_av_join_hls [--quick] [--nginx] [--rounds N] [--only join|hls]
+// [folder]. The inputs are made once in the folder and reused. --only runs one of the two
+// comparisons (and checks only its goals). --quick uses a 2-second picture and 10
 // segments, to check that the benchmark works; its figures mean nothing. --nginx serves
 // the unthrottled HLS runs from Debian's nginx (started and stopped here) instead of the
 // in-process test site, which shares this machine's processors with the contenders. The
@@ -155,6 +156,7 @@ int main(int argc, char** argv)
     bool quick = false;
     bool useNginx = false;
     int rounds = 7;
+    std::string only;
     std::string folder;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -164,9 +166,16 @@ int main(int argc, char** argv)
             useNginx = true;
         else if (a == "--rounds" && i + 1 < argc)
             rounds = std::max(5, std::atoi(argv[++i]));
+        else if (a == "--only" && i + 1 < argc)
+            only = argv[++i];
         else
             folder = a;
     }
+    if (!only.empty() && only != "join" && only != "hls") {
+        std::fprintf(stderr, "--only takes join or hls\n");
+        return 2;
+    }
+    const bool runJoin = only.empty() || only == "join", runHls = only.empty() || only == "hls";
     if (folder.empty())
         folder = quick ? "/tmp/saffrel-bench-media-quick" : "/tmp/saffrel-bench-media";
     char exe[4096] = {};
@@ -195,129 +204,138 @@ int main(int argc, char** argv)
     const std::string out = folder + "/out";
     ::mkdir(out.c_str(), 0755);
 
-    const std::vector<double> join = compare(
-        "join " + std::to_string((fileSize(picture) + 500'000) / 1'000'000) + " MB picture + sound", out,
-        {{"media_job join", [&](const std::string& o) { return run({job, "join", sound, picture, o}); }, ".mp4"},
-         {"ffmpeg -map 0:v -map 1:a -c copy",
-          [&](const std::string& o) {
-              return ffmpeg({"-i", picture, "-i", sound, "-map", "0:v", "-map", "1:a", "-c", "copy", o});
-          },
-          ".mp4"}},
-        rounds);
-    goal(ratio(join, 1) <= 1.0, "join: ours / ffmpeg " + std::to_string(ratio(join, 1)) + " <= 1.0");
+    if (runJoin) {
+        const std::vector<double> join = compare(
+            "join " + std::to_string((fileSize(picture) + 500'000) / 1'000'000) + " MB picture + sound", out,
+            {{"media_job join", [&](const std::string& o) { return run({job, "join", sound, picture, o}); }, ".mp4"},
+             {"ffmpeg -map 0:v -map 1:a -c copy",
+              [&](const std::string& o) {
+                  return ffmpeg({"-i", picture, "-i", sound, "-map", "0:v", "-map", "1:a", "-c", "copy", o});
+              },
+              ".mp4"}},
+            rounds);
+        goal(ratio(join, 1) <= 1.0, "join: ours / ffmpeg " + std::to_string(ratio(join, 1)) + " <= 1.0");
+    }
 
 #ifdef SAFFREL_HAVE_TESTSITE
-    const std::string hls = folder + "/hls";
-    ::mkdir(hls.c_str(), 0755);
-    if (fileSize(hls + "/index.m3u8") <= 0) {
-        std::printf("making a %d-segment HLS stream...\n", segments);
-        const std::string seconds = std::to_string(segments);
-        if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=" + seconds, "-f", "lavfi",
-                     "-i", "sine=frequency=440:sample_rate=48000:duration=" + seconds, "-c:v", "libx264",
-                     "-preset", "ultrafast", "-g", "25", "-b:v", "3M", "-c:a", "aac", "-b:a", "128k", "-f", "hls",
-                     "-hls_time", "1", "-hls_playlist_type", "vod", "-hls_segment_filename", hls + "/seg%03d.ts",
-                     hls + "/index.m3u8"}))
-            return 1;
-    }
-    int64_t streamBytes = 0;
-    for (int i = 0; i < segments; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "/seg%03d.ts", i);
-        streamBytes += std::max<int64_t>(0, fileSize(hls + name));
-    }
-    testsite::CTestSite site;
-    if (!site.start(folder, 64))
-        return 1;
-    std::ifstream in(hls + "/index.m3u8");
-    std::stringstream text;
-    text << in.rdbuf();
-    bench::CNginx nginx;
-    std::string base = site.url("");
-    const std::string slowBase = base;
-    if (useNginx) {
-        const int port = testsite::unusedPort();
-        if (!nginx.start(folder, port, 2'000'000)) {
-            std::fprintf(stderr, "nginx did not start (see %s/.nginx/error.log)\n", folder.c_str());
-            return 2;
+    if (runHls) {
+        const std::string hls = folder + "/hls";
+        ::mkdir(hls.c_str(), 0755);
+        if (fileSize(hls + "/index.m3u8") <= 0) {
+            std::printf("making a %d-segment HLS stream...\n", segments);
+            const std::string seconds = std::to_string(segments);
+            if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=" + seconds, "-f", "lavfi",
+                         "-i", "sine=frequency=440:sample_rate=48000:duration=" + seconds, "-c:v", "libx264",
+                         "-preset", "ultrafast", "-g", "25", "-b:v", "3M", "-c:a", "aac", "-b:a", "128k", "-f", "hls",
+                         "-hls_time", "1", "-hls_playlist_type", "vod", "-hls_segment_filename", hls + "/seg%03d.ts",
+                         hls + "/index.m3u8"}))
+                return 1;
         }
-        base = "http://127.0.0.1:" + std::to_string(port) + "/";
+        int64_t streamBytes = 0;
+        for (int i = 0; i < segments; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/seg%03d.ts", i);
+            streamBytes += std::max<int64_t>(0, fileSize(hls + name));
+        }
+        testsite::CTestSite site;
+        if (!site.start(folder, 64))
+            return 1;
+        std::ifstream in(hls + "/index.m3u8");
+        std::stringstream text;
+        text << in.rdbuf();
+        bench::CNginx nginx;
+        std::string base = site.url("");
+        const std::string slowBase = base;
+        if (useNginx) {
+            const int port = testsite::unusedPort();
+            if (!nginx.start(folder, port, 2'000'000)) {
+                std::fprintf(stderr, "nginx did not start (see %s/.nginx/error.log)\n", folder.c_str());
+                return 2;
+            }
+            base = "http://127.0.0.1:" + std::to_string(port) + "/";
+        }
+        // Ours reads the playlist as the download layer saved it, with absolute links.
+        const std::string saved = folder + "/saved.m3u8", savedSlow = folder + "/saved-slow.m3u8";
+        std::ofstream(saved) << absolutePlaylist(text.str(), base + "hls");
+        std::ofstream(savedSlow) << absolutePlaylist(text.str(), slowBase + "hls");
+        const std::string savedSite = folder + "/saved-site.m3u8";
+        std::ofstream(savedSite) << absolutePlaylist(text.str(), site.url("hls"));
+        std::printf("\nHLS stream: %d segments, %.1f MB, served unthrottled by %s\n", segments, streamBytes / 1e6,
+                    useNginx ? "nginx" : "the in-process test site");
+
+        auto ours = [&](const std::string& playlist) {
+            return SSide{"media_job hls (segments ahead)",
+                         [&job, playlist](const std::string& o) { return run({job, "hls", playlist, o}); }, ".mp4"};
+        };
+        auto sequential = [&](const std::string& playlist) {
+            return SSide{"media_job hls --sequential",
+                         [&job, playlist](const std::string& o) {
+                             return run({job, "hls", playlist, o, "--sequential"});
+                         },
+                         ".mp4"};
+        };
+        auto ffmpegSide = [](const std::string& url) {
+            return SSide{"ffmpeg -i playlist -c copy",
+                         [url](const std::string& o) { return ffmpeg({"-i", url, "-c", "copy", o}); }, ".mp4"};
+        };
+        // FFmpeg's HLS demuxer opens the next segment on a second connection while it reads
+        // one (http_multiple, on by default for HTTP/1.1); switched off it fetches one
+        // segment at a time.
+        auto ffmpegOne = [](const std::string& url) {
+            return SSide{"ffmpeg -http_multiple 0 -i playlist -c copy",
+                         [url](const std::string& o) {
+                             return ffmpeg({"-http_multiple", "0", "-i", url, "-c", "copy", o});
+                         },
+                         ".mp4"};
+        };
+        auto ytdlp = [](const std::string& url) {
+            return SSide{"yt-dlp --concurrent-fragments 8",
+                         [url](const std::string& o) {
+                             return run({"yt-dlp", "--ignore-config", "--no-cache-dir", "--no-part", "-q",
+                                         "--no-progress", "--concurrent-fragments", "8", "-o", o, url});
+                         },
+                         ".mp4"};
+        };
+        const std::string playlistUrl = base + "hls/index.m3u8", slowUrl = slowBase + "hls/index.m3u8";
+
+        const std::vector<double> open = compare(
+            "HLS, unthrottled", out, {ours(saved), ffmpegSide(playlistUrl), ytdlp(playlistUrl), sequential(saved)},
+            rounds);
+        goal(ratio(open, 1) <= 1.0, "HLS unthrottled: ours / ffmpeg " + std::to_string(ratio(open, 1)) + " <= 1.0");
+
+        // Connections and memory of one more download.
+        site.resetConnectionLog();
+        std::string report;
+        setenv("SAFFREL_BENCH_RSS", "1", 1);
+        const bool measured = run({job, "hls", savedSite, out + "/measured.mp4"}, &report);
+        unsetenv("SAFFREL_BENCH_RSS");
+        std::remove((out + "/measured.mp4").c_str());
+        const int connections = site.connectionCount();
+        long idleKb = 0, peakKb = 0;
+        if (const size_t at = report.find("rss-kb "); at != std::string::npos)
+            std::sscanf(report.c_str() + at, "rss-kb %ld %ld", &idleKb, &peakKb);
+        const double aboveIdleMB = (peakKb - idleKb) / 1024.0;
+        std::printf("\none download of %d segments: %d connections; memory idle %.1f MB, peak %.1f MB\n", segments,
+                    connections, idleKb / 1024.0, peakKb / 1024.0);
+        goal(measured && connections <= 8, "connections for " + std::to_string(segments) + " segments " +
+                                               std::to_string(connections) + " <= 8 (the window)");
+        goal(measured && peakKb > 0 && aboveIdleMB < 64.0,
+             "peak memory above idle " + std::to_string(aboveIdleMB) + " MB < 64 MB");
+
+        site.setThrottle(2'000'000);
+        const std::vector<double> slow =
+            compare("HLS, every connection throttled to 2 MB/s", out,
+                    {ours(savedSlow), ffmpegOne(slowUrl), ffmpegSide(slowUrl), ytdlp(slowUrl)}, rounds);
+        site.setThrottle(0);
+        goal(ratio(slow, 1) <= 1.0 / 6.0, "HLS throttled: ours / ffmpeg one segment at a time " +
+                                              std::to_string(ratio(slow, 1)) + " <= 1/6 (0.167)");
+        // ffmpeg with its two connections: eight connections can at best take a quarter of
+        // its time.
+        goal(ratio(slow, 2) <= 1.0 / 3.0, "HLS throttled: ours / ffmpeg (2 connections) " +
+                                              std::to_string(ratio(slow, 2)) + " <= 1/3 (the bound is 1/4)");
+        goal(ratio(slow, 3) <= 1.0,
+             "HLS throttled: ours / yt-dlp --concurrent-fragments 8 " + std::to_string(ratio(slow, 3)) + " <= 1.0");
     }
-    // Ours reads the playlist as the download layer saved it, with absolute links.
-    const std::string saved = folder + "/saved.m3u8", savedSlow = folder + "/saved-slow.m3u8";
-    std::ofstream(saved) << absolutePlaylist(text.str(), base + "hls");
-    std::ofstream(savedSlow) << absolutePlaylist(text.str(), slowBase + "hls");
-    const std::string savedSite = folder + "/saved-site.m3u8";
-    std::ofstream(savedSite) << absolutePlaylist(text.str(), site.url("hls"));
-    std::printf("\nHLS stream: %d segments, %.1f MB, served unthrottled by %s\n", segments, streamBytes / 1e6,
-                useNginx ? "nginx" : "the in-process test site");
-
-    auto ours = [&](const std::string& playlist) {
-        return SSide{"media_job hls (segments ahead)",
-                     [&job, playlist](const std::string& o) { return run({job, "hls", playlist, o}); }, ".mp4"};
-    };
-    auto sequential = [&](const std::string& playlist) {
-        return SSide{"media_job hls --sequential",
-                     [&job, playlist](const std::string& o) { return run({job, "hls", playlist, o, "--sequential"}); },
-                     ".mp4"};
-    };
-    auto ffmpegSide = [](const std::string& url) {
-        return SSide{"ffmpeg -i playlist -c copy",
-                     [url](const std::string& o) { return ffmpeg({"-i", url, "-c", "copy", o}); }, ".mp4"};
-    };
-    // FFmpeg's HLS demuxer opens the next segment on a second connection while it reads
-    // one (http_multiple, on by default for HTTP/1.1); switched off it fetches one
-    // segment at a time.
-    auto ffmpegOne = [](const std::string& url) {
-        return SSide{"ffmpeg -http_multiple 0 -i playlist -c copy",
-                     [url](const std::string& o) { return ffmpeg({"-http_multiple", "0", "-i", url, "-c", "copy", o}); },
-                     ".mp4"};
-    };
-    auto ytdlp = [](const std::string& url) {
-        return SSide{"yt-dlp --concurrent-fragments 8",
-                     [url](const std::string& o) {
-                         return run({"yt-dlp", "--ignore-config", "--no-cache-dir", "--no-part", "-q", "--no-progress",
-                                     "--concurrent-fragments", "8", "-o", o, url});
-                     },
-                     ".mp4"};
-    };
-    const std::string playlistUrl = base + "hls/index.m3u8", slowUrl = slowBase + "hls/index.m3u8";
-
-    const std::vector<double> open = compare(
-        "HLS, unthrottled", out, {ours(saved), ffmpegSide(playlistUrl), ytdlp(playlistUrl), sequential(saved)}, rounds);
-    goal(ratio(open, 1) <= 1.0, "HLS unthrottled: ours / ffmpeg " + std::to_string(ratio(open, 1)) + " <= 1.0");
-
-    // Connections and memory of one more download.
-    site.resetConnectionLog();
-    std::string report;
-    setenv("SAFFREL_BENCH_RSS", "1", 1);
-    const bool measured = run({job, "hls", savedSite, out + "/measured.mp4"}, &report);
-    unsetenv("SAFFREL_BENCH_RSS");
-    std::remove((out + "/measured.mp4").c_str());
-    const int connections = site.connectionCount();
-    long idleKb = 0, peakKb = 0;
-    if (const size_t at = report.find("rss-kb "); at != std::string::npos)
-        std::sscanf(report.c_str() + at, "rss-kb %ld %ld", &idleKb, &peakKb);
-    const double aboveIdleMB = (peakKb - idleKb) / 1024.0;
-    std::printf("\none download of %d segments: %d connections; memory idle %.1f MB, peak %.1f MB\n", segments,
-                connections, idleKb / 1024.0, peakKb / 1024.0);
-    goal(measured && connections <= 8, "connections for " + std::to_string(segments) + " segments " +
-                                           std::to_string(connections) + " <= 8 (the window)");
-    goal(measured && peakKb > 0 && aboveIdleMB < 64.0,
-         "peak memory above idle " + std::to_string(aboveIdleMB) + " MB < 64 MB");
-
-    site.setThrottle(2'000'000);
-    const std::vector<double> slow =
-        compare("HLS, every connection throttled to 2 MB/s", out,
-                {ours(savedSlow), ffmpegOne(slowUrl), ffmpegSide(slowUrl), ytdlp(slowUrl)}, rounds);
-    site.setThrottle(0);
-    goal(ratio(slow, 1) <= 1.0 / 6.0, "HLS throttled: ours / ffmpeg one segment at a time " +
-                                          std::to_string(ratio(slow, 1)) + " <= 1/6 (0.167)");
-    // ffmpeg with its two connections: eight connections can at best take a quarter of
-    // its time.
-    goal(ratio(slow, 2) <= 1.0 / 3.0, "HLS throttled: ours / ffmpeg (2 connections) " +
-                                          std::to_string(ratio(slow, 2)) + " <= 1/3 (the bound is 1/4)");
-    goal(ratio(slow, 3) <= 1.0,
-         "HLS throttled: ours / yt-dlp --concurrent-fragments 8 " + std::to_string(ratio(slow, 3)) + " <= 1.0");
 #endif
 
     bool pass = true;

@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QStringList>
 #include <QTest>
 #include <QVariant>
@@ -25,6 +24,7 @@
 #include "mainwindow/app_startup.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow_test_env.h"
+#include "media_probe.h"
 #include "media_suite.h"
 #include "testsite/test_site.h"
 
@@ -33,55 +33,6 @@ namespace mwtest {
 // Bounds for the real tools on a busy machine.
 constexpr int kSiteDetectMs = 120000;
 constexpr int kSiteDownloadMs = 180000;
-
-// What ffprobe reads of a file: its streams as "kind:codec" (cover pictures counted apart),
-// the length, and the title and comment tags.
-struct MediaProbe {
-    QStringList streams;
-    int covers = 0;
-    double duration = -1;
-    QString title, comment;
-
-    // The codec names of the streams of one kind ("video", "audio").
-    QStringList codecs(const QString& kind) const
-    {
-        QStringList names;
-        for (const QString& s : streams)
-            if (s.startsWith(kind + QLatin1Char(':')))
-                names << s.mid(kind.size() + 1);
-        return names;
-    }
-};
-
-inline MediaProbe probeMedia(const std::string& path)
-{
-    MediaProbe pr;
-    QProcess p;
-    p.start(QStringLiteral("ffprobe"),
-            {"-v", "error", "-show_entries",
-             "format=duration:format_tags=title,comment:stream=codec_type,codec_name:"
-             "stream_disposition=attached_pic",
-             "-of", "default=nw=1", QString::fromStdString(path)});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return pr;
-    QString name;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
-        if (line.startsWith(QLatin1String("codec_name=")))
-            name = line.mid(11);
-        else if (line.startsWith(QLatin1String("codec_type=")))
-            pr.streams << line.mid(11) + ":" + name;
-        else if (line == QLatin1String("DISPOSITION:attached_pic=1") && !pr.streams.isEmpty()) {
-            ++pr.covers;
-            pr.streams.removeLast();
-        } else if (line.startsWith(QLatin1String("duration=")))
-            pr.duration = line.mid(9).toDouble();
-        else if (line.startsWith(QLatin1String("TAG:title=")))
-            pr.title = line.mid(10);
-        else if (line.startsWith(QLatin1String("TAG:comment=")))
-            pr.comment = line.mid(12);
-    }
-    return pr;
-}
 
 class SiteWindowTest : public testfiles::MediaSuite {
 protected:

@@ -147,17 +147,10 @@ TEST_F(CloseTest, FailedWriteKeepsTheOldFile)
         addDetected(id, kItemDetected);
     const std::string path = window().getUserListPath();
     writeFile(path, "old\n");
-    struct sigaction ignore {}, old {};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGXFSZ, &ignore, &old);
-    rlimit saved {};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    teardown();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::sigaction(SIGXFSZ, &old, nullptr);
+    {
+        FileSizeLimit limit(16);
+        teardown();
+    }
     EXPECT_EQ(readAll(path), "old\n");
     EXPECT_EQ(QDir(QString::fromStdString(m_home.dataFolder()))
                   .entryList(QStringList{QStringLiteral("saffrel_userlist.txt?*")}, QDir::Files)

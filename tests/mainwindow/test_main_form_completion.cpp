@@ -19,6 +19,7 @@
 #include "frame/form_styles.h"
 #include "main_form_fixture.h"
 #include "mainwindow/subtitle_names.h"
+#include "media_probe.h"
 #include "testsite/test_site.h"
 #include "tier0/dictionary.h"
 #include "zorvat/preset.h"
@@ -71,50 +72,6 @@ const Clips& clips()
         return made;
     }();
     return c;
-}
-
-// What ffprobe reads of a file.
-struct Probe {
-    QString format;
-    QStringList codecs;  // by stream, "video:h264"
-    int pictures = 0;    // attached pictures (covers)
-    int64_t audioBitrate = 0;
-    QString title, comment;
-};
-
-Probe probe(const std::string& path)
-{
-    Probe pr;
-    QProcess p;
-    p.start(QStringLiteral("ffprobe"),
-            {"-v", "error", "-show_entries",
-             "format=format_name:format_tags=title,comment:stream=codec_type,codec_name,bit_rate:"
-             "stream_disposition=attached_pic",
-             "-of", "default=nw=1", QString::fromStdString(path)});
-    if (!p.waitForFinished(30000))
-        return pr;
-    QString name, type;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
-        if (line.startsWith("codec_name="))
-            name = line.mid(11);
-        else if (line.startsWith("codec_type=")) {
-            type = line.mid(11);
-            pr.codecs << type + ":" + name;
-        } else if (line.startsWith("bit_rate=") && type == "audio")
-            pr.audioBitrate = line.mid(9).toLongLong();
-        else if (line == "DISPOSITION:attached_pic=1") {
-            // A cover is no picture stream of the media.
-            ++pr.pictures;
-            pr.codecs.removeLast();
-        }
-        else if (line.startsWith("format_name="))
-            pr.format = line.mid(12);
-        else if (line.startsWith("TAG:title="))
-            pr.title = line.mid(10);
-        else if (line.startsWith("TAG:comment="))
-            pr.comment = line.mid(12);
-    }
-    return pr;
 }
 
 bool exists(const std::string& path)
@@ -268,13 +225,13 @@ TEST_F(Completion, TheConversionDecisionFollowsPresetStreamAndSettings)
         if (!c.converted) {
             EXPECT_EQ(item->finalPath, "");
             EXPECT_TRUE(exists(download));
-            EXPECT_EQ(probe(download).codecs.join(','), QString(c.codecs));
+            EXPECT_EQ(probeMedia(download).streams.join(','), QString(c.codecs));
             continue;
         }
         const std::string kept = item->finalPath;
         EXPECT_EQ(kept.substr(kept.rfind('.') + 1), c.extension);
-        const Probe p = probe(kept);
-        EXPECT_EQ(p.codecs.join(','), QString(c.codecs)) << kept;
+        const MediaProbe p = probeMedia(kept);
+        EXPECT_EQ(p.streams.join(','), QString(c.codecs)) << kept;
         if (c.bitrate) {
             EXPECT_NEAR(static_cast<double>(p.audioBitrate), static_cast<double>(c.bitrate), 8000);
         }
@@ -315,10 +272,10 @@ TEST_F(Completion, TheConvertedFileIsTagged)
     deliver("onDownloadComplete", Q_ARG(ulong, 7), Q_ARG(ulong, 7));
     ASSERT_TRUE(waitEnded(item));
     ASSERT_EQ(item->state, kItemFinished);
-    const Probe p = probe(item->finalPath);
+    const MediaProbe p = probeMedia(item->finalPath);
     EXPECT_EQ(p.title, "Title Tagged.m4a");
     EXPECT_TRUE(p.comment.startsWith("http://")) << p.comment.toStdString();
-    EXPECT_EQ(p.pictures, 1);
+    EXPECT_EQ(p.covers, 1);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -655,7 +612,7 @@ TEST_F(PlaylistFlow, UnderOriginalAPlaylistWaitsForItsSoundOnlyEntry)
     EXPECT_EQ(entry->state, kItemFinished);
     EXPECT_EQ(list->state, kItemFinished);
     EXPECT_EQ(window().soundRequests(), sounds + 1);
-    EXPECT_EQ(probe(entry->finalPath).codecs.join(','), "audio:mp3");
+    EXPECT_EQ(probeMedia(entry->finalPath).streams.join(','), "audio:mp3");
 }
 
 // Two items of one name handed off together: each keeps the file its own job wrote.

@@ -550,17 +550,10 @@ TEST_F(SaveTest, FailedWriteShowsTheErrorAndKeepsTheOldFile)
     const std::string path = m_home.file("old.txt");
     writeFile(path, "old\n");
     answer(path);
-    struct sigaction ignore {}, old {};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGXFSZ, &ignore, &old);
-    rlimit saved {};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 8;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    window().doSaveCurrentList();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::sigaction(SIGXFSZ, &old, nullptr);
+    {
+        FileSizeLimit limit(8);
+        window().doSaveCurrentList();
+    }
     EXPECT_EQ(readAll(path), "old\n");
     ASSERT_EQ(m_prompts.informed.size(), 1u);
     EXPECT_TRUE(m_prompts.informed[0].text.contains(QString::fromStdString(path)));

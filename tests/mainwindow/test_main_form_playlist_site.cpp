@@ -11,11 +11,11 @@
 
 #include "engine/download_helper.h"
 #include "frame/form_styles.h"
-#include "listview/list_view_item_base.h"
 #include "listview/playlist_form.h"
 #include "listview/playlist_view.h"
 #include "listview/playlist_view_item.h"
 #include "main_form_site_fixture.h"
+#include "window_rows.h"
 
 using namespace mwtest;
 using testsite::TestMediaFiles;
@@ -28,18 +28,6 @@ protected:
     {
         auto lock = playlist->lock();
         return playlist->children;
-    }
-
-    void clickFormatLink(uint32_t id)
-    {
-        qel::CListViewItemBase* found = nullptr;
-        for (auto* row : window().form().scrollAreaWidgetContents->findChildren<qel::CListViewItemBase*>())
-            if (row->isVisible() && row->m_itemId == id)
-                found = row;
-        ASSERT_NE(found, nullptr);
-        auto* link = found->findChild<QLabel*>(QStringLiteral("lblDescription"));
-        ASSERT_NE(link, nullptr);
-        QMetaObject::invokeMethod(link, "linkActivated", Q_ARG(QString, QStringLiteral("#format")));
     }
 };
 
@@ -87,7 +75,7 @@ TEST_F(PlaylistSite, TheTickedEntriesOfAFeedLandInItsFolder)
     }
 
     // The format link opens the playlist window; entry 2 is unticked there.
-    clickFormatLink(playlist->id);
+    clickFormatLink(window(), playlist->id);
     QPointer<PlaylistForm> form = window().playlistForm();
     ASSERT_TRUE(form);
     ASSERT_TRUE(waitFor([&] { return form->isVisible(); }, 5000));
@@ -127,7 +115,7 @@ TEST_F(PlaylistSite, TheTickedEntriesOfAFeedLandInItsFolder)
     QTest::mouseClick(window().form().mainActionButton, Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return entries[0]->state == kItemFinished; }, kSiteDownloadMs))
         << "entry 1 in " << entries[0]->state;
-    clickFormatLink(playlist->id);
+    clickFormatLink(window(), playlist->id);
     form = window().playlistForm();
     ASSERT_TRUE(form);
     ASSERT_GE(form->view()->rows().size(), 1u);

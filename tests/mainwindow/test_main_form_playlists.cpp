@@ -9,12 +9,12 @@
 #include <QTest>
 
 #include "foundation/playlist_folder.h"
-#include "listview/list_view_item_base.h"
 #include "listview/playlist_form.h"
 #include "listview/playlist_view.h"
 #include "listview/playlist_view_item.h"
 #include "main_form_fixture.h"
 #include "videosite/link_types.h"
+#include "window_rows.h"
 
 using namespace mwtest;
 
@@ -132,7 +132,7 @@ protected:
             links += "id" + std::to_string(i) + "\tEntry " + std::to_string(i) + "\t10\n";
         parsed(id, 0, "$title=List " + std::to_string(id), links);
         detectEntries(item);
-        clickFormatLink(id);
+        clickFormatLink(window(), id);
         return item;
     }
 
@@ -152,17 +152,6 @@ protected:
         }
     }
 
-    void clickFormatLink(uint32_t id)
-    {
-        qel::CListViewItemBase* found = nullptr;
-        for (auto* row : window().form().scrollAreaWidgetContents->findChildren<qel::CListViewItemBase*>())
-            if (row->isVisible() && row->m_itemId == id)
-                found = row;
-        ASSERT_NE(found, nullptr);
-        auto* link = found->findChild<QLabel*>(QStringLiteral("lblDescription"));
-        ASSERT_NE(link, nullptr);
-        QMetaObject::invokeMethod(link, "linkActivated", Q_ARG(QString, QStringLiteral("#format")));
-    }
 
     int itemCountHits(int n) { return hitCount("&ea=plist&el=itmCounts&ev=" + std::to_string(n)); }
 };
@@ -376,7 +365,7 @@ TEST_F(PlaylistWindowTest, OptionZeroFollowsTheDetectedPlaylists)
     const SpSItem playlist = addParsing(711, 100);
     parsed(711, 0, "$title=Done", "a\nb");
     window().pushTaskId(711);
-    clickFormatLink(711);
+    clickFormatLink(window(), 711);
     ASSERT_NE(window().playlistForm(), nullptr);
     EXPECT_TRUE(window().playlistForm()->isOptionChecked(0));
 }
@@ -427,7 +416,7 @@ TEST_P(Closing, TheWindowGoesAndIsForgotten)
     EXPECT_TRUE(waitFor([&] { return form.isNull(); }, 5000));
     EXPECT_FALSE(frame->isVisible());
 
-    clickFormatLink(720);
+    clickFormatLink(window(), 720);
     ASSERT_NE(window().playlistForm(), nullptr);
     EXPECT_EQ(window().contextItemId(), 720);
     EXPECT_TRUE(waitFor([&] { return window().playlistForm()->isVisible(); }, 5000));
@@ -451,7 +440,7 @@ TEST_F(PlaylistWindowTest, AnotherPlaylistTakesThePlaceOfTheOpenOne)
     EXPECT_TRUE(waitFor([&] { return first.isNull(); }, 5000));
     // The same playlist again keeps its window.
     QPointer<PlaylistForm> second = window().playlistForm();
-    clickFormatLink(731);
+    clickFormatLink(window(), 731);
     EXPECT_EQ(window().playlistForm(), second.data());
 }
 

@@ -30,7 +30,8 @@ struct WidgetCase {
     QSize maximum;
 };
 
-class FormWidgets : public ::testing::TestWithParam<WidgetCase> {
+// The form alone, set up on a plain main window.
+class Form : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -40,6 +41,8 @@ protected:
     QMainWindow m_window;
     Ui_MainFormClass m_ui;
 };
+
+class FormWidgets : public Form, public ::testing::WithParamInterface<WidgetCase> {};
 
 TEST_P(FormWidgets, HaveTheirClassAndSizes)
 {
@@ -90,17 +93,6 @@ INSTANTIATE_TEST_SUITE_P(
         WidgetCase{"addFromClientArea_Button", "QPushButton", {0, 0}, {MAX, MAX}},
         WidgetCase{"wgtBanner", "QWidget", {764, 0}, {MAX, MAX}},
         WidgetCase{"wgtProgressForm", "QWidget", {0, 0}, {MAX, MAX}}));
-
-class Form : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        initMainWindowResources();
-        m_ui.setupUi(&m_window);
-    }
-    QMainWindow m_window;
-    Ui_MainFormClass m_ui;
-};
 
 TEST_F(Form, WindowAndTreeAreAsDesigned)
 {

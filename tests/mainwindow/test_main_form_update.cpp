@@ -152,6 +152,18 @@ protected:
         window().setUpdateRoot(m_install);
     }
 
+    // Starts the update download of a newer version whose archive the site holds back;
+    // true once the window is downloading.
+    bool startHeldDownload()
+    {
+        serveNewer();
+        testsite::Fault hold;
+        hold.hold = true;
+        m_site.setFault("download/updates/Saffrel.tar.gz", hold);
+        startUpdating("AutoUpdate=1\n");
+        return waitFor([&] { return window().updateState() == 4; }, 15000);
+    }
+
     bool checkEnded()
     {
         return !window().updateCheckRunning() && !window().versionChecks().empty();
@@ -239,12 +251,7 @@ TEST_F(UpdateWindow, AnInstallationThisUserMayNotReplaceOnlyAnnouncesTheUpdate)
 
 TEST_F(UpdateWindow, AClosedPanelStopsTheDownloadAndInstallsNothing)
 {
-    serveNewer();
-    testsite::Fault hold;
-    hold.hold = true;
-    m_site.setFault("download/updates/Saffrel.tar.gz", hold);
-    startUpdating("AutoUpdate=1\n");
-    ASSERT_TRUE(waitFor([&] { return window().updateState() == 4; }, 15000));
+    ASSERT_TRUE(startHeldDownload());
     ASSERT_TRUE(waitFor([&] { return m_site.requestCount("download/updates/Saffrel.tar.gz") >= 1; },
                         10000));
     const int requests = m_site.requestCount("download/updates/Saffrel.tar.gz");
@@ -269,12 +276,7 @@ TEST_F(UpdateWindow, AClosedPanelStopsTheDownloadAndInstallsNothing)
 
 TEST_F(UpdateWindow, ClosingDuringTheDownloadWarnsAndStopsIt)
 {
-    serveNewer();
-    testsite::Fault hold;
-    hold.hold = true;
-    m_site.setFault("download/updates/Saffrel.tar.gz", hold);
-    startUpdating("AutoUpdate=1\n");
-    ASSERT_TRUE(waitFor([&] { return window().updateState() == 4; }, 15000));
+    ASSERT_TRUE(startHeldDownload());
     window().form().actionExit->trigger();
     ASSERT_EQ(m_updatePrompts.informed.size(), 1u);
     EXPECT_EQ(m_updatePrompts.informed[0].title, QStringLiteral("Download Update"));

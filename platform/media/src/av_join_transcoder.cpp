@@ -58,9 +58,12 @@ int pictureStream(const AVFormatContext* ctx)
 // One input of the join. A reader thread reads the chosen stream's packets into a
 // bounded queue, so that neither input waits on the other or on the writer; `pending`
 // is the next packet, taken from the queue, so the two inputs can be written in time
-// order.
+// order. The queue works in batches: a reader that found it full sleeps until it is
+// down to half, and a writer that found it empty sleeps until it is half full (or the
+// input ends), so that the two threads wake each other once per batch, not once per
+// packet.
 struct SJoinSource {
-    static constexpr size_t kMaxQueued = 16;
+    static constexpr size_t kMaxQueued = 32;
     static constexpr int64_t kMaxQueuedBytes = 4 << 20;
 
     ff::InputPtr input;
@@ -77,6 +80,8 @@ struct SJoinSource {
     int readError = 0;
     bool readEnd = false;
     bool quit = false;
+    bool readerWaits = false;
+    bool writerWaits = false;
     std::thread reader;
 
     ~SJoinSource() { stopReading(); }
@@ -97,6 +102,7 @@ struct SJoinSource {
     }
 
     bool full() const { return queue.size() >= kMaxQueued || queuedBytes >= kMaxQueuedBytes; }
+    bool halfFull() const { return queue.size() >= kMaxQueued / 2 || queuedBytes >= kMaxQueuedBytes / 2; }
 
     void readAll()
     {
@@ -107,18 +113,22 @@ struct SJoinSource {
             if (r < 0) {
                 readEnd = true;
                 readError = r == AVERROR_EOF ? 0 : r;
-                dataReady.notify_one();
+                if (writerWaits)
+                    dataReady.notify_one();
                 return;
             }
             if (pkt->stream_index != stream.in->index)
                 continue;
-            spaceFree.wait(lock, [this] { return quit || !full(); });
+            if (full()) {
+                readerWaits = true;
+                spaceFree.wait(lock, [this] { return quit || !halfFull(); });
+                readerWaits = false;
+            }
             if (quit)
                 return;
             queuedBytes += pkt->size;
             queue.push_back(std::move(pkt));
-            // Only a writer that found the queue empty is waiting.
-            if (queue.size() == 1)
+            if (writerWaits && halfFull())
                 dataReady.notify_one();
         }
     }
@@ -129,17 +139,21 @@ struct SJoinSource {
         if (hasPending || eof)
             return 0;
         std::unique_lock<std::mutex> lock(mutex);
-        dataReady.wait(lock, [this] { return !queue.empty() || readEnd; });
+        if (queue.empty() && !readEnd) {
+            writerWaits = true;
+            dataReady.wait(lock, [this] { return halfFull() || readEnd; });
+            writerWaits = false;
+        }
         if (queue.empty()) {
             eof = true;
             return readError;
         }
-        const bool wasFull = full();
         ff::PacketPtr next = std::move(queue.front());
         queue.pop_front();
         queuedBytes -= next->size;
+        const bool wake = readerWaits && !halfFull();
         lock.unlock();
-        if (wasFull)
+        if (wake)
             spaceFree.notify_one();
         av_packet_move_ref(pending.get(), next.get());
         hasPending = true;

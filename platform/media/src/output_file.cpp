@@ -76,7 +76,13 @@ int COutputFile::open(const std::string& finalPath, const AVOutputFormat* format
         return kResultOutputOpen;
     }
     m_ctx->interrupt_callback = interrupt;
-    r = avio_open2(&m_ctx->pb, url.c_str(), AVIO_FLAG_WRITE, &m_ctx->interrupt_callback, nullptr);
+    // The file was just created empty, so it needs no truncation; and a truncated file
+    // makes ext4 start writing all of it back inside close(), which costs a large output
+    // a noticeable pause at the end.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "truncate", "0", 0);
+    r = avio_open2(&m_ctx->pb, url.c_str(), AVIO_FLAG_WRITE, &m_ctx->interrupt_callback, &options);
+    av_dict_free(&options);
     if (r < 0) {
         SAFFREL_LOG(3, m_logTag) << "open | '" << m_tempPath << "' | " << ff::errText(r);
         return kResultOutputOpen;

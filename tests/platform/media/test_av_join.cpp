@@ -23,9 +23,11 @@ protected:
         s_picture = new std::string(*s_folder + "/picture.mp4");
         s_sound = new std::string(*s_folder + "/sound.m4a");
         s_longPicture = new std::string(*s_folder + "/long-picture.mp4");
+        s_longSound = new std::string(*s_folder + "/long-sound.m4a");
         ASSERT_TRUE(mediatest::makePictureClip(*s_picture, 3.0));
         ASSERT_TRUE(mediatest::makeSoundClip(*s_sound, 3.0));
         ASSERT_TRUE(mediatest::makePictureClip(*s_longPicture, 120.0, "640x360"));
+        ASSERT_TRUE(mediatest::makeSoundClip(*s_longSound, 60.0));
     }
     static void TearDownTestSuite()
     {
@@ -33,6 +35,7 @@ protected:
         delete s_picture;
         delete s_sound;
         delete s_longPicture;
+        delete s_longSound;
     }
 
     void SetUp() override { m_out = mediatest::tempFolder("join-out"); }
@@ -51,6 +54,7 @@ protected:
     static std::string* s_picture;
     static std::string* s_sound;
     static std::string* s_longPicture;
+    static std::string* s_longSound;
     std::string m_out;
     Tier0::TSmartPtr<CRecordingDelegate> m_delegate = mediatest::newDelegate();
 };
@@ -59,6 +63,7 @@ std::string* CJoinFixture::s_folder = nullptr;
 std::string* CJoinFixture::s_picture = nullptr;
 std::string* CJoinFixture::s_sound = nullptr;
 std::string* CJoinFixture::s_longPicture = nullptr;
+std::string* CJoinFixture::s_longSound = nullptr;
 
 TEST_F(CJoinFixture, ContainerFollowsTheNameOrTheFormatId)
 {
@@ -118,13 +123,17 @@ TEST_F(CJoinFixture, PacketsAndTheirOrderAreThoseOfAStreamCopy)
     struct SCase {
         const char* what;
         std::string picture;
+        std::string sound;
         const char* name;
         bool sameBytes;  // Matroska files carry a random segment id
     };
     const SCase cases[] = {
-        {"short MP4", *s_picture, "short.mp4", true},
-        {"short Matroska", *s_picture, "short.mkv", false},
-        {"long picture, shorter sound", *s_longPicture, "long.mp4", true},
+        {"short MP4", *s_picture, *s_sound, "short.mp4", true},
+        {"short Matroska", *s_picture, *s_sound, "short.mkv", false},
+        {"long picture, shorter sound", *s_longPicture, *s_sound, "long.mp4", true},
+        // The picture ends first, the sound goes on for many more queue batches.
+        {"short picture, longer sound", *s_picture, *s_longSound, "long-sound.mp4", true},
+        {"long picture, long sound", *s_longPicture, *s_longSound, "both-long.mp4", true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -132,10 +141,10 @@ TEST_F(CJoinFixture, PacketsAndTheirOrderAreThoseOfAStreamCopy)
         const std::string again = m_out + "/again-" + c.name;
         const std::string theirs = m_out + "/ffmpeg-" + c.name;
         m_delegate = mediatest::newDelegate();
-        ASSERT_EQ(join(*s_sound, c.picture, ours), 0);
+        ASSERT_EQ(join(c.sound, c.picture, ours), 0);
         m_delegate = mediatest::newDelegate();
-        ASSERT_EQ(join(*s_sound, c.picture, again), 0);
-        ASSERT_TRUE(mediatest::ffmpeg({"-i", c.picture, "-i", *s_sound, "-map", "0:v", "-map", "1:a", "-c", "copy",
+        ASSERT_EQ(join(c.sound, c.picture, again), 0);
+        ASSERT_TRUE(mediatest::ffmpeg({"-i", c.picture, "-i", c.sound, "-map", "0:v", "-map", "1:a", "-c", "copy",
                                        theirs}));
         const auto packets = mediatest::packetList(ours);
         ASSERT_GT(packets.size(), 50u);
