@@ -113,6 +113,23 @@ inline bool cancelReturnsWithin(CDownloadHelper& helper, SpSItem& item, std::chr
     return std::chrono::steady_clock::now() - start < limit;
 }
 
+// Stops the item's run (all: every run, as a close does) and checks that the stop returns
+// at once and the helper goes idle without reporting an error or a finished download.
+inline void expectSilentStop(CDownloadHelper& helper, SignalRecorder& rec, SpSItem& item, bool all,
+                             const std::string& what)
+{
+    const auto start = std::chrono::steady_clock::now();
+    if (all)
+        helper.stopAll();
+    else
+        helper.cancel(item);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << what;
+    ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); }, 5000)) << what;
+    waitUntil([] { return false; }, 100);  // a report the worker still queued arrives
+    EXPECT_EQ(rec.count(Event::Error), 0) << what;
+    EXPECT_EQ(rec.count(Event::Downloaded), 0) << what;
+}
+
 // The item's downloaded path, read under its lock, as the worker may be naming it.
 inline std::string downloadedPathOf(const SpSItem& item)
 {

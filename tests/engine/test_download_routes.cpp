@@ -30,6 +30,7 @@ namespace {
 
 using enginetest::engineTempFiles;
 using enginetest::downloadedPathOf;
+using enginetest::expectSilentStop;
 using enginetest::Event;
 using enginetest::filesIn;
 using enginetest::probeStreams;
@@ -292,17 +293,9 @@ TEST_F(DownloadRoutes, AStopDuringTheJoinLeavesNothingAndReportsNothing)
         })) << what;
         ASSERT_TRUE(waitUntil([&] { return filesIn(m_out).size() == 2; }, 30000)) << what;
         EXPECT_FALSE(exists(downloadedPathOf(item))) << what;
-        const auto start = std::chrono::steady_clock::now();
-        if (all)
-            helper.stopAll();
-        else
-            helper.cancel(item);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << what;
-        ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); }, 5000)) << what;
-        waitUntil([] { return false; }, 100);
-
-        EXPECT_EQ(rec.count(Event::Error), 0) << what;
-        EXPECT_EQ(rec.count(Event::Downloaded), 0) << what;
+        expectSilentStop(helper, rec, item, all, what);
+        if (HasFatalFailure())
+            return;
         EXPECT_TRUE(filesIn(m_out).empty()) << what << ": no joined file, no waiting picture";
         EXPECT_TRUE(engineTempFiles().empty()) << what;
     }

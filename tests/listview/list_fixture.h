@@ -18,17 +18,11 @@
 #include "listview/list_view_sink.h"
 #include "listview/scroll_area_ex.h"
 #include "qt_app_env.h"
+#include "recording_opener.h"
 
 namespace listtest {
 
-// Takes what the list would open or reveal.
-class RecordingOpener : public CDesktopOpener {
-public:
-    void openUrl(const QUrl& url) override { opened << url; }
-    void revealFile(const QString& path) override { revealed << path; }
-    QList<QUrl> opened;
-    QStringList revealed;
-};
+using testfiles::RecordingOpener;
 
 // The window side of the list: the default operations, with every other call recorded.
 class RecordingForm : public IListViewForm {

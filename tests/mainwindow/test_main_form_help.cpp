@@ -20,6 +20,7 @@
 #include "frame/about_dialog.h"
 #include "listview/list_view_form.h"
 #include "main_form_fixture.h"
+#include "recording_opener.h"
 #include "url_catcher.h"
 
 using namespace mwtest;
@@ -31,13 +32,7 @@ std::string logText()
     return readFile(std::string(std::getenv("SAFFREL_LOG_DIR")) + "/saffrel.log");
 }
 
-class RecordingOpener : public CDesktopOpener {
-public:
-    void openUrl(const QUrl& url) override { opened << url; }
-    void revealFile(const QString& path) override { revealed << path; }
-    QList<QUrl> opened;
-    QStringList revealed;
-};
+using testfiles::RecordingOpener;
 
 // Closes every modal box that appears and keeps its text.
 class BoxCloser : public QObject {
