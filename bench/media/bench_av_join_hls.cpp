@@ -109,6 +109,8 @@ std::vector<double> compare(const std::string& title, const std::string& folder,
             const auto start = Clock::now();
             failed = !sides[s].run(output);
             times[s].push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            if (std::getenv("SAFFREL_BENCH_EACH"))
+                std::printf("    round %d  %-40s %8.3f s\n", round, sides[s].name.c_str(), times[s].back());
             failed = failed || fileSize(output) <= 0;
             std::remove(output.c_str());
         }

@@ -2,6 +2,7 @@
 #include "testsite/test_site.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
@@ -90,6 +92,32 @@ struct Transfer {
             ::close(fd);
     }
 };
+
+// cpp-httplib listens with a backlog of 5. A burst of parallel connections (a download
+// over eight connections, several clients at once) overflows it, the kernel drops the
+// extra SYNs and the clients resend them only after a second, which distorts timings. A
+// second listen() on the socket raises its backlog; the library keeps the socket to
+// itself, so it is found among this process's descriptors by its port.
+void widenListenBacklog(int port)
+{
+    DIR* fds = ::opendir("/proc/self/fd");
+    if (!fds)
+        return;
+    while (const dirent* e = ::readdir(fds)) {
+        const int fd = std::atoi(e->d_name);
+        if (fd <= 2 || fd == ::dirfd(fds))
+            continue;
+        int listening = 0;
+        socklen_t len = sizeof listening;
+        sockaddr_in addr {};
+        socklen_t addrLen = sizeof addr;
+        if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &len) == 0 && listening
+            && ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &addrLen) == 0
+            && addr.sin_family == AF_INET && ntohs(addr.sin_port) == port)
+            ::listen(fd, SOMAXCONN);
+    }
+    ::closedir(fds);
+}
 
 } // namespace
 
@@ -343,6 +371,7 @@ bool CTestSite::start(const std::string& rootFolder, int threads)
     d.port = d.server.bind_to_any_port("127.0.0.1");
     if (d.port <= 0)
         return false;
+    widenListenBacklog(d.port);
     // The socket listens from here on; connections wait in its queue until accepted.
     d.thread = std::thread([&d] { d.server.listen_after_bind(); });
     return true;
