@@ -29,12 +29,12 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=cl
   -DCMAKE_CXX_COMPILER=clang++ -DSAFFREL_FUZZ=ON -DSAFFREL_GUI=OFF -DSAFFREL_TESTS=OFF
 cmake --build build-fuzz -j "$jobs"
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
-cat build-fuzz/fuzz/work/*/summary.txt
+cat build-fuzz/fuzz/findings/*/summary.txt
 if [ "${SAFFREL_FUZZ_EXPLORE:-1}" = "1" ]; then
   for target in build-fuzz/fuzz/fuzz_*; do
     name=$(basename "$target")
     bash tests/fuzz/run_fuzz.sh explore "$target" "tests/fuzz/corpus/$name" \
-      "tests/fuzz/regressions/$name" "build-fuzz/fuzz/work/$name" &
+      "tests/fuzz/regressions/$name" "build-fuzz/fuzz/findings/$name" &
   done
   wait
 fi

@@ -92,6 +92,18 @@ void CDownloadHelper::leavePicture(SpSItem& item, const SpSTask& task)
         settlePicture(item);
 }
 
+void CDownloadHelper::leaveSoundPhase(SpSItem& item, const SpSTask& task, uint32_t audioId,
+                                      const std::string& audioPath)
+{
+    // A paused transfer goes on into its file when resumed; failed or stopped, the file is
+    // of no use.
+    if (task->stopKind == STask::kPaused)
+        rememberAudioFile(audioId, audioPath);
+    else
+        removeTempFile(audioPath);
+    leavePicture(item, task);
+}
+
 int CDownloadHelper::downloadAudio(SpSItem& item, const SpSTask& task)
 {
     SAFFREL_LOG(7, kTag) << "--> downloadAudio";
@@ -132,13 +144,7 @@ int CDownloadHelper::downloadAudio(SpSItem& item, const SpSTask& task)
     waitTransfer(item, task, id);
 
     if (m_state != kSecondPhaseDone) {
-        // A paused transfer goes on into its file when resumed; failed or stopped, the
-        // file is of no use.
-        if (task->stopKind == STask::kPaused)
-            rememberAudioFile(id, audioPath);
-        else
-            removeTempFile(audioPath);
-        leavePicture(item, task);
+        leaveSoundPhase(item, task, id, audioPath);
         return 0;
     }
     return joinWithAudio(item, task, audioPath);
@@ -149,11 +155,7 @@ int CDownloadHelper::joinWithAudio(SpSItem& item, const SpSTask& task, const std
     const std::string picture = picturePartOf(item);
     if (isCancelled(task)) {
         // Stopped or paused as the sound came in: the join has not begun.
-        if (task->stopKind == STask::kPaused)
-            rememberAudioFile(item->nDownloadAudioId, audioPath);
-        else
-            removeTempFile(audioPath);
-        leavePicture(item, task);
+        leaveSoundPhase(item, task, item->nDownloadAudioId, audioPath);
         return 0;
     }
     if (!fileExists(picture)) {

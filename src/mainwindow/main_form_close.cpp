@@ -103,16 +103,9 @@ void MainForm::beginClose()
         for (QObject* helper : senders)
             if (helper)
                 disconnect(helper, nullptr, this, nullptr);
-        for (CDownloadHelper* helper :
-             {m_playlistDetectHelper, m_pasteDetectHelper, m_downloadHelper})
-            if (helper)
-                helper->stopAll();
-        if (m_playlistParser)
-            m_playlistParser->stop();
     }
-    ConvHelper* queue = getConvHelper();
-    disconnect(queue, nullptr, this, nullptr);
-    queue->cancelAll();
+    disconnect(getConvHelper(), nullptr, this, nullptr);
+    stopAll();
 }
 
 void MainForm::on_mainWindowTimerTimeout()

@@ -153,6 +153,10 @@ private:
     // for a resume when paused, deleted when stopped, else (no sound to be had) put under
     // the item's name as the result.
     void leavePicture(SpSItem& item, const SpSTask& task);
+    // The sound phase ended without a join: the sound file kept for a resume when paused,
+    // else deleted, and the waiting picture as leavePicture says.
+    void leaveSoundPhase(SpSItem& item, const SpSTask& task, uint32_t audioId,
+                         const std::string& audioPath);
     std::string picturePartOf(const SpSItem& item);
     // Moves the waiting picture to the item's name (a free one, should another file have
     // taken it meanwhile); false when it cannot.
