@@ -40,4 +40,6 @@ private slots:
 
 private:
     Ui::CDummyFrameDecorator* ui;
+    // Attached without resize borders: the frame's size is fixed at what its content needs.
+    bool m_fixedSize = false;
 };
