@@ -52,6 +52,8 @@ void CDummyFrameDecorator::attachForm(QWidget* form, int buttons, bool resizable
     if (windowFlags() != flags)
         setWindowFlags(flags);
     m_fixedSize = !resizable;
+    if (form)
+        m_formMinimum = form->minimumSize();
     if (resizable)
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
@@ -151,7 +153,7 @@ void CDummyFrameDecorator::adjustWindowSize()
     }
     // A fixed frame takes the size its content asks for and keeps it, so that the window
     // manager offers neither resizing nor maximising.
-    setMinimumSize(0, 0);
+    setMinimumSize(m_formMinimum);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     adjustSize();
     setFixedSize(size());

@@ -42,4 +42,6 @@ private:
     Ui::CDummyFrameDecorator* ui;
     // Attached without resize borders: the frame's size is fixed at what its content needs.
     bool m_fixedSize = false;
+    // The hosted form's minimum size, which a fixed frame's fit never goes below.
+    QSize m_formMinimum;
 };
