@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QThread>
@@ -96,16 +97,22 @@ QRect keepOnScreen(const QRect& frame, const QRect& available)
     return r;
 }
 
-// The room the window manager adds around a window: known once the window is shown,
-// otherwise taken from the decorated window it is placed against.
-QSize decorationOf(const QWidget* window, const QWidget* shownDecorated)
+// The room the window manager adds around a window: known once the window is shown and the
+// manager has told it, otherwise taken from the decorated window it is placed against.
+QMargins decorationOf(const QWidget* window, const QWidget* shownDecorated)
 {
-    if (window->testAttribute(Qt::WA_WState_Created) && window->isVisible())
-        return window->frameGeometry().size() - window->size();
+    auto margins = [](const QWidget* w) {
+        const QRect inner = w->geometry();
+        const QRect outer = w->frameGeometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                        outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    };
     if (window->windowFlags() & Qt::FramelessWindowHint
-        || window->windowType() == Qt::SplashScreen || !shownDecorated)
-        return QSize(0, 0);
-    return shownDecorated->frameGeometry().size() - shownDecorated->size();
+        || window->windowType() == Qt::SplashScreen)
+        return QMargins();
+    if (window->isVisible() && window->frameGeometry() != window->geometry())
+        return margins(window);
+    return shownDecorated ? margins(shownDecorated) : QMargins();
 }
 
 QRect availableAround(const QWidget* window, const QPoint& point)
@@ -131,19 +138,20 @@ void placeWindow(QWidget* window, QWidget* anchor, bool alignTop)
     if (anchor) {
         QWidget* top = placementAnchorWindow(window, anchor);
         const bool shown = top->isVisible();
-        // Moving a window places its outer edge, title bar included: the outer edges of
-        // both windows are centred on each other.
+        // The outer edges of both windows, title bars included, are centred on each other.
         const QRect g = shown ? top->frameGeometry() : top->geometry();
-        const QSize extra = decorationOf(window, shown ? top : nullptr);
+        const QMargins extra = decorationOf(window, shown ? top : nullptr);
         const QPoint c = g.center();
-        const int fw = w + extra.width();
-        const int fh = h + extra.height();
+        const int fw = w + extra.left() + extra.right();
+        const int fh = h + extra.top() + extra.bottom();
         QRect wanted(c.x() - fw / 2 - 1, alignTop ? g.top() : c.y() - fh / 2 - 1, fw, fh);
         if (shown)
             wanted = keepOnScreen(wanted, availableAround(top, c));
         const int x = wanted.x();
         const int y = wanted.y();
-        window->move(x, y);
+        // The inner rectangle is given: where the outer edge goes on a move depends on
+        // whether the window manager has told the decoration yet, which may come later.
+        window->setGeometry(QRect(QPoint(x + extra.left(), y + extra.top()), QSize(w, h)));
         if (frame) {
             frame->m_storedPosition = QPoint(x, y);
             frame->m_storedSize = QSize(w, h);

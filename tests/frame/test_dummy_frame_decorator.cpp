@@ -136,8 +136,8 @@ TEST(DummyFrameDecorator, PlacedOverTheShownMainWindowAndOnTheScreen)
         CDummyFrameDecorator frame(&main);
         frame.attachForm(form, 2, false, true, false, true, Qt::WindowActive, 0, true, false);
         ASSERT_EQ(frame.size(), QSize(400, 300));
-        EXPECT_EQ(frame.storedPosition(), frame.pos());
         frame.show();
+        EXPECT_EQ(frame.storedPosition(), frame.pos());
         // The outer edges, window manager's decoration included, are what the user sees.
         const QRect outer = frame.frameGeometry();
         if (c.expected.isEmpty()) {
