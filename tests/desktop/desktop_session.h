@@ -26,6 +26,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -345,6 +349,23 @@ public:
                      m.captured(4).toInt());
     }
 };
+
+// The first pixel of a link (the blue of the rows' format links) in the area, scanning
+// from the top; a null point when there is none. Read from the X server's screen.
+inline QPoint findLinkIn(const QRect& area)
+{
+    const QImage image = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                             .toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() < 60 && c.green() > 60 && c.green() < 120 && c.blue() > 170)
+                return area.topLeft() + QPoint(x, y);
+        }
+    }
+    return QPoint();
+}
 
 // The built program with a home of its own: the settings a first start would write, the
 // speed-test guard, the output folder and its own log.

@@ -104,4 +104,62 @@ TEST(DesktopWindows, DialogsOpenCentredOverTheMainWindowAndWhollyOnTheScreen)
     }
 }
 
+// The playlist window, opened from a playlist row's format link, has its own size and
+// lies on the screen over the main window: centred across, its top on the main window's.
+TEST(DesktopWindows, ThePlaylistWindowOpensOverTheMainWindowAtItsOwnSize)
+{
+    SAFFREL_NEED_DESKTOP();
+    const std::string media = testsite::makeTempFolder("desktop_media");
+    std::string error;
+    ASSERT_TRUE(testsite::makeTestMedia(media, &error)) << error;
+    testsite::CTestSite site;
+    ASSERT_TRUE(site.start(media));
+
+    Program program;
+    QProcess* p = program.start();
+    Window main = program.waitForMainWindow(p);
+    ASSERT_TRUE(main.valid()) << "the main window never mapped";
+    const QRect screen = X::workArea();
+    for (const QPoint moveTo : {QPoint(-1, -1), QPoint(30, 150)}) {
+        SCOPED_TRACE(moveTo.x());
+        if (moveTo != QPoint(-1, -1)) {
+            X::move(main.id, moveTo.x(), moveTo.y());
+            main = X::describe(main.id);
+        } else {
+            QGuiApplication::clipboard()->setText(
+                QString::fromStdString(site.url(testsite::TestMediaFiles::kFeed)));
+            X::activate(main.id);
+            X::keys({"ctrl+v"});
+        }
+        // The row's format link, right of the row's picture and below the tool bar, once
+        // the feed is read and the row stays as it is.
+        const QRect rows(main.client.x() + 100, main.client.y() + 80, main.client.width() / 3,
+                         main.client.height() - 80);
+        QPoint link;
+        QPoint before;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                before = link;
+                link = findLinkIn(rows);
+                QTest::qWait(500);
+                return !link.isNull() && link == before;
+            },
+            120000))
+            << "the playlist row never showed its link";
+        X::activate(main.id);
+        X::click(link.x() + 4, link.y() + 2);
+        const Window w = program.waitForNewWindow(p, {main.id});
+        ASSERT_TRUE(w.valid()) << "no playlist window opened";
+        EXPECT_EQ(w.client.size(), QSize(715, 479)) << describe(w);
+        EXPECT_TRUE(screen.contains(w.outer)) << describe(w);
+        EXPECT_LE(std::abs(w.outer.center().x() - main.outer.center().x()), 4)
+            << describe(w) << " over " << describe(main);
+        EXPECT_LE(std::abs(w.outer.top() - main.outer.top()), 4)
+            << describe(w) << " over " << describe(main);
+        X::activate(w.id);
+        X::keys({"alt+F4"});
+        ASSERT_TRUE(program.waitForOnly(p, {main.id})) << "the playlist window did not close";
+    }
+}
+
 } // namespace
