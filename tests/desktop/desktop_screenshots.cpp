@@ -3,6 +3,8 @@
 // a failed link, each menu open, every options page and the playlist window.
 //   desktop_screenshots <folder> [language ...]
 // Not run by CTest.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -36,8 +38,8 @@ QRect wholeScreen()
     return QRect(0, 0, kScreenWidth, kScreenHeight);
 }
 
-// The centres of the page buttons of the options window: the columns of its header whose
-// pixels differ from the header's background, grouped.
+// The centres of the page buttons of the options window: the columns of its header where
+// an icon is drawn (dark or coloured over the light grey of the header), grouped.
 std::vector<QPoint> pageButtons(const Window& options)
 {
     const QImage image = QGuiApplication::primaryScreen()
@@ -45,14 +47,12 @@ std::vector<QPoint> pageButtons(const Window& options)
                                           options.client.width(), 60)
                              .toImage();
     const int row = 22;
-    const QColor background = image.pixelColor(2, row);
     std::vector<QPoint> centres;
     int start = -1;
     int gap = 0;
     for (int x = 0; x < image.width(); ++x) {
         const QColor c = image.pixelColor(x, row);
-        const bool ink = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
-                             + std::abs(c.blue() - background.blue()) > 60;
+        const bool ink = std::min({c.red(), c.green(), c.blue()}) < 150;
         if (ink) {
             if (start < 0)
                 start = x;
