@@ -68,6 +68,7 @@ TEST(DesktopClose, TheWindowManagersCloseDuringADownloadEndsAndKeepsTheLink)
         << "still running " << kCloseMs << " ms after the close";
     EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
     EXPECT_LT(clock.elapsed(), kCloseMs);
+    std::printf("ended %lld ms after the close\n", static_cast<long long>(clock.elapsed()));
 
     for (const QString& file : filesIn(program.out()))
         EXPECT_TRUE(file.endsWith(QLatin1String(".part"))) << "left under a final name: "
