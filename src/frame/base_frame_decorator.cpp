@@ -65,9 +65,8 @@ void blinkWindow(QWidget* window, int ms)
 
 QWidget* placementAnchorWindow(const QWidget* window, QWidget* anchor)
 {
-    // The main window is hosted by a frame that is never shown, and a form's own frame is
-    // among its ancestors: the window the user looks at is the nearest shown window above
-    // the anchor other than the one being placed. Before anything is shown, the topmost.
+    // The main window's own frame is never shown, and a form's frame is among the form's
+    // ancestors: neither is what the user looks at.
     QWidget* topmost = nullptr;
     for (QWidget* w = anchor; w; w = w->parentWidget()) {
         topmost = w;
