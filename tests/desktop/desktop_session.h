@@ -244,6 +244,7 @@ struct Window {
     QString title;
     QRect client;
     QRect outer; // the client with the window manager's frame
+    bool popup = false; // a menu or tool tip, which the window manager leaves alone
 
     bool valid() const { return !id.isEmpty(); }
 };
@@ -290,6 +291,7 @@ public:
         const QRegularExpressionMatch name =
             QRegularExpression(QStringLiteral("xwininfo: Window id: \\S+ \"(.*)\"")).match(info);
         w.title = name.hasMatch() ? name.captured(1) : QString();
+        w.popup = info.contains(QLatin1String("Override Redirect State: yes"));
         const QString extents = run(SAFFREL_XPROP, {"-id", id, "_NET_FRAME_EXTENTS"});
         const QRegularExpressionMatch e =
             QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
@@ -460,7 +462,7 @@ public:
                     if (known.contains(id))
                         continue;
                     const Window w = X::describe(id);
-                    if (w.valid() && w.client.width() > 50) {
+                    if (w.valid() && !w.popup && w.client.width() > 50) {
                         found = w;
                         return true;
                     }
@@ -471,12 +473,16 @@ public:
         return found;
     }
 
-    // Waits until only the given windows of the program are shown.
+    // Waits until only the given windows of the program are shown (menus and tool tips
+    // aside).
     bool waitForOnly(QProcess* p, const QStringList& ids)
     {
         return waitFor(
             [&] {
-                QStringList shown = X::shownWindowsOf(p->processId());
+                QStringList shown;
+                for (const QString& id : X::shownWindowsOf(p->processId()))
+                    if (!X::describe(id).popup)
+                        shown << id;
                 shown.sort();
                 QStringList wanted = ids;
                 wanted.sort();
