@@ -15,4 +15,4 @@ $SUDO apt-get install -y -q --no-install-recommends \
   ffmpeg yt-dlp \
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev \
   qt5-image-formats-plugins desktop-file-utils \
-  curl aria2 nginx xvfb xauth fonts-dejavu fonts-noto-cjk fonts-thai-tlwg
+  curl aria2 nginx xvfb xauth openbox xdotool x11-utils fonts-dejavu fonts-noto-cjk fonts-thai-tlwg

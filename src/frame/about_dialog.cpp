@@ -7,6 +7,7 @@
 #include "frame_resources.h"
 #include "foundation/constants.h"
 #include "foundation/product.h"
+#include "frame/base_frame_decorator.h"
 #include "frame/widget_styles.h"
 #include "ui_about_dialog.h"
 
@@ -64,13 +65,8 @@ void AboutDialog::fitHeightToTexts()
 
 void AboutDialog::moveToCenter()
 {
-    QWidget* top = parentWidget();
-    if (!top)
-        return;
-    while (top->parentWidget())
-        top = top->parentWidget();
-    const QPoint centre = top->geometry().center();
-    move(centre.x() - width() / 2 - 1, centre.y() - height() / 2 - 1);
+    if (parentWidget())
+        placeWindow(this, parentWidget(), false);
 }
 
 void AboutDialog::openSocialLink(const std::string& base)

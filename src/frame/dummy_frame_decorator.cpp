@@ -36,16 +36,26 @@ void CDummyFrameDecorator::attachForm(QWidget* form, int buttons, bool resizable
     m_closeMode = closeMode;
     m_deleteFormOnClose = deleteFormOnClose;
 
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The flags are told to the window manager as they are (customised): a close-only frame
+    // gets no minimise or maximise button, and a fixed one cannot be resized or maximised.
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (!resizable)
-        setWindowFlags(windowFlags() | Qt::MSWindowsFixedSizeDialogHint);
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
     if (buttons != 2) {
         if (resizable)
-            setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint
-                           | Qt::WindowMaximizeButtonHint);
+            flags |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
         else if (buttons == 1)
-            setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
+            flags |= Qt::WindowMinimizeButtonHint;
     }
+    // Setting flags hides a shown window: a frame attached again keeps its flags.
+    if (windowFlags() != flags)
+        setWindowFlags(flags);
+    m_fixedSize = !resizable;
+    if (form)
+        m_formMinimum = form->minimumSize();
+    if (resizable)
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
     if (form)
         takeForm(this, ui->wgtChildrenContext, form, alignTop);
@@ -137,7 +147,16 @@ void CDummyFrameDecorator::blink(int ms)
 
 void CDummyFrameDecorator::adjustWindowSize()
 {
+    if (!m_fixedSize) {
+        adjustSize();
+        return;
+    }
+    // A fixed frame takes the size its content asks for and keeps it, so that the window
+    // manager offers neither resizing nor maximising.
+    setMinimumSize(m_formMinimum);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     adjustSize();
+    setFixedSize(size());
 }
 
 void CDummyFrameDecorator::place(QWidget* anchor, bool alignTop)

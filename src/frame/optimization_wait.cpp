@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "frame_resources.h"
+#include "frame/base_frame_decorator.h"
 #include "frame/widget_styles.h"
 #include "ui_optimization_wait.h"
 
@@ -19,11 +20,8 @@ OptimizationWait::OptimizationWait(QWidget* parent) : QDialog(parent), ui(new Ui
     ensurePolished();
     resize(sizeHint().expandedTo(minimumSize()));
     if (parent) {
-        QWidget* top = parent;
-        while (top->parentWidget())
-            top = top->parentWidget();
         QRect frame = frameGeometry();
-        frame.moveCenter(top->geometry().center());
+        frame.moveCenter(placementAnchorWindow(this, parent)->geometry().center());
         move(frame.topLeft());
     }
 }

@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "frame/form_styles.h"
@@ -17,6 +19,9 @@ namespace {
 
 constexpr int kCloseButtonWidth = 58;
 constexpr int kCloseButtonPadding = 12;
+constexpr int kSearchBoxWidth = 150;
+// Inside the search box: its frame, text margins and style-sheet padding at both sides.
+constexpr int kSearchTextRoom = 12;
 
 } // namespace
 
@@ -35,6 +40,21 @@ PlaylistForm::PlaylistForm(IListViewActionImplementer* actions, QWidget* parent)
     ui->cmbQuality->hide();
     ui->lblDesirableQuality->hide();
     fitCloseButton();
+    fitSearchBox();
+}
+
+void PlaylistForm::fitSearchBox()
+{
+    // The box is as wide as the form says, or as its placeholder needs in the font the
+    // form's style gives it (larger than the form's) and in a longer language.
+    QLineEdit* edit = ui->leSearchDownloads;
+    edit->ensurePolished();
+    const QMargins margins = ui->wgtFilter->layout()->contentsMargins();
+    const int needed = margins.left() + ui->widget->sizeHint().width()
+                       + ui->wgtFilter->layout()->spacing() + margins.right()
+                       + QFontMetrics(edit->font()).horizontalAdvance(edit->placeholderText())
+                       + kSearchTextRoom;
+    ui->wgtFilter->setFixedWidth(std::max(kSearchBoxWidth, needed));
 }
 
 void PlaylistForm::fitCloseButton()
@@ -103,6 +123,7 @@ void PlaylistForm::setPlaylist(const SpSItem& item, qint64 freeBytes)
     if (item && item->itemKind != 0) {
         m_item = item;
         setStyleSheet(getFormStyleSheet(FormKind::Playlist, 0));
+        fitSearchBox();
         switch (item->state.load()) {
         case kItemLinkAdded:
         case kItemDownloading:
@@ -222,6 +243,7 @@ void PlaylistForm::changeEvent(QEvent* event)
         setWindowTitle(title);
         m_countersFormat = makeCountersFormat();
         fitCloseButton();
+        fitSearchBox();
         updateCounters();
     }
     QDialog::changeEvent(event);

@@ -10,18 +10,23 @@ namespace {
 const QString kShowCommand = QStringLiteral("/") + QStringLiteral("show");
 const QString kMinimizeCommand = QStringLiteral("/") + QStringLiteral("minimized");
 
-// The command line a later start hands to the running instance.
+// The command line a later start hands to the running instance, behind the show command:
+// whatever was given, the running window comes to the front.
 QByteArray messageFor(const std::vector<std::string>& args)
 {
-    if (args.empty())
-        return kShowCommand.toLatin1();
-    std::string text;
-    for (const std::string& word : args) {
-        if (!text.empty())
-            text += ' ';
-        text += word;
-    }
+    std::string text = kShowCommand.toStdString();
+    for (const std::string& word : args)
+        text += ' ' + word;
     return QByteArray::fromStdString(text);
+}
+
+// The words of a message other than the window commands.
+QString withoutWindowCommands(const QString& message)
+{
+    QStringList words = message.split(QLatin1Char(' '));
+    words.removeAll(kShowCommand);
+    words.removeAll(kMinimizeCommand);
+    return words.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -79,8 +84,8 @@ void CInterprocessCommunicationApp::onMessageReceived(unsigned long nProcessId,
     if (show) {
         if (top->isMinimized())
             top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
-        top->activateWindow();
         top->raise();
+        top->activateWindow();
     }
-    processMessage(sMessage);
+    processMessage(withoutWindowCommands(sMessage));
 }

@@ -175,8 +175,9 @@ int MainForm::on_actionAboutTriggered()
         m_aboutDialog = about;
     }
     auto* about = static_cast<AboutDialog*>(m_aboutDialog);
-    about->moveToCenter();
+    // Placed at the height its texts give it in the current language.
     about->setLanguage(m_commonConfig.getString("Language", ""));
+    about->moveToCenter();
     about->exec();
     return 0;
 }

@@ -343,8 +343,7 @@ void MainForm::showPlaylistForm(SpSItem item)
         m_playlistFrame = m_frame && m_frame->isDummy() ? createDummyFrameDecorator(this)
                                                        : new CFrameDecorator(this);
     m_playlistForm->m_decorator = m_playlistFrame;
-    m_playlistForm->setMinimumSize(minimumSize());
-    m_playlistForm->resize(width(), height());
+    // The window keeps its own size (715 x 479) rather than taking the main window's.
     m_playlistForm->setPlaylist(item, freeBytes);
     m_playlistForm->setContextMenuRunner(&CAppCtxMenu::run);
     connect(m_playlistForm, SIGNAL(on_close()), this, SLOT(on_playlistClosed()));

@@ -201,8 +201,9 @@ void Options::showPage(int index)
             const int height = qMax(frame->height(), layout->hasHeightForWidth()
                                                          ? layout->totalHeightForWidth(width)
                                                          : layout->totalMinimumSize().height());
+            // Through the frame, which keeps the size fixed for this page.
             if (width != frame->width() || height != frame->height())
-                frame->resize(width, height);
+                m_decorator->resizeWindow(QSize(width, height));
         }
     }
 }

@@ -2,8 +2,10 @@
 #include "frame/dummy_frame_decorator.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 
 #include "gui_test_env.h"
 
@@ -90,8 +92,64 @@ TEST(DummyFrameDecorator, WindowFlagsFollowButtonsAndResizable)
         EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), c.maximize) << c.buttons << c.resizable;
         EXPECT_EQ(bool(flags & Qt::MSWindowsFixedSizeDialogHint), c.fixed) << c.buttons << c.resizable;
         EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
+        // Customised, so that the window manager gets exactly these buttons.
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << c.buttons << c.resizable;
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << c.buttons << c.resizable;
+        // Without resize borders the size is fixed, so the window manager offers neither
+        // resizing nor maximising.
+        EXPECT_EQ(frame.minimumSize() == frame.maximumSize(), c.fixed) << c.buttons << c.resizable;
         EXPECT_EQ(frame.title(), "Plain");
-        EXPECT_EQ(frame.minimumSize(), QSize(200, 100));
+        if (c.resizable)
+            EXPECT_EQ(frame.minimumSize(), QSize(200, 100));
+        else
+            EXPECT_GE(frame.width(), 200);
+    }
+}
+
+// The frame that hosts the main window is never shown: a frame opened from the main
+// window is centred over the main window the user sees, and stays on the screen, title
+// bar included, also where the main window is near an edge.
+TEST(DummyFrameDecorator, PlacedOverTheShownMainWindowAndOnTheScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GE(available.width(), 700);
+    ASSERT_GE(available.height(), 500);
+    CDummyFrameDecorator host(nullptr);
+    host.setGeometry(0, 0, 560, 269);
+    QWidget main(&host, Qt::Window);
+    const struct {
+        QRect mainGeometry;
+        QRect expected; // empty: centred over the main window
+    } cases[] = {
+        {QRect(available.left() + 100, available.top() + 80, 500, 400), QRect()},
+        // Centred, the frame would start above and left of the screen.
+        {QRect(available.left() - 50, available.top() - 60, 300, 200), QRect(available.topLeft(), QSize(1, 1))},
+        // ... or beyond its right and bottom edges.
+        {QRect(available.right() - 200, available.bottom() - 100, 300, 200),
+         QRect(available.bottomRight(), QSize(1, 1))},
+    };
+    for (const auto& c : cases) {
+        main.setGeometry(c.mainGeometry);
+        main.show();
+        auto* form = new QWidget;
+        form->setFixedSize(400, 300);
+        CDummyFrameDecorator frame(&main);
+        frame.attachForm(form, 2, false, true, false, true, Qt::WindowActive, 0, true, false);
+        ASSERT_EQ(frame.size(), QSize(400, 300));
+        frame.show();
+        EXPECT_EQ(frame.storedPosition(), frame.pos());
+        // The outer edges, window manager's decoration included, are what the user sees.
+        const QRect outer = frame.frameGeometry();
+        if (c.expected.isEmpty()) {
+            EXPECT_LE((outer.center() - main.frameGeometry().center()).manhattanLength(), 4)
+                << outer.center().x() << "," << outer.center().y();
+        } else {
+            // Pushed into the screen's corner.
+            EXPECT_TRUE(outer.contains(c.expected.topLeft())) << outer.x() << "," << outer.y();
+        }
+        EXPECT_TRUE(available.contains(outer)) << outer.x() << "," << outer.y();
+        frame.hide();
+        main.hide();
     }
 }
 

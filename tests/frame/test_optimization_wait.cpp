@@ -29,6 +29,20 @@ TEST(OptimizationWait, IsAFramelessTranslucentBannerCentredOnTheTopWindow)
     EXPECT_GE(banner.width(), 388);
 }
 
+// The main window is a window of its own inside a frame that is never shown: the banner
+// is centred on the main window the user sees.
+TEST(OptimizationWait, CentredOnTheShownMainWindowNotItsHiddenHost)
+{
+    QWidget host;
+    host.setGeometry(0, 0, 560, 269);
+    QWidget main(&host, Qt::Window);
+    main.setGeometry(150, 100, 700, 500);
+    main.show();
+    auto* inner = new QWidget(&main);
+    OptimizationWait banner(inner);
+    EXPECT_EQ(banner.frameGeometry().center(), main.geometry().center());
+}
+
 TEST(OptimizationWait, KeysNeverCloseIt)
 {
     QWidget window;

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTextLayout>
 
+#include "clipped_texts.h"
 #include "frame/about_dialog.h"
 #include "frame/base_frame_decorator.h"
 #include "frame/hint_dialog.h"
@@ -173,7 +174,25 @@ TEST(LanguageDialogs, NoTextIsCutOff)
             auto* shutdown = new CShutdownDialog(frame.get(), nullptr);
             shutdown->setAction(action, 60);
             EXPECT_EQ(clippedLabels(*shutdown), "") << code;
+            shutdown->show();
+            EXPECT_EQ(cliptest::clippedTexts(shutdown), "") << code;
         }
+        // Both hints the main window gives, in their frame, buttons included.
+        for (const char* title : {"No video link to download", "No video in the download list"}) {
+            std::unique_ptr<CBaseFrameDecorator> frame(createDummyFrameDecorator(&window));
+            CHintDialog hint(frame.get(), &window);
+            hint.setHint(QCoreApplication::translate("MainForm", title),
+                         QCoreApplication::translate("MainForm",
+                                                     "Copy YouTube link from the browser and click Paste"),
+                         0, code);
+            hint.showHint();
+            QApplication::processEvents();
+            EXPECT_EQ(cliptest::clippedTexts(&hint), "") << code;
+            frame->closeForm();
+        }
+        about.show();
+        EXPECT_EQ(cliptest::clippedTexts(&about), "") << code;
+        about.hide();
     }
 }
 

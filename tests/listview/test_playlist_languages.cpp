@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 
+#include "clipped_texts.h"
 #include "language/translators.h"
 #include "playlist_fixture.h"
 
@@ -26,6 +27,8 @@ TEST(PlaylistFormLanguages, NoTextIsCutOff)
             << close->text().toStdString();
         EXPECT_GE(ui->lblPlaylistHeader->width(), ui->lblPlaylistHeader->sizeHint().width())
             << ui->lblPlaylistHeader->text().toStdString();
+        // The whole window, the search box's placeholder and the rows included.
+        EXPECT_EQ(cliptest::clippedTexts(w.form), "");
         if (code != QLatin1String("en")) {
             EXPECT_NE(close->accessibleName(), QStringLiteral("Close playlist window"));
         }

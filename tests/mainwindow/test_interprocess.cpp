@@ -31,7 +31,13 @@ public:
 class Window : public CInterprocessCommunicationApp {
 public:
     using CInterprocessCommunicationApp::CInterprocessCommunicationApp;
+    void message(unsigned long pid, const std::string& text) override
+    {
+        received.push_back(text);
+        CInterprocessCommunicationApp::message(pid, text);
+    }
     void processMessage(const QString& text) override { processed << text; }
+    std::vector<std::string> received;
     QStringList processed;
 };
 
@@ -107,11 +113,14 @@ TEST_F(Channel, ALaterStartHandsOverItsWordsAndSetsTheFlag)
     EXPECT_TRUE(second.isOtherInstanceRunning());
     ASSERT_TRUE(waitFor([&] { return !first.processed.isEmpty(); }, 3000));
     EXPECT_EQ(first.processed, QStringList{"--det https://example.test/x"});
+    // A start with words brings the window to the front as well.
+    EXPECT_EQ(first.received.at(0), "/show --det https://example.test/x");
 
     Window third({}, nullptr);
     EXPECT_TRUE(third.isOtherInstanceRunning());
     ASSERT_TRUE(waitFor([&] { return first.processed.size() == 2; }, 3000));
-    EXPECT_EQ(first.processed.at(1), QStringLiteral("/show"));
+    // The window commands act on the window and are not handed on as words.
+    EXPECT_EQ(first.processed.at(1), QString());
 }
 
 struct CommandCase {
@@ -119,6 +128,7 @@ struct CommandCase {
     bool minimizedBefore;
     bool minimizedAfter;
     bool processed;
+    const char* words; // what is handed on after the window commands
 };
 
 class Commands : public Channel, public ::testing::WithParamInterface<CommandCase> {};
@@ -133,18 +143,21 @@ TEST_P(Commands, ActOnTheWindow)
     ASSERT_TRUE(waitFor([&] { return !window.processed.isEmpty(); }, 300) || !GetParam().processed);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.isMinimized(), GetParam().minimizedAfter) << GetParam().text;
-    EXPECT_EQ(window.processed, GetParam().processed ? QStringList{GetParam().text} : QStringList{})
+    EXPECT_EQ(window.processed, GetParam().processed ? QStringList{GetParam().words} : QStringList{})
         << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Commands,
-    ::testing::Values(CommandCase{"/show", true, false, true},
-                      CommandCase{"/show", false, false, true},
-                      CommandCase{"/show /minimized", false, true, false},
-                      CommandCase{"/show /minimized", true, true, false},
-                      CommandCase{"/SHOW", true, true, true},
-                      CommandCase{"/minimized", false, false, true},
-                      CommandCase{"https://example.test/v", false, false, true}));
+    ::testing::Values(CommandCase{"/show", true, false, true, ""},
+                      CommandCase{"/show", false, false, true, ""},
+                      CommandCase{"/show /minimized", false, true, false, ""},
+                      CommandCase{"/show /minimized", true, true, false, ""},
+                      CommandCase{"/SHOW", true, true, true, "/SHOW"},
+                      CommandCase{"/minimized", false, false, true, ""},
+                      CommandCase{"/show https://example.test/v", true, false, true,
+                                  "https://example.test/v"},
+                      CommandCase{"https://example.test/v", false, false, true,
+                                  "https://example.test/v"}));
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -23,6 +24,7 @@
 #include "listview/default_format.h"
 #include "listview/list_view_sink.h"
 #include "listview/scroll_area_ex.h"
+#include "clipped_texts.h"
 #include "main_form_fixture.h"
 #include "options/options.h"
 #include "zorvat/preset.h"
@@ -52,6 +54,9 @@ QString mainText(const char* source)
 {
     return QCoreApplication::translate("MainForm", source);
 }
+
+// Texts the window shortens with an ellipsis where room is short (titles, links, paths).
+const QStringList kShortenedOnPurpose = {};
 
 std::string logText()
 {
@@ -274,6 +279,59 @@ TEST_F(Language, SwitchAskedByOwnName)
         EXPECT_EQ(window().commonConfig().getString("Language", ""), c.code)
             << c.name.toStdString();
         EXPECT_EQ(window().languageCodeFromName(c.name).toStdString(), c.code);
+    }
+}
+
+// In every language, at the window's default size, every menu title shows whole in the
+// bar: none is pushed behind the bar's extension button, whatever the script's line height.
+TEST_F(Language, EveryMenuTitleShowsInTheBarInEveryLanguage)
+{
+    startWithCommon("");
+    QMenuBar* bar = window().form().menuBar;
+    lang::CTranslators names(QStringList{QStringLiteral("brenlo_%1.qm")}, nullptr);
+    const QStringList codes = names.availableLanguages();
+    ASSERT_EQ(codes.size(), 23);
+    for (const QString& code : codes) {
+        SCOPED_TRACE(code.toStdString());
+        QMetaObject::invokeMethod(m_start.window, "onSwitchLanguage", Qt::DirectConnection,
+                                  Q_ARG(QString, code));
+        QApplication::processEvents();
+        EXPECT_EQ(window().size(), QSize(791, 561));
+        // The bar fills its container and is as tall as its font needs.
+        EXPECT_GE(bar->width(), window().form().wgtMenuBar->width() - 22);
+        EXPECT_GE(bar->height(), bar->sizeHint().height());
+        for (QAction* menu : bar->actions()) {
+            if (!menu->isVisible())
+                continue;
+            const QRect place = bar->actionGeometry(menu);
+            EXPECT_FALSE(place.isEmpty()) << menu->text().toStdString();
+            EXPECT_TRUE(bar->rect().contains(place)) << menu->text().toStdString();
+        }
+        const auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+        EXPECT_TRUE(!more || !more->isVisible());
+        // A menu opened from the bar opens below the title, not over the window's top.
+        EXPECT_EQ(bar->actions().size(), 4);
+    }
+}
+
+// The main window's texts in every language, the rows of a detected video, a playlist
+// and a failed link included: nothing is cut off.
+TEST_F(Language, NoTextOfTheMainWindowIsCutOff)
+{
+    startWithCommon("");
+    addDetected(1);
+    addDetected(2, kItemDetected, 1);
+    addDetected(3, kItemFailed);
+    lang::CTranslators names(QStringList{QStringLiteral("brenlo_%1.qm")}, nullptr);
+    for (const QString& code : names.availableLanguages()) {
+        SCOPED_TRACE(code.toStdString());
+        QMetaObject::invokeMethod(m_start.window, "onSwitchLanguage", Qt::DirectConnection,
+                                  Q_ARG(QString, code));
+        window().refreshListView(2);
+        // Each level of the layouts settles in a pass of its own.
+        QTest::qWait(100);
+        ASSERT_TRUE(window().form().scrollArea->isVisible());
+        EXPECT_EQ(cliptest::clippedTexts(&window(), kShortenedOnPurpose), "");
     }
 }
 

@@ -336,7 +336,9 @@ TEST_F(PlaylistWindowTest, TheFormatLinkOpensTheWindowOverThePlaylist)
     EXPECT_EQ(form->playlist(), playlist);
     EXPECT_EQ(form->shownChildren().size(), 3u);
     EXPECT_TRUE(waitFor([&] { return form->isVisible(); }, 5000));
-    EXPECT_EQ(form->minimumSize(), window().minimumSize());
+    // Its own size, not the main window's.
+    EXPECT_EQ(form->minimumSize(), QSize(715, 479));
+    EXPECT_EQ(form->size(), QSize(715, 479));
     EXPECT_FALSE(form->isOptionChecked(0)); // entries not all detected yet
     EXPECT_FALSE(form->window()->isModal());
 

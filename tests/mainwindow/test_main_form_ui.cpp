@@ -58,8 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, FormWidgets,
     ::testing::Values(
         WidgetCase{"mainWidget", "QWidget", {500, 0}, {MAX, MAX}},
-        WidgetCase{"wgtTitle", "QWidget", {0, 26}, {MAX, 26}},
-        WidgetCase{"wgtMenuBar", "QWidget", {0, 26}, {MAX, 26}},
+        // At least 26 high, and as high as the menu bar's font needs (Thai lines are taller).
+        WidgetCase{"wgtTitle", "QWidget", {0, 26}, {MAX, MAX}},
+        WidgetCase{"wgtMenuBar", "QWidget", {0, 26}, {MAX, MAX}},
         WidgetCase{"menuBar", "QMenuBar", {400, 26}, {MAX, MAX}},
         WidgetCase{"wgtSocialBtns", "QWidget", {84, 24}, {MAX, MAX}},
         WidgetCase{"widget_3", "QWidget", {50, 0}, {MAX, MAX}},

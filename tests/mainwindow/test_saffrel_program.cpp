@@ -83,8 +83,9 @@ TEST_F(Program, ASecondStartHandsOverItsWordsAndEnds)
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(readFile(m_home.commonCfg()), commonBefore);
 
-    // The message names the sender's process.
-    const std::string line = "PID: " + std::to_string(m_secondPid) + ". MSG: --det https://example.test/watch?v=1";
+    // The message names the sender's process and brings the window to the front.
+    const std::string line =
+        "PID: " + std::to_string(m_secondPid) + ". MSG: /show --det https://example.test/watch?v=1";
     EXPECT_TRUE(waitFor([&] { return log().find(line) != std::string::npos; }, 3000)) << log();
     EXPECT_EQ(first->state(), QProcess::Running);
 }

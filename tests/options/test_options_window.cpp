@@ -286,6 +286,35 @@ TEST(OptionsWindow, ModalWhileOpen)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// The window manager is told: close only, no minimise or maximise button, and a size
+// fixed at what each page needs (so the window cannot be maximised or resized), also
+// when the window opens again.
+TEST(OptionsWindow, FixedAtEveryPageAndCloseOnly)
+{
+    CHost host;
+    host.load();
+    host.show();
+    for (int opening = 0; opening < 2; ++opening) {
+        host.open();
+        Ui_options& ui = host.ui();
+        QWidget* frame = host.frameWidget();
+        ASSERT_TRUE(waitFor([&] { return frame->isVisible(); }));
+        const Qt::WindowFlags flags = frame->windowFlags();
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        for (QWidget* button : {ui.wgtGeneral, ui.wgtOutput, ui.wgtFilename, ui.wgtNetwork,
+                                ui.wgtAdvanced, ui.wgtGeneral}) {
+            clickOn(button);
+            QApplication::processEvents();
+            EXPECT_EQ(frame->minimumSize(), frame->maximumSize()) << button->objectName().toStdString();
+            EXPECT_EQ(frame->size(), frame->maximumSize()) << button->objectName().toStdString();
+            EXPECT_EQ(frame->windowState() & Qt::WindowMaximized, 0);
+        }
+        host.frame->closeForm();
+    }
+}
+
 // Escape closes; other keys neither close nor reach the main window.
 TEST(OptionsWindow, OnlyEscapeCloses)
 {

@@ -72,9 +72,17 @@ public:
     CBaseFrameDecorator* m_decorator = nullptr;
 };
 
-// Centres window over the topmost ancestor of anchor, or, without an anchor, puts it where
-// it was placed last or centres it on the screen under the mouse. window must be a frame.
+// Centres window over the window the user sees behind anchor (the nearest shown top-level
+// window among anchor and its ancestors other than window itself), or, without an anchor,
+// puts it where it was placed last or centres it on the screen under the mouse. Either way
+// the window stays within the available part of that screen, title bar included. window is
+// usually a frame; any top-level widget can be placed.
 void placeWindow(QWidget* window, QWidget* anchor, bool alignTop);
+
+// The window a window placed against anchor is placed over: the nearest shown top-level
+// window among anchor and its ancestors other than window itself (the main window's own
+// frame is never shown); the topmost ancestor while none is shown yet.
+QWidget* placementAnchorWindow(const QWidget* window, QWidget* anchor);
 
 // Hides window for ms milliseconds, blocking the GUI thread, then shows it again.
 void blinkWindow(QWidget* window, int ms);

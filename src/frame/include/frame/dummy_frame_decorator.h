@@ -40,4 +40,8 @@ private slots:
 
 private:
     Ui::CDummyFrameDecorator* ui;
+    // Attached without resize borders: the frame's size is fixed at what its content needs.
+    bool m_fixedSize = false;
+    // The hosted form's minimum size, which a fixed frame's fit never goes below.
+    QSize m_formMinimum;
 };

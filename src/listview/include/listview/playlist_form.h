@@ -92,6 +92,7 @@ protected:
 private:
     static QString makeCountersFormat();
     void fitCloseButton();
+    void fitSearchBox();
     // The playlist's entries, copied under its lock (the parsing flow replaces the vector).
     std::vector<SpSItem> children() const;
     void connectForm(bool on);
