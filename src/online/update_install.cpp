@@ -91,6 +91,14 @@ bool isSelfUpdatable(const std::string& root, std::string* reason)
     struct stat marker {};
     if (lstat((real + "/" + kMarkerFile).c_str(), &marker) != 0 || !S_ISREG(marker.st_mode))
         return refuse("no self-update marker");
+    // The whole folder is replaced, so it must hold the program alone: a shared prefix
+    // such as ~/.local with other programs in it only announces new versions.
+    std::string stranger;
+    if (!holdsOnlyListedEntries(real, &stranger)) {
+        if (reason)
+            *reason = stranger;
+        return false;
+    }
     return true;
 }
 
@@ -144,6 +152,12 @@ bool installStagedTree(const std::string& rootIn, const std::string& stagedTree,
     const auto doRename = hooks.rename ? hooks.rename : plainRename;
     if (!pathExists(stagedTree)) {
         error = "nothing staged";
+        return false;
+    }
+    // Checked again right before the swap: something may have been put there since.
+    std::string stranger;
+    if (pathExists(root) && !holdsOnlyListedEntries(root, &stranger)) {
+        error = "the installation folder is not the program's alone: " + stranger;
         return false;
     }
     if (!hooks.forceTwoRenames && pathExists(root)

@@ -122,6 +122,9 @@ protected:
         writeFile(m_install + "/bin/saffrel", "old program");
         writeFile(m_install + "/share/saffrel/self-update", "");
         writeFile(m_install + "/share/saffrel/version", "4.1.50.628\n");
+        writeFile(m_install + "/share/saffrel/installed-files",
+                  "bin/saffrel\nshare/saffrel/installed-files\nshare/saffrel/self-update\n"
+                  "share/saffrel/version\n");
     }
     void TearDown() override
     {

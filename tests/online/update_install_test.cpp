@@ -104,17 +104,26 @@ std::map<std::string, std::string> snapshot(const std::string& folder)
     return out;
 }
 
+// An installation of the program alone under root: its files, the marker and the list of
+// what it installed.
+void writeOwnInstallation(const std::string& root)
+{
+    fs::create_directories(root + "/bin");
+    fs::create_directories(root + "/share/saffrel");
+    std::ofstream(root + "/bin/saffrel") << "old program";
+    std::ofstream(root + "/share/saffrel/self-update");
+    std::ofstream(root + "/share/saffrel/version") << "4.1.50.628\n";
+    std::ofstream(root + "/share/saffrel/installed-files")
+        << "bin/saffrel\nshare/saffrel/installed-files\nshare/saffrel/self-update\nshare/saffrel/version\n";
+}
+
 // An installed tree "Saffrel" under a home-like folder, with the marker.
 class InstallTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_root = m_dir.path() + "/apps/Saffrel";
-        fs::create_directories(m_root + "/bin");
-        fs::create_directories(m_root + "/share/saffrel");
-        std::ofstream(m_root + "/bin/saffrel") << "old program";
-        std::ofstream(m_root + "/share/saffrel/self-update");
-        std::ofstream(m_root + "/share/saffrel/version") << "4.1.50.628\n";
+        writeOwnInstallation(m_root);
         m_archive = m_dir.file("Saffrel.tar.gz");
         m_before = snapshot(m_root);
     }
@@ -138,6 +147,10 @@ TEST_F(InstallTest, AGoodArchiveIsInstalledAndTheOldTreeGoes)
     std::vector<Member> tree = goodTree();
     tree.push_back({"Saffrel/wide/", AE_IFDIR, "", "", 0777});
     tree.push_back({"Saffrel/wide/setid", AE_IFREG, "x", "", 06777});
+    // Links through links that stay inside are kept.
+    tree.push_back({"Saffrel/lib/libx.so.1.0", AE_IFLNK, "", "libx.so.1", 0777});
+    tree.push_back({"Saffrel/wide/lib", AE_IFLNK, "", "../lib", 0777});
+    tree.push_back({"Saffrel/wide/x", AE_IFLNK, "", "lib/../lib/libx.so.1.0", 0777});
     writeArchive(m_archive, tree);
     const std::string sha = update::fileSha256(m_archive);
     std::string staged, error;
@@ -159,6 +172,13 @@ TEST_F(InstallTest, AGoodArchiveIsInstalledAndTheOldTreeGoes)
     EXPECT_EQ(update::readTreeVersion(m_root), "4.1.51.0");
     EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));   // old tree and staging gone
     EXPECT_FALSE(fs::exists(m_archive));
+    // The new tree lists what it holds, so the next update may replace it again.
+    EXPECT_EQ(readFile(m_root + "/share/saffrel/installed-files"),
+              "bin/saffrel\nlib/libx.so\nlib/libx.so.1\nlib/libx.so.1.0\n"
+              "share/saffrel/installed-files\nshare/saffrel/self-update\nshare/saffrel/version\n"
+              "wide\nwide/lib\nwide/setid\nwide/x\n");
+    EXPECT_EQ(readFile(m_root + "/wide/x"), "library");
+    EXPECT_TRUE(update::holdsOnlyListedEntries(m_root));
 
     // "Restart Now?" starts the installed program.
     ASSERT_TRUE(update::startInstalledProgram(m_root));
@@ -192,6 +212,20 @@ TEST_F(InstallTest, RejectedArchivesLeaveTheOldTreeUntouched)
         {"member outside the top folder", with({{"Other/file", AE_IFREG, "x"}})},
         {"no marker", {{"Saffrel/bin/saffrel", AE_IFREG, "x"}, {"Saffrel/share/saffrel/version", AE_IFREG, "4.1.51.0"}}},
         {"top folder is a link", {{"Saffrel", AE_IFLNK, "", "."}}},
+        // Each link below looks harmless by its own text; followed through the others it
+        // leads out.
+        {"link through a link to the folder itself",
+         with({{"Saffrel/a", AE_IFLNK, "", "."}, {"Saffrel/b", AE_IFLNK, "", "a/.."}})},
+        {"long chain climbing to the root",
+         with({{"Saffrel/a", AE_IFLNK, "", "."},
+               {"Saffrel/root", AE_IFLNK, "", "a/a/a/a/a/a/a/a/a/a/../../../../../../../../../.."}})},
+        {"the link made later changes the earlier one",
+         with({{"Saffrel/b", AE_IFLNK, "", "a/.."}, {"Saffrel/a", AE_IFLNK, "", "."}})},
+        {"links up in folders, then to a system file",
+         with({{"Saffrel/s/", AE_IFDIR, "", "", 0755},
+               {"Saffrel/s/up", AE_IFLNK, "", ".."},
+               {"Saffrel/passwd", AE_IFLNK, "", "s/up/s/up/s/up/../../../etc/passwd"}})},
+        {"links in a loop", with({{"Saffrel/p", AE_IFLNK, "", "q/x"}, {"Saffrel/q", AE_IFLNK, "", "p/x"}})},
     };
     for (const RejectRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -299,14 +333,63 @@ TEST(UpdatePlaces, PrivateArchivePathAndWhoMayUpdate)
     const std::string oldHome = std::getenv("HOME");
     setenv("HOME", dir.path().c_str(), 1);
     const std::string root = dir.path() + "/Saffrel";
-    fs::create_directories(root + "/share/saffrel");
+    writeOwnInstallation(root);
+    fs::remove(root + "/share/saffrel/self-update");
     std::string reason;
     EXPECT_FALSE(update::isSelfUpdatable(root, &reason));   // no marker
     std::ofstream(root + "/share/saffrel/self-update");
     EXPECT_TRUE(update::isSelfUpdatable(root, &reason)) << reason;
+    fs::remove(root + "/share/saffrel/installed-files");
+    EXPECT_FALSE(update::isSelfUpdatable(root, &reason));   // nothing says what is the program's
+    writeOwnInstallation(root);
     EXPECT_FALSE(update::isSelfUpdatable("/usr", &reason));   // outside home
     setenv("HOME", oldHome.c_str(), 1);
     EXPECT_FALSE(update::isSelfUpdatable(root, &reason));   // outside this home
+}
+
+// A prefix shared with other programs, as ~/.local after "cmake --install --prefix ~/.local"
+// and a marker added by hand: it is never replaced, and nothing in it is touched.
+TEST(UpdatePlaces, ASharedPrefixIsNeverReplaced)
+{
+    testfiles::TempDir dir;
+    const std::string oldHome = std::getenv("HOME");
+    setenv("HOME", dir.path().c_str(), 1);
+    const std::string prefix = dir.path() + "/.local";
+    writeOwnInstallation(prefix);
+    const struct {
+        const char* name;
+        const char* stranger;
+        const char* named;   // what the refusal names
+    } rows[] = {{"another program", "bin/other-tool", "bin/other-tool"},
+                {"another program's data", "share/other-app/data", "share/other-app"},
+                {"a link the program did not make", "lib", "lib"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(prefix);
+        writeOwnInstallation(prefix);
+        const std::string stranger = prefix + "/" + row.stranger;
+        fs::create_directories(fs::path(stranger).parent_path());
+        if (std::string(row.name).find("link") != std::string::npos)
+            fs::create_directory_symlink("/usr/lib", stranger);
+        else
+            std::ofstream(stranger) << "not ours";
+        const auto before = snapshot(prefix);
+        std::string reason;
+        EXPECT_FALSE(update::isSelfUpdatable(prefix, &reason));
+        EXPECT_NE(reason.find(row.named), std::string::npos) << reason;
+
+        // Even a staged, valid update is not swapped in.
+        const std::string archive = dir.file("Saffrel.tar.gz");
+        writeArchive(archive, goodTree());
+        std::string staged, error;
+        ASSERT_TRUE(update::verifyAndStageArchive(archive, prefix, fs::file_size(archive),
+                                                  update::fileSha256(archive), staged, error))
+            << error;
+        EXPECT_FALSE(update::installUpdate(prefix, archive, error));
+        EXPECT_EQ(snapshot(prefix), before);
+        update::removeTree(update::stagingFolderFor(prefix));
+    }
+    setenv("HOME", oldHome.c_str(), 1);
 }
 
 // The whole download through the transfer layer from the local test site.

@@ -13,7 +13,8 @@ namespace update {
 std::string installationRootFor(const std::string& executableDir);
 
 // True when root lies under the user's home, belongs to the user, is writable with its
-// parent and carries the self-update marker. reason says why not.
+// parent, carries the self-update marker and holds nothing but the entries its list of
+// installed files names. reason says why not.
 bool isSelfUpdatable(const std::string& root, std::string* reason = nullptr);
 
 // The archive's private place: the product's configuration folder + "/update/" +
@@ -38,7 +39,8 @@ struct SInstallHooks {
 
 // Puts the staged tree at root. Uses an atomic exchange where the file system offers it,
 // else renames root to "<root>.old" and the staged tree to root, renaming back on any
-// failure. Only then is the old tree removed.
+// failure. Only then is the old tree removed. A root holding anything its list of
+// installed files does not name is refused and left untouched.
 bool installStagedTree(const std::string& root, const std::string& stagedTree, std::string& error,
                        const SInstallHooks& hooks = SInstallHooks());
 
