@@ -332,8 +332,9 @@ bool holdsOnlyListedEntries(const std::string& root, std::string* reason)
     if (!isRegularFile(root + "/" + kInstalledListFile) || !file.open(QIODevice::ReadOnly)
         || file.size() > kMaxListBytes)
         return refuse("no list of installed files");
-    std::set<std::string> listed;
-    std::set<std::string> onTheWay;
+    // The marker is added by hand after an installation by cmake, which does not list it.
+    std::set<std::string> listed{kMarkerFile, kInstalledListFile};
+    std::set<std::string> onTheWay{"share", "share/saffrel"};
     for (const QByteArray& line : file.readAll().split('\n')) {
         std::vector<std::string> parts;
         if (line.isEmpty() || !splitMemberPath(line.toStdString(), parts))

@@ -104,8 +104,8 @@ std::map<std::string, std::string> snapshot(const std::string& folder)
     return out;
 }
 
-// An installation of the program alone under root: its files, the marker and the list of
-// what it installed.
+// An installation of the program alone under root: its files, the marker added by hand
+// and the list of what it installed, as "cmake --install" writes it.
 void writeOwnInstallation(const std::string& root)
 {
     fs::create_directories(root + "/bin");
@@ -114,7 +114,7 @@ void writeOwnInstallation(const std::string& root)
     std::ofstream(root + "/share/saffrel/self-update");
     std::ofstream(root + "/share/saffrel/version") << "4.1.50.628\n";
     std::ofstream(root + "/share/saffrel/installed-files")
-        << "bin/saffrel\nshare/saffrel/installed-files\nshare/saffrel/self-update\nshare/saffrel/version\n";
+        << "bin/saffrel\nshare/saffrel/installed-files\nshare/saffrel/version\n";
 }
 
 // An installed tree "Saffrel" under a home-like folder, with the marker.
