@@ -206,7 +206,19 @@ private:
             error = std::string("special file refused: ") + name;
             return false;
         }
-        if (!writeFile(a, path, mode, error))
+        // What the member declares counts against the bound, not only the bytes the
+        // archive carries: a sparse member of one data byte may claim gigabytes.
+        if (!archive_entry_size_is_set(entry) || archive_entry_size(entry) < 0) {
+            error = std::string("member without a size refused: ") + name;
+            return false;
+        }
+        const int64_t declared = archive_entry_size(entry);
+        m_total += declared;
+        if (declared > m_limits.maxTotalBytes || m_total > m_limits.maxTotalBytes) {
+            error = "archive too large";
+            return false;
+        }
+        if (!writeFile(a, path, mode, declared, error))
             return false;
         m_written.push_back(rel);
         return true;
@@ -229,7 +241,7 @@ private:
         return true;
     }
 
-    bool writeFile(archive* a, const std::string& path, mode_t mode, std::string& error)
+    bool writeFile(archive* a, const std::string& path, mode_t mode, int64_t declared, std::string& error)
     {
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
@@ -249,9 +261,8 @@ private:
                 ok = false;
                 break;
             }
-            m_total += static_cast<int64_t>(size);
-            if (m_total > m_limits.maxTotalBytes) {
-                error = "archive too large";
+            if (offset < 0 || static_cast<uint64_t>(offset) + size > static_cast<uint64_t>(declared)) {
+                error = "member data beyond its size: " + path;
                 ok = false;
                 break;
             }

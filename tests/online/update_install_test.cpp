@@ -272,6 +272,46 @@ TEST_F(InstallTest, LimitsOnEntriesAndSize)
     EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
 }
 
+// A sparse member claims far more than the archive carries: what it claims is counted.
+TEST_F(InstallTest, ASparseMemberCountsItsDeclaredSize)
+{
+    const int64_t kClaimed = 4LL << 30;
+    archive* a = archive_write_new();
+    archive_write_add_filter_gzip(a);
+    archive_write_set_format_pax(a);
+    ASSERT_EQ(archive_write_open_filename(a, m_archive.c_str()), ARCHIVE_OK);
+    for (const Member& m : goodTree()) {
+        archive_entry* e = archive_entry_new();
+        archive_entry_set_pathname(e, m.name.c_str());
+        archive_entry_set_filetype(e, m.type);
+        archive_entry_set_perm(e, m.mode);
+        if (m.type == AE_IFLNK)
+            archive_entry_set_symlink(e, m.link.c_str());
+        archive_entry_set_size(e, m.type == AE_IFREG ? static_cast<la_int64_t>(m.content.size()) : 0);
+        archive_write_header(a, e);
+        if (m.type == AE_IFREG && !m.content.empty())
+            archive_write_data(a, m.content.data(), m.content.size());
+        archive_entry_free(e);
+    }
+    archive_entry* e = archive_entry_new();
+    archive_entry_set_pathname(e, "Saffrel/bin/huge");
+    archive_entry_set_filetype(e, AE_IFREG);
+    archive_entry_set_perm(e, 0644);
+    archive_entry_set_size(e, kClaimed);
+    archive_entry_sparse_add_entry(e, kClaimed - 1, 1);
+    ASSERT_EQ(archive_write_header(a, e), ARCHIVE_OK);
+    ASSERT_EQ(archive_write_data(a, "x", 1), 1);
+    archive_entry_free(e);
+    archive_write_close(a);
+    archive_write_free(a);
+    ASSERT_LT(fs::file_size(m_archive), 4096u);
+
+    std::string staged, error;
+    EXPECT_FALSE(update::stageUpdateArchive(m_archive, update::stagingFolderFor(m_root), staged, error));
+    EXPECT_EQ(error, "archive too large");
+    EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+}
+
 TEST_F(InstallTest, TwoRenamePathRollsBackWhenTheSecondRenameFails)
 {
     writeArchive(m_archive, goodTree());

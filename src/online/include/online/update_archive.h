@@ -10,7 +10,7 @@
 namespace update {
 
 struct SArchiveLimits {
-    int64_t maxTotalBytes = 2LL << 30;   // unpacked
+    int64_t maxTotalBytes = 2LL << 30;   // the files' declared sizes together, holes included
     int maxEntries = 20000;
 };
 
