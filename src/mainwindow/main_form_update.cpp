@@ -121,8 +121,9 @@ void MainForm::onUpdateCheckFinished(const update::SUpdateCheckResult& result, b
         QString::fromLatin1(result.whatsNew.data(), static_cast<int>(result.whatsNew.size()));
     fillVersionsMenu(whatsNew);
 
-    if (!selfUpdatable) {
-        // Only announced: "Get the New Version" opens the download page.
+    if (!selfUpdatable || !update::isWellFormedSha256(result.sha256)) {
+        // Only announced: "Get the New Version" opens the download page. Without an
+        // announced hash nothing could tell a broken download, so nothing is installed.
         const auto addresses = online::ServiceAddresses::fromSettings(m_appConfig);
         const int choice =
             prompts().showUpdateAvailable(this, whatsNew, m_productId, addresses.downloadServerBase);

@@ -40,7 +40,9 @@ SUpdateCheckResult runUpdateCheck(const SUpdateCheckRequest& request, const std:
         return result;
     result.whatsNew = downloadWhatsNewText(request.toolsBase, cancel);
     struct stat st {};
-    if (!request.selfUpdatable || request.archivePath.empty() || stat(request.archivePath.c_str(), &st) != 0)
+    // Without an announced hash the new version is only announced, never installed.
+    if (!request.selfUpdatable || request.archivePath.empty() || !isWellFormedSha256(result.sha256)
+        || stat(request.archivePath.c_str(), &st) != 0)
         return result;
     const int probe = VersionUtil::getUpdateFileVersion(request.archivePath, result.archiveVersion, request.installRoot);
     if (probe != 0) {
@@ -56,7 +58,7 @@ SUpdateCheckResult runUpdateCheck(const SUpdateCheckRequest& request, const std:
     } else {
         // Older than the site's: it is downloaded again.
         removeTree(stagingFolderFor(request.installRoot));
-        std::remove(request.archivePath.c_str());
+        removeArchive(request.archivePath);
     }
     return result;
 }

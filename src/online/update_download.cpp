@@ -157,7 +157,7 @@ EUpdatePollEnd downloadAndVerifyUpdate(const SInstallerOps& ops, int productId, 
 {
     const EUpdatePollEnd end = runInstallerDownload(ops, productId, archive, logTag, onProgress, stop);
     if (end != EUpdatePollEnd::Finished) {
-        std::remove(archive.c_str());
+        update::removeArchive(archive);
         return end;
     }
     std::string stagedTree;

@@ -252,6 +252,19 @@ TEST_F(UpdateWindow, AnInstallationThisUserMayNotReplaceOnlyAnnouncesTheUpdate)
     EXPECT_EQ(m_site.requestCount("download/updates/Saffrel.tar.gz"), 0);
 }
 
+TEST_F(UpdateWindow, AVersionAnnouncedWithoutItsHashIsOnlyAnnounced)
+{
+    serveNewer(false);
+    startUpdating("AutoUpdate=1\n");
+    ASSERT_TRUE(waitFor([&] { return !m_updatePrompts.announced.empty(); }, 10000));
+    EXPECT_FALSE(window().form().wgtNewVersion->isVisible());
+    EXPECT_EQ(window().updateState(), 0);
+    EXPECT_EQ(m_site.requestCount("download/updates/Saffrel.tar.gz"), 0);
+    m_start.frame.reset();
+    m_start.window = nullptr;
+    EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
+}
+
 TEST_F(UpdateWindow, AClosedPanelStopsTheDownloadAndInstallsNothing)
 {
     ASSERT_TRUE(startHeldDownload());

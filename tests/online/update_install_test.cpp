@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -231,7 +232,8 @@ TEST_F(InstallTest, RejectedArchivesLeaveTheOldTreeUntouched)
         SCOPED_TRACE(row.name);
         writeArchive(m_archive, row.members);
         std::string staged, error;
-        EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, 0, "", staged, error));
+        EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, 0, update::fileSha256(m_archive), staged,
+                                                   error));
         EXPECT_FALSE(error.empty());
         EXPECT_FALSE(fs::exists(m_archive));                       // a refused archive is removed
         EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));   // staging gone
@@ -247,11 +249,19 @@ TEST_F(InstallTest, RejectedArchivesLeaveTheOldTreeUntouched)
     const std::string whole = readFile(m_archive);
     std::ofstream(m_archive, std::ios::binary) << whole.substr(0, whole.size() / 2);
     std::string staged, error;
-    EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, 0, "", staged, error));
+    EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, 0, update::fileSha256(m_archive), staged, error));
     writeArchive(m_archive, goodTree());
     EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, 0, std::string(64, '0'), staged, error));
     writeArchive(m_archive, goodTree());
-    EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, fs::file_size(m_archive) + 1, "", staged, error));
+    EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, fs::file_size(m_archive) + 1,
+                                               update::fileSha256(m_archive), staged, error));
+    // No announced hash, or a malformed one: a sound archive is refused all the same.
+    for (const std::string& sha : {std::string(), std::string("abc"), std::string(64, 'G')}) {
+        writeArchive(m_archive, goodTree());
+        EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, fs::file_size(m_archive), sha, staged,
+                                                   error));
+        EXPECT_FALSE(fs::exists(m_archive));
+    }
     EXPECT_EQ(snapshot(m_root), m_before);
     EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
 }
@@ -316,7 +326,8 @@ TEST_F(InstallTest, TwoRenamePathRollsBackWhenTheSecondRenameFails)
 {
     writeArchive(m_archive, goodTree());
     std::string staged, error;
-    ASSERT_TRUE(update::verifyAndStageArchive(m_archive, m_root, 0, "", staged, error)) << error;
+    ASSERT_TRUE(update::verifyAndStageArchive(m_archive, m_root, 0, update::fileSha256(m_archive), staged, error))
+        << error;
     update::SInstallHooks hooks;
     hooks.forceTwoRenames = true;
     int calls = 0;
@@ -338,9 +349,21 @@ TEST_F(InstallTest, TwoRenamePathRollsBackWhenTheSecondRenameFails)
     EXPECT_FALSE(fs::exists(m_root + ".old"));
 }
 
+// An archive downloaded and verified earlier, as it lies in the private place: the
+// announced hash and size kept beside it.
+void keepVerifiedArchive(const std::string& archive, const std::string& root, const std::vector<Member>& tree)
+{
+    writeArchive(archive, tree);
+    std::string staged, error;
+    ASSERT_TRUE(update::verifyAndStageArchive(archive, root, fs::file_size(archive), update::fileSha256(archive),
+                                              staged, error))
+        << error;
+    update::removeTree(update::stagingFolderFor(root));
+}
+
 TEST_F(InstallTest, ProbeOfAnArchiveInThePrivatePlace)
 {
-    writeArchive(m_archive, goodTree("4.1.52.3"));
+    keepVerifiedArchive(m_archive, m_root, goodTree("4.1.52.3"));
     std::string version;
     EXPECT_EQ(VersionUtil::getUpdateFileVersion(m_archive, version, m_root), 0);
     EXPECT_EQ(version, "4.1.52.3");
@@ -349,9 +372,45 @@ TEST_F(InstallTest, ProbeOfAnArchiveInThePrivatePlace)
     ASSERT_TRUE(update::installUpdate(m_root, m_archive, error)) << error;
     EXPECT_EQ(update::readTreeVersion(m_root), "4.1.52.3");
 
+    EXPECT_FALSE(fs::exists(update::expectedValuesPath(m_archive)));
+
+    keepVerifiedArchive(m_archive, m_root, goodTree("4.1.52.3"));
     writeArchive(m_archive, {{"Saffrel/../x", AE_IFREG, "x"}});
     EXPECT_EQ(VersionUtil::getUpdateFileVersion(m_archive, version, m_root), 1);
     EXPECT_TRUE(version.empty());
+}
+
+// Each use of a kept archive checks it again: one put there without its hash, or changed
+// after it was verified, is neither probed nor installed.
+TEST_F(InstallTest, AKeptArchiveIsCheckedEachTimeItIsUsed)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> spoil;
+    };
+    const Row rows[] = {
+        {"no kept hash", [&] { fs::remove(update::expectedValuesPath(m_archive)); }},
+        {"another archive in its place", [&] { writeArchive(m_archive, goodTree("4.1.53.0")); }},
+        {"a kept hash that is no hash",
+         [&] { std::ofstream(update::expectedValuesPath(m_archive)) << "none 100\n"; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        keepVerifiedArchive(m_archive, m_root, goodTree("4.1.52.3"));
+        row.spoil();
+        std::string version;
+        EXPECT_EQ(VersionUtil::getUpdateFileVersion(m_archive, version, m_root), 1);
+        EXPECT_FALSE(fs::exists(m_archive));
+
+        // The staging at exit, when the staged tree is gone, checks it too.
+        keepVerifiedArchive(m_archive, m_root, goodTree("4.1.52.3"));
+        row.spoil();
+        std::string error;
+        EXPECT_FALSE(update::installUpdate(m_root, m_archive, error));
+        EXPECT_EQ(snapshot(m_root), m_before);
+        EXPECT_FALSE(fs::exists(m_archive));
+        EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+    }
 }
 
 TEST(UpdatePlaces, PrivateArchivePathAndWhoMayUpdate)
@@ -521,9 +580,11 @@ TEST(WhatsNewEntries, Table)
 // The worker side of a check: text, probe and the decision between panel and "downloaded".
 class UpdateCheckJobTest : public UpdateDownloadTest {
 protected:
-    void serve(const std::string& version)
+    void serve(const std::string& version, const std::string& sha256 = std::string(64, 'a'))
     {
-        const std::string xml = "<qel><ver><v>0</v><v>1</v><v>2</v><v>" + version + "</v></ver></qel>";
+        const std::string sum = sha256.empty() ? "" : " sha256=\"" + sha256 + "\"";
+        const std::string xml =
+            "<qel><ver><v>0</v><v>1</v><v>2</v><v" + sum + ">" + version + "</v></ver></qel>";
         gzFile f = gzopen((m_site_root + "/updates/versionx.gz").c_str(), "wb");
         gzwrite(f, xml.data(), static_cast<unsigned>(xml.size()));
         gzclose(f);
@@ -543,8 +604,8 @@ protected:
 
 TEST_F(UpdateCheckJobTest, ArchiveAsNewAsTheSiteIsStagedForInstall)
 {
-    serve("4.1.51.0");
-    writeArchive(m_path, goodTree("4.1.51.0"));
+    keepVerifiedArchive(m_path, m_root, goodTree("4.1.51.0"));
+    serve("4.1.51.0", update::fileSha256(m_path));
     const update::SUpdateCheckResult r = update::runUpdateCheck(request(true));
     ASSERT_TRUE(r.checked);
     EXPECT_TRUE(r.newer);
@@ -559,12 +620,25 @@ TEST_F(UpdateCheckJobTest, ArchiveAsNewAsTheSiteIsStagedForInstall)
 TEST_F(UpdateCheckJobTest, OlderArchiveIsDroppedAndSystemInstallsAreNotProbed)
 {
     serve("4.1.52.0");
-    writeArchive(m_path, goodTree("4.1.51.0"));
+    keepVerifiedArchive(m_path, m_root, goodTree("4.1.51.0"));
     update::SUpdateCheckResult r = update::runUpdateCheck(request(true));
     EXPECT_TRUE(r.newer);
     EXPECT_FALSE(r.archiveReady);
     EXPECT_FALSE(fs::exists(m_path));
+    EXPECT_FALSE(fs::exists(update::expectedValuesPath(m_path)));
     EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+
+    // A version announced without its hash is never installed, whatever lies in the
+    // private place.
+    keepVerifiedArchive(m_path, m_root, goodTree("4.1.52.0"));
+    serve("4.1.52.0", "");
+    r = update::runUpdateCheck(request(true));
+    EXPECT_TRUE(r.newer);
+    EXPECT_FALSE(r.archiveReady);
+    EXPECT_TRUE(r.sha256.empty());
+    EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+    update::removeArchive(m_path);
+    serve("4.1.52.0");
 
     writeArchive(m_path, goodTree("4.1.52.0"));
     r = update::runUpdateCheck(request(false));

@@ -29,14 +29,15 @@ struct SUpdateCheckResult {
     bool checked = false;               // false: show nothing, also for a manual check
     bool newer = false;
     std::string siteVersion;
-    std::string sha256;                 // the archive must match it when not empty
+    std::string sha256;                 // the archive must match it; empty: only announced
     std::string whatsNew;               // raw bytes; the menu reads them as Latin-1
     bool archiveReady = false;          // an archive at least as new is staged: state 1
     std::string archiveVersion;
 };
 
 // Runs on a worker. The what's-new text is fetched only for a newer version; the probe
-// only for a self-updatable installation whose private archive exists.
+// only for a self-updatable installation whose private archive exists and a version
+// announced with its SHA-256.
 SUpdateCheckResult runUpdateCheck(const SUpdateCheckRequest& request, const std::atomic<bool>* cancel = nullptr);
 
 // GET of the what's-new text (256 KiB, 30 s); empty on failure (logged).
