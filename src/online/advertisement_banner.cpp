@@ -139,6 +139,7 @@ void CAdvertisementBanner::workerThread()
     bounds.maxBytes = ads::kMaxImageBytes;
     bounds.timeoutMs = ads::g_imageTimeoutMs;
     bounds.cancel = &m_cancel;
+    bounds.sameServerRedirectsOnly = false;
     const int rc = path.isEmpty() ? -1 : online::downloadFileBounded(request.url, localPath, bounds);
     if (rc != 0) {
         SAFFREL_LOG(3, ads::kLogTag) << "workerThread | dlhpr_downloadSync return error:" << rc;

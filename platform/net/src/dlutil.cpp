@@ -25,6 +25,8 @@ void applyLimits(const RequestLimits& limits, SessionOptions& session, size_t& m
         session.totalTimeoutMs = limits.totalTimeoutMs;
     if (limits.maxBytes > 0)
         maxBytes = limits.maxBytes;
+    if (limits.sameServerRedirectsOnly)
+        session.sameServerRedirectsOnly = true;
 }
 
 } // namespace detail

@@ -82,8 +82,8 @@ size_t CFileDownload::onHeader(char* data, size_t size, size_t count, void* user
 {
     auto* c = static_cast<Conn*>(user);
     const size_t n = size * count;
-    if (refuseRedirect(c->easy.get(), data, n)) {
-        c->writeError = err::kPlaceholderHost;
+    if (const int refusal = redirectRefusal(c->easy.get(), data, n, c->owner->m_opt.session.sameServerRedirectsOnly)) {
+        c->writeError = refusal;
         return 0;
     }
     if (n >= 5 && std::equal(data, data + 5, "HTTP/"))

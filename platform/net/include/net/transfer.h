@@ -32,6 +32,9 @@ struct SessionOptions {
     long lowSpeedSeconds = 30;
     long totalTimeoutMs = 0;          // whole transfer; 0 = no limit
     long maxRedirects = 10;
+    // Follow a redirect only to the scheme, host and port the request was sent to; any
+    // other ends the request with err::kRedirectRefused (logged). For the online services.
+    bool sameServerRedirectsOnly = false;
     bool verifyTls = true;
 };
 
