@@ -450,6 +450,11 @@ int CFileDownload::run()
             break;
         }
         const auto now = Clock::now();
+        if (m_opt.deadlineMs > 0 && now - begin >= std::chrono::milliseconds(m_opt.deadlineMs)) {
+            SAFFREL_LOG(3, "Net") << "download | not done within " << m_opt.deadlineMs << " ms | " << m_url;
+            result = err::kTimedOut;
+            break;
+        }
         m_meter.sample(now, m_received.load());
         m_rate = m_meter.recentRate();
         if (m_onProgress && now - lastProgress >= std::chrono::milliseconds(kPollMs)) {

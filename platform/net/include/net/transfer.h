@@ -90,6 +90,9 @@ struct FileDownloadOptions {
     int64_t expectedSize = 0;         // for progress when the server sends no length
     int maxRetries = 8;               // reconnects of a dropped connection without progress
     int64_t maxBytes = 0;             // a larger file fails with err::kSizeMismatch; 0 = any
+    // One deadline for the whole download, every reconnect included; past it the download
+    // fails with err::kTimedOut. 0 = none (session.totalTimeoutMs bounds each attempt).
+    long deadlineMs = 0;
     // When not empty, the finished download appends its best speed to this file:
     // "\n" + "YYYY-mm-dd.II:MM:SS;<bytes per second>;<host>;0;".
     std::string speedRecordFile;

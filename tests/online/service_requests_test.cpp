@@ -1,7 +1,11 @@
 // Service requests follow a redirect only to the server they were sent to: a statistics,
 // ads, update or tracker server that answers 302 to another host reaches nothing there.
-// The other host is a second test site on another loopback address.
+// The other host is a second test site on another loopback address. And one deadline
+// bounds each request with all its attempts.
 #include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -22,7 +26,7 @@
 
 namespace {
 
-class ServiceRedirect : public ::testing::Test {
+class ServiceRequest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -44,7 +48,7 @@ protected:
     testsite::CTestSite m_other;
 };
 
-TEST_F(ServiceRedirect, NoServiceRequestIsFollowedToAnotherHost)
+TEST_F(ServiceRequest, NoServiceRequestIsFollowedToAnotherHost)
 {
     const struct {
         const char* name;
@@ -93,7 +97,7 @@ TEST_F(ServiceRedirect, NoServiceRequestIsFollowedToAnotherHost)
     }
 }
 
-TEST_F(ServiceRedirect, ARedirectOnTheSameServerIsFollowedAndThePictureMayGoElsewhere)
+TEST_F(ServiceRequest, ARedirectOnTheSameServerIsFollowedAndThePictureMayGoElsewhere)
 {
     m_asked.addText("moved/ads.xml", "<ads/>");
     testsite::Fault moved;
@@ -111,6 +115,37 @@ TEST_F(ServiceRedirect, ARedirectOnTheSameServerIsFollowedAndThePictureMayGoElse
     bounds.sameServerRedirectsOnly = false;
     EXPECT_EQ(online::downloadFileBounded(base() + "picture.jpg", m_dir.file("picture.jpg"), bounds), 0);
     EXPECT_EQ(m_other.requestCount("elsewhere"), 1);
+}
+
+// A server that trickles makes progress, so no stall check ends it and each attempt
+// resumes where the last ended: the one deadline of the request ends it, with no retry.
+TEST_F(ServiceRequest, ATricklingServerIsGivenUpAtTheRequestsDeadline)
+{
+    const long adsTimeout = ads::g_adsXmlTimeoutMs;
+    const long descriptionTimeout = update::g_descriptionTimeoutMs;
+    ads::g_adsXmlTimeoutMs = 2000;
+    update::g_descriptionTimeoutMs = 2000;
+    // Files, not texts: the site throttles files only.
+    std::filesystem::create_directories(m_dir.file("updates"));
+    std::ofstream(m_dir.file("ads.xml")) << std::string(40000, 'x');
+    std::ofstream(m_dir.file("updates/versionx.gz")) << std::string(40000, 'x');
+    testsite::Fault trickle;
+    trickle.bytesPerSecond = 2048;   // a small piece every two seconds
+    m_asked.setFault("ads.xml", trickle);
+    m_asked.setFault("updates/versionx.gz", trickle);
+
+    const auto start = std::chrono::steady_clock::now();
+    std::string text;
+    EXPECT_EQ(downloadAdsXmlText(base() + "ads.xml", m_dir.file("data"), text), 0);
+    EXPECT_TRUE(text.empty());
+    bool newer = false;
+    std::string site;
+    EXPECT_FALSE(checkForUpdate(kThisProductId, "4.1.50.628", newer, site, nullptr, base()));
+    EXPECT_EQ(m_asked.requestCount("ads.xml"), 1);
+    EXPECT_EQ(m_asked.requestCount("updates/versionx.gz"), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    ads::g_adsXmlTimeoutMs = adsTimeout;
+    update::g_descriptionTimeoutMs = descriptionTimeout;
 }
 
 } // namespace
