@@ -292,17 +292,20 @@ void MainForm::on_RestartNowClicked()
         return;
     m_updateState = 0;
     m_updateDownloading = false;
+    // Installed first, while the window still runs: a failed installation keeps the old
+    // version in place, and the user keeps the program, told what happened.
+    if (!installNewVersion(true))
+        return;
     if (!m_closeEventSent) {
         send_stats(m_statSender, 2, "&ea=close", "MainWindow");
         m_closeEventSent = true;
     }
     on_actionExitClicked();
-    if (installNewVersion())
-        g_restartRoot = updateRoot();
+    g_restartRoot = updateRoot();
     QCoreApplication::exit(0);
 }
 
-bool MainForm::installNewVersion()
+bool MainForm::installNewVersion(bool tellUser)
 {
     const std::string archive = getUpdateLocalPath();
     SAFFREL_LOG(7, kTag) << "sLocalPathToUpdateZip: " << archive;
@@ -311,6 +314,13 @@ bool MainForm::installNewVersion()
         return true;
     SAFFREL_LOG(3, kTag) << "installNewVersion | " << error;
     m_updateState = 3;
+    if (tellUser) {
+        on_downloadInstError();
+        // The download page, unless it is a placeholder or not a web page.
+        const auto addresses = online::ServiceAddresses::fromSettings(m_appConfig);
+        openWebAddress(
+            QString::fromStdString(update::downloadPageUrl(m_productId, addresses.downloadServerBase)));
+    }
     return false;
 }
 
@@ -330,7 +340,8 @@ void MainForm::closeUpdates()
         m_updateLink->window = nullptr;
     }
     if (m_updateState == 1) {
-        installNewVersion();
+        // The window is going: a failure is logged, and the next check offers it again.
+        installNewVersion(false);
         QCoreApplication::exit(0);
     }
 }

@@ -211,6 +211,30 @@ TEST_F(UpdateWindow, AUserInstallationUpdatesItselfThroughThePanel)
     EXPECT_EQ(MainForm::takeRestartRoot(), "");
 }
 
+// An installation that fails after "Restart Now?" keeps the program running with its old
+// version, says so, and offers the download page.
+TEST_F(UpdateWindow, AFailedInstallationKeepsTheProgramRunning)
+{
+    serveNewer();
+    OpenedPages pages;
+    startUpdating("AutoUpdate=1\n");
+    ASSERT_TRUE(waitFor([&] { return window().updateState() == 1; }, 30000));
+    // Something not installed by the program lands in its folder: the swap is refused.
+    writeFile(m_install + "/bin/other-tool", "another program");
+
+    QTest::mouseClick(window().form().btnWhatsNewDownNewVer, Qt::LeftButton);
+    ASSERT_EQ(m_updatePrompts.informed.size(), 1u);
+    EXPECT_EQ(m_updatePrompts.informed[0].title, QStringLiteral("Downloading..."));
+    EXPECT_EQ(m_updatePrompts.informed[0].text, QStringLiteral("ERROR: download failed!"));
+    EXPECT_EQ(window().updateState(), 3);
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(hitCount("&ea=close"), 0);
+    EXPECT_EQ(MainForm::takeRestartRoot(), "");
+    EXPECT_EQ(pages.urls, QStringList{QString::fromStdString(m_site.url("download/Saffrel.tar.gz"))});
+    EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
+    EXPECT_EQ(readFile(m_install + "/bin/other-tool"), "another program");
+}
+
 TEST_F(UpdateWindow, ACurrentVersionIsReportedOnlyWhenAsked)
 {
     writeGz(m_root + "/tools/updates/versionx.gz", description(getAppVersionString(false)));
