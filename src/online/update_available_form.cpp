@@ -103,15 +103,24 @@ void UpdateAvailableForm::fillReleaseNotes(const QString& releaseNotes, const QS
     const QString link = m_ui->labelProgramName->text();
     if (link.contains(QLatin1String("%1")))
         m_ui->labelProgramName->setText(link.arg(productName.toHtmlEscaped()));
-    // The notes are plain text: each line is escaped, so markup shows as written.
-    for (const QString& line : releaseNoteLines(releaseNotes)) {
-        const QString paragraph = QStringLiteral(
-                                      "<p style=\"margin-top:0px; margin-bottom:0px; margin-left:0px; "
-                                      "margin-right:0px; -qt-block-indent:0; text-indent:0px; "
-                                      "line-height:120%;\"><span style=\"font-size:12pt;\">%1</span></p>")
-                                      .arg(line.toHtmlEscaped());
-        m_ui->browsWhatsNew->setHtml(m_ui->browsWhatsNew->toHtml() + paragraph);
+    // The notes are plain text: each line is escaped, so markup shows as written. The
+    // server decides their length: only the newest part is shown, and the text is built
+    // and laid out once.
+    QStringList lines = releaseNoteLines(releaseNotes.left(kMaxShownNoteChars));
+    const bool cut = releaseNotes.size() > kMaxShownNoteChars || lines.size() > kMaxShownNoteLines;
+    if (lines.size() > kMaxShownNoteLines)
+        lines.erase(lines.begin() + kMaxShownNoteLines, lines.end());
+    if (cut)
+        lines << QStringLiteral("\u2026");
+    QString html = m_ui->browsWhatsNew->toHtml();
+    for (const QString& line : lines) {
+        html += QStringLiteral("<p style=\"margin-top:0px; margin-bottom:0px; margin-left:0px; "
+                               "margin-right:0px; -qt-block-indent:0; text-indent:0px; "
+                               "line-height:120%;\"><span style=\"font-size:12pt;\">");
+        html += line.toHtmlEscaped();
+        html += QStringLiteral("</span></p>");
     }
+    m_ui->browsWhatsNew->setHtml(html);
 }
 
 int UpdateAvailableForm::showReleaseNotes(const QString& releaseNotes, const QString& productName)

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include <QProcess>
 #include <QString>
 
@@ -65,10 +67,14 @@ SUpdateCheckResult runUpdateCheck(const SUpdateCheckRequest& request, const std:
 
 QStringList whatsNewEntries(const QString& text)
 {
-    QStringList parts = text.split(QLatin1Char('-'));
     QStringList entries;
-    for (int i = 1; i < parts.size(); ++i)
-        entries << QLatin1Char('-') + parts[i];
+    int from = text.indexOf(QLatin1Char('-'));
+    while (from >= 0 && entries.size() < kMaxWhatsNewEntries) {
+        const int next = text.indexOf(QLatin1Char('-'), from + 1);
+        const int length = (next < 0 ? text.size() : next) - from;
+        entries << text.mid(from, std::min(length, kMaxWhatsNewEntryChars));
+        from = next;
+    }
     return entries;
 }
 

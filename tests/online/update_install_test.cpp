@@ -575,6 +575,14 @@ TEST(WhatsNewEntries, Table)
     EXPECT_EQ(update::whatsNewEntries("Intro\n-First line\n-Second"), QStringList({"-First line\n", "-Second"}));
     EXPECT_EQ(update::whatsNewEntries("no dash at all"), QStringList());
     EXPECT_EQ(update::whatsNewEntries("-a--b"), QStringList({"-a", "-", "-b"}));
+    // The server decides the text: a quarter million dashes make the first 50 entries,
+    // and a long entry is cut.
+    const QStringList dashes = update::whatsNewEntries(QString(262144, QLatin1Char('-')));
+    EXPECT_EQ(dashes.size(), update::kMaxWhatsNewEntries);
+    const QStringList longOne = update::whatsNewEntries("-" + QString(100000, QLatin1Char('x')) + "-next");
+    ASSERT_EQ(longOne.size(), 2);
+    EXPECT_EQ(longOne[0].size(), update::kMaxWhatsNewEntryChars);
+    EXPECT_EQ(longOne[1], "-next");
 }
 
 // The worker side of a check: text, probe and the decision between panel and "downloaded".

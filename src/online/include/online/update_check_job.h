@@ -44,7 +44,10 @@ SUpdateCheckResult runUpdateCheck(const SUpdateCheckRequest& request, const std:
 std::string downloadWhatsNewText(const std::string& toolsBase, const std::atomic<bool>* cancel = nullptr);
 
 // The what's-new menu's entries: the text split at every "-", the part before the first
-// dropped, each later part as "-" + part.
+// dropped, each later part as "-" + part. The server decides the text: only the first
+// (newest) 50 entries are made, each cut to 1,000 characters.
+constexpr int kMaxWhatsNewEntries = 50;
+constexpr int kMaxWhatsNewEntryChars = 1000;
 QStringList whatsNewEntries(const QString& text);
 
 // The program of an installation root, started after "Restart Now?".
