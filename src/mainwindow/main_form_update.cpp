@@ -16,6 +16,7 @@
 #include "foundation/log.h"
 #include "foundation/product.h"
 #include "foundation/text_format.h"
+#include "frame/web_opener.h"
 #include "online/service_addresses.h"
 #include "online/update_available_form.h"
 #include "online/update_check_job.h"

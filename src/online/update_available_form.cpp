@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include <QDesktopServices>
 #include <QFontMetrics>
-#include <QUrl>
 
 #include "foundation/constants.h"
 #include "foundation/product.h"
 #include "frame/event_filters.h"
+#include "frame/web_opener.h"
 #include "online/advertisement_config.h"
 #include "online/update_download.h"
 #include "ui_update_available_form.h"
@@ -19,12 +18,6 @@ QStringList releaseNoteLines(const QString& releaseNotes)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1String("\n\n"), QLatin1String("\n"));
     return text.split(QLatin1Char('\n'));
-}
-
-void openWebAddress(const QString& address)
-{
-    if (isOpenableAdAddress(address.toStdString()))
-        QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
 UpdateAvailableForm::UpdateAvailableForm(QWidget* parent)

@@ -64,5 +64,3 @@ constexpr int kMaxShownNoteLines = 2000;
 // becomes "\n" in one left-to-right pass; empty lines are kept.
 QStringList releaseNoteLines(const QString& releaseNotes);
 
-// Opens address in the browser unless it is a placeholder or not a web page.
-void openWebAddress(const QString& address);
