@@ -81,6 +81,13 @@ void MainForm::checkNewVersion(bool fromMenu)
         ui.wgtNewVersion->show();
         return;
     }
+    // A stopped download may still be staging its archive: one staging at a time, so the
+    // check, which may stage the same archive, waits for a later turn.
+    if (m_updateFuture.valid()
+        && m_updateFuture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        SAFFREL_LOG(3, kTag) << "checkNewVersion | an earlier download is still ending";
+        return;
+    }
     const auto addresses = online::ServiceAddresses::fromSettings(m_appConfig);
     update::SUpdateCheckRequest request;
     request.productId = m_productId;

@@ -6,7 +6,9 @@
 #include <archive_entry.h>
 #include <zlib.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -311,6 +313,63 @@ TEST_F(UpdateWindow, AClosedPanelStopsTheDownloadAndInstallsNothing)
     m_start.window = nullptr;
     EXPECT_EQ(m_site.requestCount("download/updates/Saffrel.tar.gz"), requests);
     EXPECT_TRUE(m_updatePrompts.informed.empty());
+    EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
+}
+
+// A check while a stopped download is still ending stages nothing: one staging at a time.
+TEST_F(UpdateWindow, ACheckWhileAStoppedDownloadEndsStagesNothing)
+{
+    serveNewer();
+    // A download worker that stays in its progress query until the gate opens.
+    std::mutex lock;
+    std::condition_variable changed;
+    bool entered = false;
+    bool open = false;
+    SInstallerOps ops;
+    ops.start = [](int, const std::string&, uint64_t& taskId, const std::atomic<bool>*) {
+        taskId = 1;
+        return 0;
+    };
+    ops.progress = [&](uint64_t, double& progress, bool& finished, int& error) {
+        std::unique_lock<std::mutex> g(lock);
+        entered = true;
+        changed.notify_all();
+        changed.wait_for(g, std::chrono::seconds(60), [&] { return open; });
+        progress = 0;
+        finished = false;
+        error = 0;
+        return 0;
+    };
+    ops.stop = [](uint64_t) { return 0; };
+    ops.sleep = [](std::chrono::milliseconds) {};
+    ops.remoteSize = [] { return uint64_t(0); };
+    startUpdating("AutoUpdate=1\n");
+    window().setInstallerOps(ops);
+    ASSERT_TRUE(waitFor([&] { return window().updateState() == 4; }, 15000));
+    ASSERT_TRUE(waitFor([&] { std::lock_guard<std::mutex> g(lock); return entered; }, 10000));
+    QTest::mouseClick(window().form().btnCloseNewVer, Qt::LeftButton);
+    EXPECT_EQ(window().updateState(), 2);
+
+    // A current archive lies in the private place, as a finished earlier download left it.
+    const std::string archive = window().getUpdateLocalPath();
+    fs::copy_file(m_root + "/download/updates/Saffrel.tar.gz", archive, fs::copy_options::overwrite_existing);
+    std::string staged, error;
+    ASSERT_TRUE(update::verifyAndStageArchive(archive, m_install, fs::file_size(archive),
+                                              update::fileSha256(archive), staged, error))
+        << error;
+    update::removeTree(update::stagingFolderFor(m_install));
+
+    window().form().actionCheck_for_updates->trigger();
+    ASSERT_TRUE(waitFor([&] { return window().versionChecks().size() == 2 && !window().updateCheckRunning(); },
+                        10000));
+    EXPECT_FALSE(fs::exists(update::stagingFolderFor(m_install)));
+    {
+        std::lock_guard<std::mutex> g(lock);
+        open = true;
+        changed.notify_all();
+    }
+    m_start.frame.reset();
+    m_start.window = nullptr;
     EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
 }
 
