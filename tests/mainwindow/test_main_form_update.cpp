@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -320,21 +321,25 @@ TEST_F(UpdateWindow, AClosedPanelStopsTheDownloadAndInstallsNothing)
 TEST_F(UpdateWindow, ACheckWhileAStoppedDownloadEndsStagesNothing)
 {
     serveNewer();
-    // A download worker that stays in its progress query until the gate opens.
-    std::mutex lock;
-    std::condition_variable changed;
-    bool entered = false;
-    bool open = false;
+    // A download worker that stays in its progress query until the gate opens. The gate is
+    // shared: the worker may outlive this test.
+    struct Gate {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool entered = false;
+        bool open = false;
+    };
+    const auto gate = std::make_shared<Gate>();
     SInstallerOps ops;
     ops.start = [](int, const std::string&, uint64_t& taskId, const std::atomic<bool>*) {
         taskId = 1;
         return 0;
     };
-    ops.progress = [&](uint64_t, double& progress, bool& finished, int& error) {
-        std::unique_lock<std::mutex> g(lock);
-        entered = true;
-        changed.notify_all();
-        changed.wait_for(g, std::chrono::seconds(60), [&] { return open; });
+    ops.progress = [gate](uint64_t, double& progress, bool& finished, int& error) {
+        std::unique_lock<std::mutex> g(gate->lock);
+        gate->entered = true;
+        gate->changed.notify_all();
+        gate->changed.wait_for(g, std::chrono::seconds(60), [&] { return gate->open; });
         progress = 0;
         finished = false;
         error = 0;
@@ -346,7 +351,7 @@ TEST_F(UpdateWindow, ACheckWhileAStoppedDownloadEndsStagesNothing)
     startUpdating("AutoUpdate=1\n");
     window().setInstallerOps(ops);
     ASSERT_TRUE(waitFor([&] { return window().updateState() == 4; }, 15000));
-    ASSERT_TRUE(waitFor([&] { std::lock_guard<std::mutex> g(lock); return entered; }, 10000));
+    ASSERT_TRUE(waitFor([&] { std::lock_guard<std::mutex> g(gate->lock); return gate->entered; }, 10000));
     QTest::mouseClick(window().form().btnCloseNewVer, Qt::LeftButton);
     EXPECT_EQ(window().updateState(), 2);
 
@@ -364,9 +369,9 @@ TEST_F(UpdateWindow, ACheckWhileAStoppedDownloadEndsStagesNothing)
                         10000));
     EXPECT_FALSE(fs::exists(update::stagingFolderFor(m_install)));
     {
-        std::lock_guard<std::mutex> g(lock);
-        open = true;
-        changed.notify_all();
+        std::lock_guard<std::mutex> g(gate->lock);
+        gate->open = true;
+        gate->changed.notify_all();
     }
     m_start.frame.reset();
     m_start.window = nullptr;
