@@ -1,6 +1,5 @@
 #include "frame/about_dialog.h"
 
-#include <QDesktopServices>
 #include <QLayout>
 #include <QUrl>
 
@@ -8,6 +7,7 @@
 #include "foundation/constants.h"
 #include "foundation/product.h"
 #include "frame/base_frame_decorator.h"
+#include "frame/web_opener.h"
 #include "frame/widget_styles.h"
 #include "ui_about_dialog.h"
 
@@ -75,7 +75,7 @@ void AboutDialog::openSocialLink(const std::string& base)
     const QString address = QString::fromLatin1(base.c_str())
                             + QString::fromLatin1(QUrl::toPercentEncoding(
                                 QString::fromStdString(m_language)));
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    openWebAddress(address);
 }
 
 void AboutDialog::onBtnFacebookClicked()

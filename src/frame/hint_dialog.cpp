@@ -1,11 +1,11 @@
 #include "frame/hint_dialog.h"
 
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QUrl>
 
 #include "foundation/constants.h"
 #include "foundation/product.h"
+#include "frame/web_opener.h"
 #include "frame/widget_styles.h"
 #include "ui_hint_dialog.h"
 
@@ -76,5 +76,5 @@ void CHintDialog::on_lblGuideURLClicked()
         const QString segment = QString::fromLatin1(QUrl::toPercentEncoding(m_guideLanguage));
         address.replace(base, base + segment + QLatin1Char('/'));
     }
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    openWebAddress(address);
 }

@@ -63,6 +63,7 @@ void CCountryLookup::run(std::string url)
     options.session.connectTimeoutMs = kTimeoutMs;
     options.maxBytes = static_cast<int64_t>(kMaxReplyBytes);
     options.maxRetries = 0;
+    options.session.sameServerRedirectsOnly = true;
     int code = path.isEmpty() ? -1
                               : net::downloadToFile(url, path.toStdString(), options, &m_cancel);
     std::string country;

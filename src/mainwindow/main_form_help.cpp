@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,6 +23,7 @@
 #include "foundation/product.h"
 #include "foundation/text_format.h"
 #include "frame/about_dialog.h"
+#include "frame/web_opener.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ std::string MainForm::guidePageUrl()
 
 int MainForm::on_actionLearnHowToUseTriggered()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(guidePageUrl()), QUrl::TolerantMode));
+    openWebAddress(QString::fromStdString(guidePageUrl()));
     return 0;
 }
 
@@ -148,7 +148,7 @@ void MainForm::openSocialPage(const std::string& base)
     const QString language = QString::fromStdString(m_commonConfig.getString("Language", ""));
     const QString address = QString::fromStdString(base)
                             + QString::fromLatin1(QUrl::toPercentEncoding(language));
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    openWebAddress(address);
 }
 
 void MainForm::on_facebookClicked()

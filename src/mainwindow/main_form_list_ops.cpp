@@ -16,8 +16,10 @@
 #include "engine/download_helper.h"
 #include "foundation/file_names.h"
 #include "foundation/folders.h"
+#include "foundation/log.h"
 #include "foundation/playlist_folder.h"
 #include "foundation/product.h"
+#include "foundation/web_address.h"
 #include "frame/frame_decorator.h"
 #include "frame/hint_dialog.h"
 #include "listview/list_view_mgr.h"
@@ -253,6 +255,10 @@ void MainForm::on_actionChangeAccountTriggered()
 void MainForm::on_actionMoreFreeSoftwareTriggered()
 {
     const std::string page = getLocalizedPageUrl(m_commonConfig.getString("Language", ""));
+    if (!isOpenableWebAddress(page)) {
+        SAFFREL_LOG(4, "MainForm") << "on_actionMoreFreeSoftwareTriggered | not opened: " << page;
+        return;
+    }
     const QUrl url(QString::fromStdString(page));
     if (m_pOpener)
         m_pOpener->openUrl(url);

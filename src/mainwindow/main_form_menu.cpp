@@ -16,6 +16,7 @@
 #include "foundation/file_names.h"
 #include "foundation/folders.h"
 #include "foundation/log.h"
+#include "foundation/web_address.h"
 #include "listview/app_ctx_menu.h"
 #include "listview/list_view_mgr.h"
 #include "listview/playlist_form.h"
@@ -163,8 +164,8 @@ void MainForm::doOpenUrl(const std::string& url)
     const QUrl link(QString::fromUtf8(url.c_str()), QUrl::StrictMode);
     const QString scheme = link.scheme().toLower();
     if (!link.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        || link.host().isEmpty()) {
-        SAFFREL_LOG(3, kTag) << "doOpenUrl | not a web link";
+        || link.host().isEmpty() || !isOpenableWebAddress(url)) {
+        SAFFREL_LOG(3, kTag) << "doOpenUrl | not a web link, or a placeholder";
         return;
     }
     if (m_pOpener)

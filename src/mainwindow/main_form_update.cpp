@@ -16,6 +16,7 @@
 #include "foundation/log.h"
 #include "foundation/product.h"
 #include "foundation/text_format.h"
+#include "frame/web_opener.h"
 #include "online/service_addresses.h"
 #include "online/update_available_form.h"
 #include "online/update_check_job.h"
@@ -80,6 +81,13 @@ void MainForm::checkNewVersion(bool fromMenu)
         ui.wgtNewVersion->show();
         return;
     }
+    // A stopped download may still be staging its archive: one staging at a time, so the
+    // check, which may stage the same archive, waits for a later turn.
+    if (m_updateFuture.valid()
+        && m_updateFuture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        SAFFREL_LOG(3, kTag) << "checkNewVersion | an earlier download is still ending";
+        return;
+    }
     const auto addresses = online::ServiceAddresses::fromSettings(m_appConfig);
     update::SUpdateCheckRequest request;
     request.productId = m_productId;
@@ -121,8 +129,9 @@ void MainForm::onUpdateCheckFinished(const update::SUpdateCheckResult& result, b
         QString::fromLatin1(result.whatsNew.data(), static_cast<int>(result.whatsNew.size()));
     fillVersionsMenu(whatsNew);
 
-    if (!selfUpdatable) {
-        // Only announced: "Get the New Version" opens the download page.
+    if (!selfUpdatable || !update::isWellFormedSha256(result.sha256)) {
+        // Only announced: "Get the New Version" opens the download page. Without an
+        // announced hash nothing could tell a broken download, so nothing is installed.
         const auto addresses = online::ServiceAddresses::fromSettings(m_appConfig);
         const int choice =
             prompts().showUpdateAvailable(this, whatsNew, m_productId, addresses.downloadServerBase);
@@ -291,17 +300,20 @@ void MainForm::on_RestartNowClicked()
         return;
     m_updateState = 0;
     m_updateDownloading = false;
+    // Installed first, while the window still runs: a failed installation keeps the old
+    // version in place, and the user keeps the program, told what happened.
+    if (!installNewVersion(true))
+        return;
     if (!m_closeEventSent) {
         send_stats(m_statSender, 2, "&ea=close", "MainWindow");
         m_closeEventSent = true;
     }
     on_actionExitClicked();
-    if (installNewVersion())
-        g_restartRoot = updateRoot();
+    g_restartRoot = updateRoot();
     QCoreApplication::exit(0);
 }
 
-bool MainForm::installNewVersion()
+bool MainForm::installNewVersion(bool tellUser)
 {
     const std::string archive = getUpdateLocalPath();
     SAFFREL_LOG(7, kTag) << "sLocalPathToUpdateZip: " << archive;
@@ -310,6 +322,13 @@ bool MainForm::installNewVersion()
         return true;
     SAFFREL_LOG(3, kTag) << "installNewVersion | " << error;
     m_updateState = 3;
+    if (tellUser) {
+        on_downloadInstError();
+        // The download page, unless it is a placeholder or not a web page.
+        const auto addresses = online::ServiceAddresses::fromSettings(m_appConfig);
+        openWebAddress(
+            QString::fromStdString(update::downloadPageUrl(m_productId, addresses.downloadServerBase)));
+    }
     return false;
 }
 
@@ -329,7 +348,8 @@ void MainForm::closeUpdates()
         m_updateLink->window = nullptr;
     }
     if (m_updateState == 1) {
-        installNewVersion();
+        // The window is going: a failure is logged, and the next check offers it again.
+        installNewVersion(false);
         QCoreApplication::exit(0);
     }
 }

@@ -3,17 +3,16 @@
 #include <chrono>
 #include <cstdio>
 
-#include <QDesktopServices>
 #include <QImageReader>
 #include <QLayout>
 #include <QPainter>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "foundation/constants.h"
 #include "foundation/folders.h"
 #include "foundation/log.h"
 #include "frame/event_filters.h"
+#include "frame/web_opener.h"
 #include "online_resources.h"
 #include "transfer_bounds.h"
 #include "ui_advertisement_banner.h"
@@ -139,6 +138,7 @@ void CAdvertisementBanner::workerThread()
     bounds.maxBytes = ads::kMaxImageBytes;
     bounds.timeoutMs = ads::g_imageTimeoutMs;
     bounds.cancel = &m_cancel;
+    bounds.sameServerRedirectsOnly = false;
     const int rc = path.isEmpty() ? -1 : online::downloadFileBounded(request.url, localPath, bounds);
     if (rc != 0) {
         SAFFREL_LOG(3, ads::kLogTag) << "workerThread | dlhpr_downloadSync return error:" << rc;
@@ -190,7 +190,7 @@ void CAdvertisementBanner::onOpenLink()
         SAFFREL_LOG(3, ads::kLogTag) << "onOpenLink | m_sRedirectUrl refused: " << address;
         return;
     }
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::TolerantMode));
+    openWebAddress(QString::fromStdString(address));
 }
 
 void CAdvertisementBanner::onDownloadFinished()

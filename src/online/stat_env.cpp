@@ -48,6 +48,7 @@ net::RequestLimits statRequestLimits(const std::atomic<bool>* cancel)
     r.totalTimeoutMs = l.totalTimeoutMs;
     r.maxBytes = l.maxBytes;
     r.cancel = cancel;
+    r.sameServerRedirectsOnly = true;
     return r;
 }
 

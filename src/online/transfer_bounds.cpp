@@ -15,6 +15,7 @@ net::RequestLimits limitsOf(const STransferBounds& bounds)
     limits.totalTimeoutMs = bounds.timeoutMs;
     limits.maxBytes = bounds.maxBytes;
     limits.cancel = bounds.cancel;
+    limits.sameServerRedirectsOnly = bounds.sameServerRedirectsOnly;
     return limits;
 }
 

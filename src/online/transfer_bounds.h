@@ -13,6 +13,9 @@ struct STransferBounds {
     size_t maxBytes = 0;                       // 0: any size
     long timeoutMs = 0;                        // whole transfer; 0: only the stall time-out
     const std::atomic<bool>* cancel = nullptr; // turning true ends the transfer at once
+    // A redirect is followed only to the scheme, host and port asked; the banner picture,
+    // whose host ads.xml names, is the one request that may go elsewhere.
+    bool sameServerRedirectsOnly = true;
 };
 
 // GET of url into the file at path (written under a partial name, renamed when complete).

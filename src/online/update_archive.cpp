@@ -64,26 +64,46 @@ std::string joinParts(const std::vector<std::string>& parts, size_t count)
     return out;
 }
 
-// True when a link at linkParts pointing to target stays inside the top folder.
-bool linkStaysInside(const std::vector<std::string>& linkParts, const std::string& target)
+// Where a link at linkParts pointing to target ends, following the links made before it
+// (links: path -> target, both within the staged tree). False when any step leaves the top
+// folder, the target is absolute or the links loop.
+bool linkStaysInside(const std::vector<std::string>& linkParts, const std::string& target,
+                     const std::map<std::string, std::string>& links)
 {
+    constexpr int kMaxFollowed = 40;
     if (linkParts.size() < 2 || target.empty() || target[0] == '/')
         return false;
     std::vector<std::string> resolved(linkParts.begin(), linkParts.end() - 1);
-    std::vector<std::string> steps;
-    splitString(target, "/", steps);
-    for (const std::string& p : steps) {
-        if (p.empty() || p == ".")
+    // The steps still to walk, the next one last.
+    std::vector<std::string> pending;
+    auto pushTarget = [&pending](const std::string& text) {
+        std::vector<std::string> steps;
+        splitString(text, "/", steps);
+        pending.insert(pending.end(), steps.rbegin(), steps.rend());
+    };
+    pushTarget(target);
+    int followed = 0;
+    while (!pending.empty()) {
+        const std::string step = pending.back();
+        pending.pop_back();
+        if (step.empty() || step == ".")
             continue;
-        if (p == "..") {
+        if (step == "..") {
             if (resolved.size() <= 1)   // would leave the top folder
                 return false;
             resolved.pop_back();
-        } else {
-            resolved.push_back(p);
+            continue;
         }
+        resolved.push_back(step);
+        const auto link = links.find(joinParts(resolved, resolved.size()));
+        if (link == links.end())
+            continue;
+        if (++followed > kMaxFollowed || link->second.empty() || link->second[0] == '/')
+            return false;
+        resolved.pop_back();
+        pushTarget(link->second);
     }
-    return resolved.size() >= 1;
+    return !resolved.empty();
 }
 
 class CStager {
@@ -109,8 +129,19 @@ public:
             if (!member(a, entry, error))
                 return false;
         }
+        // A link made later may change where an earlier one leads: all are judged again.
+        for (const auto& [rel, target] : m_links) {
+            std::vector<std::string> parts;
+            if (!splitMemberPath(rel, parts) || !linkStaysInside(parts, target, m_links)) {
+                error = "link leading out refused: " + rel;
+                return false;
+            }
+        }
         return fixDirectoryModes(error);
     }
+
+    // Every member made, relative to the staging folder ("Saffrel/bin/saffrel").
+    const std::vector<std::string>& written() const { return m_written; }
 
 private:
     bool member(archive* a, archive_entry* entry, std::string& error)
@@ -154,11 +185,12 @@ private:
                 return false;
             }
             m_dirModes[path] = mode | 0700;
+            m_written.push_back(rel);
             return true;
         }
         if (type == AE_IFLNK) {
             const char* target = archive_entry_symlink(entry);
-            if (!target || !linkStaysInside(parts, target)) {
+            if (!target || !linkStaysInside(parts, target, m_links)) {
                 error = std::string("link leading out refused: ") + name;
                 return false;
             }
@@ -166,14 +198,30 @@ private:
                 error = "cannot make link " + rel;
                 return false;
             }
-            m_links.insert(rel);
+            m_links.emplace(rel, target);
+            m_written.push_back(rel);
             return true;
         }
         if (type != AE_IFREG) {
             error = std::string("special file refused: ") + name;
             return false;
         }
-        return writeFile(a, path, mode, error);
+        // What the member declares counts against the bound, not only the bytes the
+        // archive carries: a sparse member of one data byte may claim gigabytes.
+        if (!archive_entry_size_is_set(entry) || archive_entry_size(entry) < 0) {
+            error = std::string("member without a size refused: ") + name;
+            return false;
+        }
+        const int64_t declared = archive_entry_size(entry);
+        m_total += declared;
+        if (declared > m_limits.maxTotalBytes || m_total > m_limits.maxTotalBytes) {
+            error = "archive too large";
+            return false;
+        }
+        if (!writeFile(a, path, mode, declared, error))
+            return false;
+        m_written.push_back(rel);
+        return true;
     }
 
     bool makeParents(const std::vector<std::string>& parts, std::string& error)
@@ -193,7 +241,7 @@ private:
         return true;
     }
 
-    bool writeFile(archive* a, const std::string& path, mode_t mode, std::string& error)
+    bool writeFile(archive* a, const std::string& path, mode_t mode, int64_t declared, std::string& error)
     {
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
@@ -213,9 +261,8 @@ private:
                 ok = false;
                 break;
             }
-            m_total += static_cast<int64_t>(size);
-            if (m_total > m_limits.maxTotalBytes) {
-                error = "archive too large";
+            if (offset < 0 || static_cast<uint64_t>(offset) + size > static_cast<uint64_t>(declared)) {
+                error = "member data beyond its size: " + path;
                 ok = false;
                 break;
             }
@@ -246,7 +293,8 @@ private:
     std::string m_root;
     SArchiveLimits m_limits;
     int64_t m_total = 0;
-    std::set<std::string> m_links;
+    std::map<std::string, std::string> m_links;   // path -> target
+    std::vector<std::string> m_written;
     std::map<std::string, mode_t> m_dirModes;
 };
 
@@ -256,7 +304,73 @@ bool isRegularFile(const std::string& path)
     return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Records what the unpack made in the staged tree, so that a later update can tell the
+// program's own entries from anything else in its folder. An entry of that name in the
+// archive is replaced.
+bool writeInstalledList(const std::string& tree, const std::vector<std::string>& written, std::string& error)
+{
+    const std::string top = std::string(kArchiveTopFolder) + "/";
+    std::set<std::string> names{kInstalledListFile};
+    for (const std::string& rel : written) {
+        if (rel.rfind(top, 0) == 0)
+            names.insert(rel.substr(top.size()));
+    }
+    const std::string path = tree + "/" + kInstalledListFile;
+    removeTree(path);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    std::string text;
+    for (const std::string& name : names)
+        text += name + "\n";
+    const bool ok = fd >= 0 && sys::writeAll(fd, text.data(), text.size());
+    if (fd >= 0 && close(fd) != 0)
+        return false;
+    if (!ok)
+        error = std::string("cannot write ") + kInstalledListFile;
+    return ok;
+}
+
 } // namespace
+
+bool holdsOnlyListedEntries(const std::string& root, std::string* reason)
+{
+    auto refuse = [reason](const std::string& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    QFile file(QString::fromStdString(root + "/" + kInstalledListFile));
+    constexpr qint64 kMaxListBytes = 4 << 20;
+    if (!isRegularFile(root + "/" + kInstalledListFile) || !file.open(QIODevice::ReadOnly)
+        || file.size() > kMaxListBytes)
+        return refuse("no list of installed files");
+    // The marker is added by hand after an installation by cmake, which does not list it.
+    std::set<std::string> listed{kMarkerFile, kInstalledListFile};
+    std::set<std::string> onTheWay{"share", "share/saffrel"};
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        std::vector<std::string> parts;
+        if (line.isEmpty() || !splitMemberPath(line.toStdString(), parts))
+            continue;
+        listed.insert(joinParts(parts, parts.size()));
+        for (size_t n = 1; n < parts.size(); ++n)
+            onTheWay.insert(joinParts(parts, n));
+    }
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(root, ec), end;
+    if (ec)
+        return refuse("cannot read the installation folder");
+    for (; it != end; it.increment(ec)) {
+        if (ec)
+            return refuse("cannot read the installation folder");
+        const std::string rel = it->path().lexically_relative(root).generic_string();
+        if (listed.count(rel))
+            continue;
+        if (onTheWay.count(rel) && it->is_directory(ec) && !it->is_symlink(ec))
+            continue;
+        return refuse("the installation folder holds " + rel + ", which the program did not install");
+    }
+    return true;
+}
 
 bool removeTree(const std::string& path)
 {
@@ -280,11 +394,11 @@ bool stageUpdateArchive(const std::string& archivePath, const std::string& stagi
     bool ok = archive_read_open_filename(a.get(), archivePath.c_str(), 64 * 1024) == ARCHIVE_OK;
     if (!ok)
         error = std::string("cannot open the archive: ") + archive_error_string(a.get());
+    const std::string tree = stagingFolder + "/" + kArchiveTopFolder;
     if (ok) {
         CStager stager(stagingFolder, limits);
-        ok = stager.run(a.get(), error);
+        ok = stager.run(a.get(), error) && writeInstalledList(tree, stager.written(), error);
     }
-    const std::string tree = stagingFolder + "/" + kArchiveTopFolder;
     if (ok) {
         for (const char* required : {kProgramFile, kMarkerFile, kVersionFile}) {
             if (!isRegularFile(tree + "/" + required)) {

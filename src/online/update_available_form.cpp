@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include <QDesktopServices>
 #include <QFontMetrics>
-#include <QUrl>
 
 #include "foundation/constants.h"
 #include "foundation/product.h"
 #include "frame/event_filters.h"
+#include "frame/web_opener.h"
 #include "online/advertisement_config.h"
 #include "online/update_download.h"
 #include "ui_update_available_form.h"
@@ -19,12 +18,6 @@ QStringList releaseNoteLines(const QString& releaseNotes)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1String("\n\n"), QLatin1String("\n"));
     return text.split(QLatin1Char('\n'));
-}
-
-void openWebAddress(const QString& address)
-{
-    if (isOpenableAdAddress(address.toStdString()))
-        QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
 UpdateAvailableForm::UpdateAvailableForm(QWidget* parent)
@@ -103,15 +96,24 @@ void UpdateAvailableForm::fillReleaseNotes(const QString& releaseNotes, const QS
     const QString link = m_ui->labelProgramName->text();
     if (link.contains(QLatin1String("%1")))
         m_ui->labelProgramName->setText(link.arg(productName.toHtmlEscaped()));
-    // The notes are plain text: each line is escaped, so markup shows as written.
-    for (const QString& line : releaseNoteLines(releaseNotes)) {
-        const QString paragraph = QStringLiteral(
-                                      "<p style=\"margin-top:0px; margin-bottom:0px; margin-left:0px; "
-                                      "margin-right:0px; -qt-block-indent:0; text-indent:0px; "
-                                      "line-height:120%;\"><span style=\"font-size:12pt;\">%1</span></p>")
-                                      .arg(line.toHtmlEscaped());
-        m_ui->browsWhatsNew->setHtml(m_ui->browsWhatsNew->toHtml() + paragraph);
+    // The notes are plain text: each line is escaped, so markup shows as written. The
+    // server decides their length: only the newest part is shown, and the text is built
+    // and laid out once.
+    QStringList lines = releaseNoteLines(releaseNotes.left(kMaxShownNoteChars));
+    const bool cut = releaseNotes.size() > kMaxShownNoteChars || lines.size() > kMaxShownNoteLines;
+    if (lines.size() > kMaxShownNoteLines)
+        lines.erase(lines.begin() + kMaxShownNoteLines, lines.end());
+    if (cut)
+        lines << QStringLiteral("\u2026");
+    QString html = m_ui->browsWhatsNew->toHtml();
+    for (const QString& line : lines) {
+        html += QStringLiteral("<p style=\"margin-top:0px; margin-bottom:0px; margin-left:0px; "
+                               "margin-right:0px; -qt-block-indent:0; text-indent:0px; "
+                               "line-height:120%;\"><span style=\"font-size:12pt;\">");
+        html += line.toHtmlEscaped();
+        html += QStringLiteral("</span></p>");
     }
+    m_ui->browsWhatsNew->setHtml(html);
 }
 
 int UpdateAvailableForm::showReleaseNotes(const QString& releaseNotes, const QString& productName)

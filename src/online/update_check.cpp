@@ -190,9 +190,10 @@ bool downloadAndParseUpdateXml(int productId, std::string& siteVersion, std::str
             && getActualVersion(productId, xmlPath, siteVersion, sha256, &badChecksum);
         if (rc == 0 && !read)
             SAFFREL_LOG(3, kLogTag) << "Failed to getActualVersion()";
+        // Without a well-formed hash the new version is announced but never installed.
         if (badChecksum)
             SAFFREL_LOG(3, kLogTag) << "downloadAndParseUpdateXml | malformed sha256 attribute";
-        ok = read && !badChecksum;
+        ok = read;
     }
     std::remove(gzPath.c_str());
     std::remove(xmlPath.c_str());

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include <QProcess>
 #include <QString>
 
@@ -40,7 +42,9 @@ SUpdateCheckResult runUpdateCheck(const SUpdateCheckRequest& request, const std:
         return result;
     result.whatsNew = downloadWhatsNewText(request.toolsBase, cancel);
     struct stat st {};
-    if (!request.selfUpdatable || request.archivePath.empty() || stat(request.archivePath.c_str(), &st) != 0)
+    // Without an announced hash the new version is only announced, never installed.
+    if (!request.selfUpdatable || request.archivePath.empty() || !isWellFormedSha256(result.sha256)
+        || stat(request.archivePath.c_str(), &st) != 0)
         return result;
     const int probe = VersionUtil::getUpdateFileVersion(request.archivePath, result.archiveVersion, request.installRoot);
     if (probe != 0) {
@@ -56,17 +60,21 @@ SUpdateCheckResult runUpdateCheck(const SUpdateCheckRequest& request, const std:
     } else {
         // Older than the site's: it is downloaded again.
         removeTree(stagingFolderFor(request.installRoot));
-        std::remove(request.archivePath.c_str());
+        removeArchive(request.archivePath);
     }
     return result;
 }
 
 QStringList whatsNewEntries(const QString& text)
 {
-    QStringList parts = text.split(QLatin1Char('-'));
     QStringList entries;
-    for (int i = 1; i < parts.size(); ++i)
-        entries << QLatin1Char('-') + parts[i];
+    int from = text.indexOf(QLatin1Char('-'));
+    while (from >= 0 && entries.size() < kMaxWhatsNewEntries) {
+        const int next = text.indexOf(QLatin1Char('-'), from + 1);
+        const int length = (next < 0 ? text.size() : next) - from;
+        entries << text.mid(from, std::min(length, kMaxWhatsNewEntryChars));
+        from = next;
+    }
     return entries;
 }
 

@@ -42,7 +42,10 @@ int downloadAppInstaller(int productId, const char* destination, uint64_t& taskI
     taskId = 0;
     const std::string url = update::archiveUrl(productId, downloadBase);
     int64_t size = -1;
-    const int rc = net::getRemoteFileSize(url, size, net::defaultSession(), stop);
+    // The archive comes from the server asked and no other.
+    net::SessionOptions session = net::defaultSession();
+    session.sameServerRedirectsOnly = true;
+    const int rc = net::getRemoteFileSize(url, size, session, stop);
     if (rc != 0) {
         SAFFREL_LOG(3, update::kLogTag) << "dlhpr_getRemoteFileSize returned:" << rc;
         g_remoteSize = 0;
@@ -58,6 +61,7 @@ int downloadAppInstaller(int productId, const char* destination, uint64_t& taskI
     std::remove(destination);
     net::FileDownloadOptions options;
     options.connections = update::kArchiveConnections;
+    options.session = session;
     options.expectedSize = size;
     options.maxBytes = size;
     taskId = net::CDownloadManager::instance().start(url, destination, options);
@@ -157,7 +161,7 @@ EUpdatePollEnd downloadAndVerifyUpdate(const SInstallerOps& ops, int productId, 
 {
     const EUpdatePollEnd end = runInstallerDownload(ops, productId, archive, logTag, onProgress, stop);
     if (end != EUpdatePollEnd::Finished) {
-        std::remove(archive.c_str());
+        update::removeArchive(archive);
         return end;
     }
     std::string stagedTree;

@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <QFile>
+#include <QSaveFile>
+
 #include "foundation/folders.h"
 #include "foundation/log.h"
 #include "foundation/product.h"
@@ -91,6 +94,14 @@ bool isSelfUpdatable(const std::string& root, std::string* reason)
     struct stat marker {};
     if (lstat((real + "/" + kMarkerFile).c_str(), &marker) != 0 || !S_ISREG(marker.st_mode))
         return refuse("no self-update marker");
+    // The whole folder is replaced, so it must hold the program alone: a shared prefix
+    // such as ~/.local with other programs in it only announces new versions.
+    std::string stranger;
+    if (!holdsOnlyListedEntries(real, &stranger)) {
+        if (reason)
+            *reason = stranger;
+        return false;
+    }
     return true;
 }
 
@@ -114,27 +125,95 @@ std::string stagingFolderFor(const std::string& root)
     return parentOf(clean) + "/." + nameOf(clean) + ".update";
 }
 
+std::string expectedValuesPath(const std::string& archive)
+{
+    return archive + ".expected";
+}
+
+void removeArchive(const std::string& archive)
+{
+    std::remove(archive.c_str());
+    std::remove(expectedValuesPath(archive).c_str());
+}
+
+bool isWellFormedSha256(const std::string& text)
+{
+    if (text.size() != 64)
+        return false;
+    for (char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The announced hash and the verified size kept beside the archive: "<sha256> <size>".
+bool writeExpectedValues(const std::string& archive, const std::string& sha256, uint64_t size)
+{
+    QSaveFile file(QString::fromStdString(expectedValuesPath(archive)));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QByteArray::fromStdString(sha256 + " " + std::to_string(size) + "\n"));
+    return file.commit();
+}
+
+bool readExpectedValues(const std::string& archive, std::string& sha256, uint64_t& size)
+{
+    QFile file(QString::fromStdString(expectedValuesPath(archive)));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> fields = file.read(256).trimmed().split(' ');
+    bool ok = false;
+    if (fields.size() != 2)
+        return false;
+    sha256 = fields[0].toStdString();
+    size = fields[1].toULongLong(&ok);
+    return ok && size != 0 && isWellFormedSha256(sha256);
+}
+
+} // namespace
+
 bool verifyAndStageArchive(const std::string& archive, const std::string& root, uint64_t expectedSize,
                            const std::string& sha256, std::string& stagedTree, std::string& error)
 {
     stagedTree.clear();
     auto fail = [&](const std::string& why) {
         error = why;
-        std::remove(archive.c_str());
+        removeArchive(archive);
         return false;
     };
+    // Without a hash nothing tells a broken download from the announced archive.
+    if (!isWellFormedSha256(sha256))
+        return fail("no well-formed SHA-256 was announced for the archive");
     struct stat st {};
     if (lstat(archive.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return fail("the archive is missing");
     if (expectedSize != 0 && static_cast<uint64_t>(st.st_size) != expectedSize)
         return fail("the archive's size differs from the announced one");
-    if (!sha256.empty() && fileSha256(archive) != sha256)
+    if (fileSha256(archive) != sha256)
         return fail("the archive's checksum does not match");
+    if (!writeExpectedValues(archive, sha256, static_cast<uint64_t>(st.st_size)))
+        return fail("cannot keep the archive's expected hash beside it");
     const std::string staging = stagingFolderFor(root);
     removeTree(staging);
     if (!stageUpdateArchive(archive, staging, stagedTree, error))
         return fail(error);
     return true;
+}
+
+bool verifyAndStageKeptArchive(const std::string& archive, const std::string& root, std::string& stagedTree,
+                               std::string& error)
+{
+    std::string sha256;
+    uint64_t size = 0;
+    if (!readExpectedValues(archive, sha256, size)) {
+        error = "the archive's expected hash and size are missing";
+        removeArchive(archive);
+        return false;
+    }
+    return verifyAndStageArchive(archive, root, size, sha256, stagedTree, error);
 }
 
 bool installStagedTree(const std::string& rootIn, const std::string& stagedTree, std::string& error,
@@ -144,6 +223,12 @@ bool installStagedTree(const std::string& rootIn, const std::string& stagedTree,
     const auto doRename = hooks.rename ? hooks.rename : plainRename;
     if (!pathExists(stagedTree)) {
         error = "nothing staged";
+        return false;
+    }
+    // Checked again right before the swap: something may have been put there since.
+    std::string stranger;
+    if (pathExists(root) && !holdsOnlyListedEntries(root, &stranger)) {
+        error = "the installation folder is not the program's alone: " + stranger;
         return false;
     }
     if (!hooks.forceTwoRenames && pathExists(root)
@@ -173,8 +258,7 @@ bool installUpdate(const std::string& root, const std::string& archive, std::str
 {
     const std::string staging = stagingFolderFor(root);
     std::string stagedTree = staging + "/" + kArchiveTopFolder;
-    if (readTreeVersion(stagedTree).empty()
-        && !verifyAndStageArchive(archive, root, 0, std::string(), stagedTree, error))
+    if (readTreeVersion(stagedTree).empty() && !verifyAndStageKeptArchive(archive, root, stagedTree, error))
         return false;
     if (!installStagedTree(root, stagedTree, error, hooks)) {
         removeTree(staging);
@@ -183,6 +267,7 @@ bool installUpdate(const std::string& root, const std::string& archive, std::str
     removeTree(staging);
     if (std::remove(archive.c_str()) != 0 && errno != ENOENT)
         SAFFREL_LOG(3, kTag) << "Failed to remove " << archive << " | err: " << errno;
+    std::remove(expectedValuesPath(archive).c_str());
     return true;
 }
 
@@ -193,7 +278,7 @@ int VersionUtil::getUpdateFileVersion(const std::string& archive, std::string& v
     version.clear();
     SAFFREL_LOG(7, "VersionUtil") << "sLocalPathToUpdateZip: " << archive;
     std::string stagedTree, error;
-    if (!update::verifyAndStageArchive(archive, root, 0, std::string(), stagedTree, error)) {
+    if (!update::verifyAndStageKeptArchive(archive, root, stagedTree, error)) {
         SAFFREL_LOG(3, "VersionUtil") << "getUpdateFileVersion | " << error;
         return 1;
     }

@@ -34,6 +34,19 @@ void addString(json_t* object, const char* key, const std::string& value)
     json_object_set_new(object, key, json_stringn(v.data(), v.size()));
 }
 
+// What the user pasted may be anything of any size: only its start leaves the machine.
+std::string bounded(const std::string& text)
+{
+    std::string v = validUtf8(text.substr(0, kMaxUrlEventTextBytes + 4));
+    if (v.size() <= kMaxUrlEventTextBytes)
+        return v;
+    size_t end = kMaxUrlEventTextBytes;
+    while (end > 0 && (static_cast<unsigned char>(v[end]) & 0xC0) == 0x80)
+        --end;
+    v.resize(end);
+    return v;
+}
+
 std::string valueOf(const StatConfig& config, const char* key)
 {
     const auto it = config.find(key);
@@ -48,10 +61,10 @@ std::string makeUrlEventJson(const StatConfig& config, const std::string& page,
 {
     std::unique_ptr<json_t, JsonDeleter> event(json_object());
     addString(event.get(), "SourceType", "app");
-    addString(event.get(), "Page", page);
+    addString(event.get(), "Page", bounded(page));
     addString(event.get(), "Category", category);
     addString(event.get(), "Action", action);
-    addString(event.get(), "Info", info);
+    addString(event.get(), "Info", bounded(info));
     addString(event.get(), "GUID", valueOf(config, "GUID"));
     addString(event.get(), "appid", valueOf(config, "APPID"));
     addString(event.get(), "ver", valueOf(config, "VER"));

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 
 #include "foundation/config_file.h"
 #include "foundation/constants.h"
+#include "frame/web_opener.h"
 #include "language/translators.h"
 #include "options/options.h"
 #include "options/out_file_name.h"
@@ -211,7 +211,7 @@ void Options::on_ProxyTypeCurrentIndexChanged(QString sText)
 
 void Options::on_lnklHowToFindLinkActivated(QString sUrl)
 {
-    QDesktopServices::openUrl(QUrl(sUrl, QUrl::TolerantMode));
+    openWebAddress(sUrl);
 }
 
 void Options::fillBrowserList()

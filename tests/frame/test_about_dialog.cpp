@@ -92,9 +92,11 @@ TEST(AboutDialog, SocialButtonsOpenTheirPagesWithTheEscapedLanguage)
         dialog.setLanguage(language.language);
         for (const auto& b : buttons) {
             catcher.urls.clear();
+            const int before = frametest::refusalsOf(b.base + language.suffix);
             dialog.findChild<QPushButton*>(b.button)->click();
-            ASSERT_EQ(catcher.urls.size(), 1) << b.button;
-            EXPECT_EQ(catcher.urls.at(0).toStdString(), b.base + language.suffix) << b.button;
+            // The pages are placeholders: nothing is opened, and the guard names the page.
+            EXPECT_TRUE(catcher.urls.isEmpty()) << b.button;
+            EXPECT_EQ(frametest::refusalsOf(b.base + language.suffix), before + 1) << b.button;
         }
     }
 }

@@ -79,9 +79,11 @@ TEST(HintDialog, GuideLinkCarriesTheEscapedLanguage)
         CHintDialog dialog(nullptr, nullptr);
         dialog.setHint("t", "x", kThisProductId, c.language);
         catcher.urls.clear();
+        const int before = frametest::refusalsOf(c.expected);
         clickGuide(dialog);
-        ASSERT_EQ(catcher.urls.size(), 1) << c.language;
-        EXPECT_EQ(catcher.urls.at(0).toStdString(), c.expected) << c.language;
+        // The site is a placeholder: nothing is opened, and the guard names the page.
+        EXPECT_TRUE(catcher.urls.isEmpty()) << c.language;
+        EXPECT_EQ(frametest::refusalsOf(c.expected), before + 1) << c.language;
     }
 }
 

@@ -1,11 +1,14 @@
-// Installing into a fresh prefix gives a valid menu entry whose program and icon exist.
+// Installing into a fresh prefix gives a valid menu entry whose program and icon exist, and
+// a list that names everything installed, so such a prefix may update itself.
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include <QProcess>
 
 #include "mainwindow_test_env.h"
+#include "online/update_archive.h"
 
 using namespace mwtest;
 namespace fs = std::filesystem;
@@ -39,4 +42,14 @@ TEST(Install, AddsAMenuEntryWithItsProgramAndIcon)
     EXPECT_EQ(entry["Icon"], "saffrel");
     EXPECT_TRUE(fs::is_regular_file(prefix + "/share/icons/hicolor/256x256/apps/saffrel.png"));
     EXPECT_TRUE(fs::is_regular_file(prefix + "/share/icons/hicolor/scalable/apps/saffrel.svg"));
+
+    // The list names every entry; with the marker added by hand the folder is still the
+    // program's alone, and another program beside it makes it shared.
+    std::string stranger;
+    EXPECT_TRUE(update::holdsOnlyListedEntries(prefix, &stranger)) << stranger;
+    fs::create_directories(prefix + "/share/saffrel");
+    std::ofstream(prefix + "/share/saffrel/self-update").flush();
+    EXPECT_TRUE(update::holdsOnlyListedEntries(prefix, &stranger)) << stranger;
+    std::ofstream(prefix + "/bin/other-tool") << "x";
+    EXPECT_FALSE(update::holdsOnlyListedEntries(prefix, &stranger));
 }

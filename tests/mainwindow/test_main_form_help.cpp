@@ -207,10 +207,12 @@ TEST_F(Help, GuidePageFollowsTheLanguage)
     for (const Case& c : cases) {
         window().commonConfig().setString("Language", c.language);
         frametest::UrlCatcher catcher;
+        const int before = frametest::refusalsOf(c.expected);
         window().form().actionLearn_how_to_use->trigger();
-        ASSERT_EQ(catcher.urls.size(), 1) << c.language;
-        EXPECT_EQ(catcher.urls[0].toStdString(), c.expected) << c.language;
-        EXPECT_EQ(catcher.urls[0].mid(8).indexOf(QStringLiteral("//")), -1) << c.language;
+        // The guide is on a placeholder site: F1 opens nothing, and the guard names it.
+        EXPECT_TRUE(catcher.urls.isEmpty()) << c.language;
+        EXPECT_EQ(frametest::refusalsOf(c.expected), before + 1) << c.language;
+        EXPECT_EQ(c.expected.substr(8).find("//"), std::string::npos) << c.language;
     }
 }
 
@@ -229,9 +231,10 @@ TEST_F(Help, SocialPagesAppendTheLanguageEscaped)
     for (const Case& c : cases) {
         window().commonConfig().setString("Language", c.language);
         frametest::UrlCatcher catcher;
+        const int before = frametest::refusalsOf(c.base + c.tail);
         deliver(c.slot);
-        ASSERT_EQ(catcher.urls.size(), 1) << c.slot;
-        EXPECT_EQ(catcher.urls[0].toStdString(), c.base + c.tail);
+        EXPECT_TRUE(catcher.urls.isEmpty()) << c.slot;
+        EXPECT_EQ(frametest::refusalsOf(c.base + c.tail), before + 1) << c.slot;
     }
 }
 
@@ -380,8 +383,10 @@ TEST_F(Help, SlotsInvokedByName)
     // An int slot with no return slot runs and its value is dropped.
     {
         frametest::UrlCatcher catcher;
+        const std::string guide = getGuidePageUrl(kThisProductId);
+        const int before = frametest::refusalsOf(guide);
         deliver("on_actionLearnHowToUseTriggered");
-        EXPECT_EQ(catcher.urls.size(), 1);
+        EXPECT_EQ(frametest::refusalsOf(guide), before + 1);
     }
     // The argument-less entry acts as with true: the invalid clipboard text is reported.
     setClipboard("no link here");

@@ -6,7 +6,10 @@
 #include <archive_entry.h>
 #include <zlib.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -122,6 +125,9 @@ protected:
         writeFile(m_install + "/bin/saffrel", "old program");
         writeFile(m_install + "/share/saffrel/self-update", "");
         writeFile(m_install + "/share/saffrel/version", "4.1.50.628\n");
+        writeFile(m_install + "/share/saffrel/installed-files",
+                  "bin/saffrel\nshare/saffrel/installed-files\nshare/saffrel/self-update\n"
+                  "share/saffrel/version\n");
     }
     void TearDown() override
     {
@@ -208,6 +214,30 @@ TEST_F(UpdateWindow, AUserInstallationUpdatesItselfThroughThePanel)
     EXPECT_EQ(MainForm::takeRestartRoot(), "");
 }
 
+// An installation that fails after "Restart Now?" keeps the program running with its old
+// version, says so, and offers the download page.
+TEST_F(UpdateWindow, AFailedInstallationKeepsTheProgramRunning)
+{
+    serveNewer();
+    OpenedPages pages;
+    startUpdating("AutoUpdate=1\n");
+    ASSERT_TRUE(waitFor([&] { return window().updateState() == 1; }, 30000));
+    // Something not installed by the program lands in its folder: the swap is refused.
+    writeFile(m_install + "/bin/other-tool", "another program");
+
+    QTest::mouseClick(window().form().btnWhatsNewDownNewVer, Qt::LeftButton);
+    ASSERT_EQ(m_updatePrompts.informed.size(), 1u);
+    EXPECT_EQ(m_updatePrompts.informed[0].title, QStringLiteral("Downloading..."));
+    EXPECT_EQ(m_updatePrompts.informed[0].text, QStringLiteral("ERROR: download failed!"));
+    EXPECT_EQ(window().updateState(), 3);
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(hitCount("&ea=close"), 0);
+    EXPECT_EQ(MainForm::takeRestartRoot(), "");
+    EXPECT_EQ(pages.urls, QStringList{QString::fromStdString(m_site.url("download/Saffrel.tar.gz"))});
+    EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
+    EXPECT_EQ(readFile(m_install + "/bin/other-tool"), "another program");
+}
+
 TEST_F(UpdateWindow, ACurrentVersionIsReportedOnlyWhenAsked)
 {
     writeGz(m_root + "/tools/updates/versionx.gz", description(getAppVersionString(false)));
@@ -249,6 +279,19 @@ TEST_F(UpdateWindow, AnInstallationThisUserMayNotReplaceOnlyAnnouncesTheUpdate)
     EXPECT_EQ(m_site.requestCount("download/updates/Saffrel.tar.gz"), 0);
 }
 
+TEST_F(UpdateWindow, AVersionAnnouncedWithoutItsHashIsOnlyAnnounced)
+{
+    serveNewer(false);
+    startUpdating("AutoUpdate=1\n");
+    ASSERT_TRUE(waitFor([&] { return !m_updatePrompts.announced.empty(); }, 10000));
+    EXPECT_FALSE(window().form().wgtNewVersion->isVisible());
+    EXPECT_EQ(window().updateState(), 0);
+    EXPECT_EQ(m_site.requestCount("download/updates/Saffrel.tar.gz"), 0);
+    m_start.frame.reset();
+    m_start.window = nullptr;
+    EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
+}
+
 TEST_F(UpdateWindow, AClosedPanelStopsTheDownloadAndInstallsNothing)
 {
     ASSERT_TRUE(startHeldDownload());
@@ -271,6 +314,67 @@ TEST_F(UpdateWindow, AClosedPanelStopsTheDownloadAndInstallsNothing)
     m_start.window = nullptr;
     EXPECT_EQ(m_site.requestCount("download/updates/Saffrel.tar.gz"), requests);
     EXPECT_TRUE(m_updatePrompts.informed.empty());
+    EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
+}
+
+// A check while a stopped download is still ending stages nothing: one staging at a time.
+TEST_F(UpdateWindow, ACheckWhileAStoppedDownloadEndsStagesNothing)
+{
+    serveNewer();
+    // A download worker that stays in its progress query until the gate opens. The gate is
+    // shared: the worker may outlive this test.
+    struct Gate {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool entered = false;
+        bool open = false;
+    };
+    const auto gate = std::make_shared<Gate>();
+    SInstallerOps ops;
+    ops.start = [](int, const std::string&, uint64_t& taskId, const std::atomic<bool>*) {
+        taskId = 1;
+        return 0;
+    };
+    ops.progress = [gate](uint64_t, double& progress, bool& finished, int& error) {
+        std::unique_lock<std::mutex> g(gate->lock);
+        gate->entered = true;
+        gate->changed.notify_all();
+        gate->changed.wait_for(g, std::chrono::seconds(60), [&] { return gate->open; });
+        progress = 0;
+        finished = false;
+        error = 0;
+        return 0;
+    };
+    ops.stop = [](uint64_t) { return 0; };
+    ops.sleep = [](std::chrono::milliseconds) {};
+    ops.remoteSize = [] { return uint64_t(0); };
+    startUpdating("AutoUpdate=1\n");
+    window().setInstallerOps(ops);
+    ASSERT_TRUE(waitFor([&] { return window().updateState() == 4; }, 15000));
+    ASSERT_TRUE(waitFor([&] { std::lock_guard<std::mutex> g(gate->lock); return gate->entered; }, 10000));
+    QTest::mouseClick(window().form().btnCloseNewVer, Qt::LeftButton);
+    EXPECT_EQ(window().updateState(), 2);
+
+    // A current archive lies in the private place, as a finished earlier download left it.
+    const std::string archive = window().getUpdateLocalPath();
+    fs::copy_file(m_root + "/download/updates/Saffrel.tar.gz", archive, fs::copy_options::overwrite_existing);
+    std::string staged, error;
+    ASSERT_TRUE(update::verifyAndStageArchive(archive, m_install, fs::file_size(archive),
+                                              update::fileSha256(archive), staged, error))
+        << error;
+    update::removeTree(update::stagingFolderFor(m_install));
+
+    window().form().actionCheck_for_updates->trigger();
+    ASSERT_TRUE(waitFor([&] { return window().versionChecks().size() == 2 && !window().updateCheckRunning(); },
+                        10000));
+    EXPECT_FALSE(fs::exists(update::stagingFolderFor(m_install)));
+    {
+        std::lock_guard<std::mutex> g(gate->lock);
+        gate->open = true;
+        gate->changed.notify_all();
+    }
+    m_start.frame.reset();
+    m_start.window = nullptr;
     EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
 }
 

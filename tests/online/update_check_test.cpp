@@ -119,6 +119,12 @@ TEST_F(UpdateCheck, FindsANewerVersionAndItsChecksum)
     ASSERT_TRUE(checkForUpdate(kThisProductId, "4.1.50.628", newer, site, &sha, base()));
     EXPECT_FALSE(newer);
     EXPECT_TRUE(sha.empty());
+
+    // A malformed hash still announces the version, with no hash: it is never installed.
+    writeGz(gz(), description("4.1.51.0", " sha256=\"abc\""));
+    ASSERT_TRUE(checkForUpdate(kThisProductId, "4.1.50.628", newer, site, &sha, base()));
+    EXPECT_TRUE(newer);
+    EXPECT_TRUE(sha.empty());
 }
 
 TEST_F(UpdateCheck, FailureRows)
@@ -134,7 +140,6 @@ TEST_F(UpdateCheck, FailureRows)
         {"bad xml", "<qel><ver><v>4.1.51.0</v>", std::string::npos},
         {"no four-number version", description("5.0"), std::string::npos},
         {"no entry for the product", "<qel><ver><v>1.0.0.0</v></ver></qel>", std::string::npos},
-        {"malformed checksum", description("4.1.51.0", " sha256=\"abc\""), std::string::npos},
     };
     for (const Row& row : rows) {
         std::remove(gz().c_str());

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -104,17 +105,26 @@ std::map<std::string, std::string> snapshot(const std::string& folder)
     return out;
 }
 
+// An installation of the program alone under root: its files, the marker added by hand
+// and the list of what it installed, as "cmake --install" writes it.
+void writeOwnInstallation(const std::string& root)
+{
+    fs::create_directories(root + "/bin");
+    fs::create_directories(root + "/share/saffrel");
+    std::ofstream(root + "/bin/saffrel") << "old program";
+    std::ofstream(root + "/share/saffrel/self-update");
+    std::ofstream(root + "/share/saffrel/version") << "4.1.50.628\n";
+    std::ofstream(root + "/share/saffrel/installed-files")
+        << "bin/saffrel\nshare/saffrel/installed-files\nshare/saffrel/version\n";
+}
+
 // An installed tree "Saffrel" under a home-like folder, with the marker.
 class InstallTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_root = m_dir.path() + "/apps/Saffrel";
-        fs::create_directories(m_root + "/bin");
-        fs::create_directories(m_root + "/share/saffrel");
-        std::ofstream(m_root + "/bin/saffrel") << "old program";
-        std::ofstream(m_root + "/share/saffrel/self-update");
-        std::ofstream(m_root + "/share/saffrel/version") << "4.1.50.628\n";
+        writeOwnInstallation(m_root);
         m_archive = m_dir.file("Saffrel.tar.gz");
         m_before = snapshot(m_root);
     }
@@ -138,6 +148,10 @@ TEST_F(InstallTest, AGoodArchiveIsInstalledAndTheOldTreeGoes)
     std::vector<Member> tree = goodTree();
     tree.push_back({"Saffrel/wide/", AE_IFDIR, "", "", 0777});
     tree.push_back({"Saffrel/wide/setid", AE_IFREG, "x", "", 06777});
+    // Links through links that stay inside are kept.
+    tree.push_back({"Saffrel/lib/libx.so.1.0", AE_IFLNK, "", "libx.so.1", 0777});
+    tree.push_back({"Saffrel/wide/lib", AE_IFLNK, "", "../lib", 0777});
+    tree.push_back({"Saffrel/wide/x", AE_IFLNK, "", "lib/../lib/libx.so.1.0", 0777});
     writeArchive(m_archive, tree);
     const std::string sha = update::fileSha256(m_archive);
     std::string staged, error;
@@ -159,6 +173,13 @@ TEST_F(InstallTest, AGoodArchiveIsInstalledAndTheOldTreeGoes)
     EXPECT_EQ(update::readTreeVersion(m_root), "4.1.51.0");
     EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));   // old tree and staging gone
     EXPECT_FALSE(fs::exists(m_archive));
+    // The new tree lists what it holds, so the next update may replace it again.
+    EXPECT_EQ(readFile(m_root + "/share/saffrel/installed-files"),
+              "bin/saffrel\nlib/libx.so\nlib/libx.so.1\nlib/libx.so.1.0\n"
+              "share/saffrel/installed-files\nshare/saffrel/self-update\nshare/saffrel/version\n"
+              "wide\nwide/lib\nwide/setid\nwide/x\n");
+    EXPECT_EQ(readFile(m_root + "/wide/x"), "library");
+    EXPECT_TRUE(update::holdsOnlyListedEntries(m_root));
 
     // "Restart Now?" starts the installed program.
     ASSERT_TRUE(update::startInstalledProgram(m_root));
@@ -192,12 +213,27 @@ TEST_F(InstallTest, RejectedArchivesLeaveTheOldTreeUntouched)
         {"member outside the top folder", with({{"Other/file", AE_IFREG, "x"}})},
         {"no marker", {{"Saffrel/bin/saffrel", AE_IFREG, "x"}, {"Saffrel/share/saffrel/version", AE_IFREG, "4.1.51.0"}}},
         {"top folder is a link", {{"Saffrel", AE_IFLNK, "", "."}}},
+        // Each link below looks harmless by its own text; followed through the others it
+        // leads out.
+        {"link through a link to the folder itself",
+         with({{"Saffrel/a", AE_IFLNK, "", "."}, {"Saffrel/b", AE_IFLNK, "", "a/.."}})},
+        {"long chain climbing to the root",
+         with({{"Saffrel/a", AE_IFLNK, "", "."},
+               {"Saffrel/root", AE_IFLNK, "", "a/a/a/a/a/a/a/a/a/a/../../../../../../../../../.."}})},
+        {"the link made later changes the earlier one",
+         with({{"Saffrel/b", AE_IFLNK, "", "a/.."}, {"Saffrel/a", AE_IFLNK, "", "."}})},
+        {"links up in folders, then to a system file",
+         with({{"Saffrel/s/", AE_IFDIR, "", "", 0755},
+               {"Saffrel/s/up", AE_IFLNK, "", ".."},
+               {"Saffrel/passwd", AE_IFLNK, "", "s/up/s/up/s/up/../../../etc/passwd"}})},
+        {"links in a loop", with({{"Saffrel/p", AE_IFLNK, "", "q/x"}, {"Saffrel/q", AE_IFLNK, "", "p/x"}})},
     };
     for (const RejectRow& row : rows) {
         SCOPED_TRACE(row.name);
         writeArchive(m_archive, row.members);
         std::string staged, error;
-        EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, 0, "", staged, error));
+        EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, 0, update::fileSha256(m_archive), staged,
+                                                   error));
         EXPECT_FALSE(error.empty());
         EXPECT_FALSE(fs::exists(m_archive));                       // a refused archive is removed
         EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));   // staging gone
@@ -213,11 +249,19 @@ TEST_F(InstallTest, RejectedArchivesLeaveTheOldTreeUntouched)
     const std::string whole = readFile(m_archive);
     std::ofstream(m_archive, std::ios::binary) << whole.substr(0, whole.size() / 2);
     std::string staged, error;
-    EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, 0, "", staged, error));
+    EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, 0, update::fileSha256(m_archive), staged, error));
     writeArchive(m_archive, goodTree());
     EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, 0, std::string(64, '0'), staged, error));
     writeArchive(m_archive, goodTree());
-    EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, fs::file_size(m_archive) + 1, "", staged, error));
+    EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, fs::file_size(m_archive) + 1,
+                                               update::fileSha256(m_archive), staged, error));
+    // No announced hash, or a malformed one: a sound archive is refused all the same.
+    for (const std::string& sha : {std::string(), std::string("abc"), std::string(64, 'G')}) {
+        writeArchive(m_archive, goodTree());
+        EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, fs::file_size(m_archive), sha, staged,
+                                                   error));
+        EXPECT_FALSE(fs::exists(m_archive));
+    }
     EXPECT_EQ(snapshot(m_root), m_before);
     EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
 }
@@ -238,11 +282,52 @@ TEST_F(InstallTest, LimitsOnEntriesAndSize)
     EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
 }
 
+// A sparse member claims far more than the archive carries: what it claims is counted.
+TEST_F(InstallTest, ASparseMemberCountsItsDeclaredSize)
+{
+    const int64_t kClaimed = 4LL << 30;
+    archive* a = archive_write_new();
+    archive_write_add_filter_gzip(a);
+    archive_write_set_format_pax(a);
+    ASSERT_EQ(archive_write_open_filename(a, m_archive.c_str()), ARCHIVE_OK);
+    for (const Member& m : goodTree()) {
+        archive_entry* e = archive_entry_new();
+        archive_entry_set_pathname(e, m.name.c_str());
+        archive_entry_set_filetype(e, m.type);
+        archive_entry_set_perm(e, m.mode);
+        if (m.type == AE_IFLNK)
+            archive_entry_set_symlink(e, m.link.c_str());
+        archive_entry_set_size(e, m.type == AE_IFREG ? static_cast<la_int64_t>(m.content.size()) : 0);
+        archive_write_header(a, e);
+        if (m.type == AE_IFREG && !m.content.empty())
+            archive_write_data(a, m.content.data(), m.content.size());
+        archive_entry_free(e);
+    }
+    archive_entry* e = archive_entry_new();
+    archive_entry_set_pathname(e, "Saffrel/bin/huge");
+    archive_entry_set_filetype(e, AE_IFREG);
+    archive_entry_set_perm(e, 0644);
+    archive_entry_set_size(e, kClaimed);
+    archive_entry_sparse_add_entry(e, kClaimed - 1, 1);
+    ASSERT_EQ(archive_write_header(a, e), ARCHIVE_OK);
+    ASSERT_EQ(archive_write_data(a, "x", 1), 1);
+    archive_entry_free(e);
+    archive_write_close(a);
+    archive_write_free(a);
+    ASSERT_LT(fs::file_size(m_archive), 4096u);
+
+    std::string staged, error;
+    EXPECT_FALSE(update::stageUpdateArchive(m_archive, update::stagingFolderFor(m_root), staged, error));
+    EXPECT_EQ(error, "archive too large");
+    EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+}
+
 TEST_F(InstallTest, TwoRenamePathRollsBackWhenTheSecondRenameFails)
 {
     writeArchive(m_archive, goodTree());
     std::string staged, error;
-    ASSERT_TRUE(update::verifyAndStageArchive(m_archive, m_root, 0, "", staged, error)) << error;
+    ASSERT_TRUE(update::verifyAndStageArchive(m_archive, m_root, 0, update::fileSha256(m_archive), staged, error))
+        << error;
     update::SInstallHooks hooks;
     hooks.forceTwoRenames = true;
     int calls = 0;
@@ -264,9 +349,21 @@ TEST_F(InstallTest, TwoRenamePathRollsBackWhenTheSecondRenameFails)
     EXPECT_FALSE(fs::exists(m_root + ".old"));
 }
 
+// An archive downloaded and verified earlier, as it lies in the private place: the
+// announced hash and size kept beside it.
+void keepVerifiedArchive(const std::string& archive, const std::string& root, const std::vector<Member>& tree)
+{
+    writeArchive(archive, tree);
+    std::string staged, error;
+    ASSERT_TRUE(update::verifyAndStageArchive(archive, root, fs::file_size(archive), update::fileSha256(archive),
+                                              staged, error))
+        << error;
+    update::removeTree(update::stagingFolderFor(root));
+}
+
 TEST_F(InstallTest, ProbeOfAnArchiveInThePrivatePlace)
 {
-    writeArchive(m_archive, goodTree("4.1.52.3"));
+    keepVerifiedArchive(m_archive, m_root, goodTree("4.1.52.3"));
     std::string version;
     EXPECT_EQ(VersionUtil::getUpdateFileVersion(m_archive, version, m_root), 0);
     EXPECT_EQ(version, "4.1.52.3");
@@ -275,9 +372,45 @@ TEST_F(InstallTest, ProbeOfAnArchiveInThePrivatePlace)
     ASSERT_TRUE(update::installUpdate(m_root, m_archive, error)) << error;
     EXPECT_EQ(update::readTreeVersion(m_root), "4.1.52.3");
 
+    EXPECT_FALSE(fs::exists(update::expectedValuesPath(m_archive)));
+
+    keepVerifiedArchive(m_archive, m_root, goodTree("4.1.52.3"));
     writeArchive(m_archive, {{"Saffrel/../x", AE_IFREG, "x"}});
     EXPECT_EQ(VersionUtil::getUpdateFileVersion(m_archive, version, m_root), 1);
     EXPECT_TRUE(version.empty());
+}
+
+// Each use of a kept archive checks it again: one put there without its hash, or changed
+// after it was verified, is neither probed nor installed.
+TEST_F(InstallTest, AKeptArchiveIsCheckedEachTimeItIsUsed)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> spoil;
+    };
+    const Row rows[] = {
+        {"no kept hash", [&] { fs::remove(update::expectedValuesPath(m_archive)); }},
+        {"another archive in its place", [&] { writeArchive(m_archive, goodTree("4.1.53.0")); }},
+        {"a kept hash that is no hash",
+         [&] { std::ofstream(update::expectedValuesPath(m_archive)) << "none 100\n"; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        keepVerifiedArchive(m_archive, m_root, goodTree("4.1.52.3"));
+        row.spoil();
+        std::string version;
+        EXPECT_EQ(VersionUtil::getUpdateFileVersion(m_archive, version, m_root), 1);
+        EXPECT_FALSE(fs::exists(m_archive));
+
+        // The staging at exit, when the staged tree is gone, checks it too.
+        keepVerifiedArchive(m_archive, m_root, goodTree("4.1.52.3"));
+        row.spoil();
+        std::string error;
+        EXPECT_FALSE(update::installUpdate(m_root, m_archive, error));
+        EXPECT_EQ(snapshot(m_root), m_before);
+        EXPECT_FALSE(fs::exists(m_archive));
+        EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+    }
 }
 
 TEST(UpdatePlaces, PrivateArchivePathAndWhoMayUpdate)
@@ -299,14 +432,63 @@ TEST(UpdatePlaces, PrivateArchivePathAndWhoMayUpdate)
     const std::string oldHome = std::getenv("HOME");
     setenv("HOME", dir.path().c_str(), 1);
     const std::string root = dir.path() + "/Saffrel";
-    fs::create_directories(root + "/share/saffrel");
+    writeOwnInstallation(root);
+    fs::remove(root + "/share/saffrel/self-update");
     std::string reason;
     EXPECT_FALSE(update::isSelfUpdatable(root, &reason));   // no marker
     std::ofstream(root + "/share/saffrel/self-update");
     EXPECT_TRUE(update::isSelfUpdatable(root, &reason)) << reason;
+    fs::remove(root + "/share/saffrel/installed-files");
+    EXPECT_FALSE(update::isSelfUpdatable(root, &reason));   // nothing says what is the program's
+    writeOwnInstallation(root);
     EXPECT_FALSE(update::isSelfUpdatable("/usr", &reason));   // outside home
     setenv("HOME", oldHome.c_str(), 1);
     EXPECT_FALSE(update::isSelfUpdatable(root, &reason));   // outside this home
+}
+
+// A prefix shared with other programs, as ~/.local after "cmake --install --prefix ~/.local"
+// and a marker added by hand: it is never replaced, and nothing in it is touched.
+TEST(UpdatePlaces, ASharedPrefixIsNeverReplaced)
+{
+    testfiles::TempDir dir;
+    const std::string oldHome = std::getenv("HOME");
+    setenv("HOME", dir.path().c_str(), 1);
+    const std::string prefix = dir.path() + "/.local";
+    writeOwnInstallation(prefix);
+    const struct {
+        const char* name;
+        const char* stranger;
+        const char* named;   // what the refusal names
+    } rows[] = {{"another program", "bin/other-tool", "bin/other-tool"},
+                {"another program's data", "share/other-app/data", "share/other-app"},
+                {"a link the program did not make", "lib", "lib"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(prefix);
+        writeOwnInstallation(prefix);
+        const std::string stranger = prefix + "/" + row.stranger;
+        fs::create_directories(fs::path(stranger).parent_path());
+        if (std::string(row.name).find("link") != std::string::npos)
+            fs::create_directory_symlink("/usr/lib", stranger);
+        else
+            std::ofstream(stranger) << "not ours";
+        const auto before = snapshot(prefix);
+        std::string reason;
+        EXPECT_FALSE(update::isSelfUpdatable(prefix, &reason));
+        EXPECT_NE(reason.find(row.named), std::string::npos) << reason;
+
+        // Even a staged, valid update is not swapped in.
+        const std::string archive = dir.file("Saffrel.tar.gz");
+        writeArchive(archive, goodTree());
+        std::string staged, error;
+        ASSERT_TRUE(update::verifyAndStageArchive(archive, prefix, fs::file_size(archive),
+                                                  update::fileSha256(archive), staged, error))
+            << error;
+        EXPECT_FALSE(update::installUpdate(prefix, archive, error));
+        EXPECT_EQ(snapshot(prefix), before);
+        update::removeTree(update::stagingFolderFor(prefix));
+    }
+    setenv("HOME", oldHome.c_str(), 1);
 }
 
 // The whole download through the transfer layer from the local test site.
@@ -393,14 +575,24 @@ TEST(WhatsNewEntries, Table)
     EXPECT_EQ(update::whatsNewEntries("Intro\n-First line\n-Second"), QStringList({"-First line\n", "-Second"}));
     EXPECT_EQ(update::whatsNewEntries("no dash at all"), QStringList());
     EXPECT_EQ(update::whatsNewEntries("-a--b"), QStringList({"-a", "-", "-b"}));
+    // The server decides the text: a quarter million dashes make the first 50 entries,
+    // and a long entry is cut.
+    const QStringList dashes = update::whatsNewEntries(QString(262144, QLatin1Char('-')));
+    EXPECT_EQ(dashes.size(), update::kMaxWhatsNewEntries);
+    const QStringList longOne = update::whatsNewEntries("-" + QString(100000, QLatin1Char('x')) + "-next");
+    ASSERT_EQ(longOne.size(), 2);
+    EXPECT_EQ(longOne[0].size(), update::kMaxWhatsNewEntryChars);
+    EXPECT_EQ(longOne[1], "-next");
 }
 
 // The worker side of a check: text, probe and the decision between panel and "downloaded".
 class UpdateCheckJobTest : public UpdateDownloadTest {
 protected:
-    void serve(const std::string& version)
+    void serve(const std::string& version, const std::string& sha256 = std::string(64, 'a'))
     {
-        const std::string xml = "<qel><ver><v>0</v><v>1</v><v>2</v><v>" + version + "</v></ver></qel>";
+        const std::string sum = sha256.empty() ? "" : " sha256=\"" + sha256 + "\"";
+        const std::string xml =
+            "<qel><ver><v>0</v><v>1</v><v>2</v><v" + sum + ">" + version + "</v></ver></qel>";
         gzFile f = gzopen((m_site_root + "/updates/versionx.gz").c_str(), "wb");
         gzwrite(f, xml.data(), static_cast<unsigned>(xml.size()));
         gzclose(f);
@@ -420,8 +612,8 @@ protected:
 
 TEST_F(UpdateCheckJobTest, ArchiveAsNewAsTheSiteIsStagedForInstall)
 {
-    serve("4.1.51.0");
-    writeArchive(m_path, goodTree("4.1.51.0"));
+    keepVerifiedArchive(m_path, m_root, goodTree("4.1.51.0"));
+    serve("4.1.51.0", update::fileSha256(m_path));
     const update::SUpdateCheckResult r = update::runUpdateCheck(request(true));
     ASSERT_TRUE(r.checked);
     EXPECT_TRUE(r.newer);
@@ -436,12 +628,25 @@ TEST_F(UpdateCheckJobTest, ArchiveAsNewAsTheSiteIsStagedForInstall)
 TEST_F(UpdateCheckJobTest, OlderArchiveIsDroppedAndSystemInstallsAreNotProbed)
 {
     serve("4.1.52.0");
-    writeArchive(m_path, goodTree("4.1.51.0"));
+    keepVerifiedArchive(m_path, m_root, goodTree("4.1.51.0"));
     update::SUpdateCheckResult r = update::runUpdateCheck(request(true));
     EXPECT_TRUE(r.newer);
     EXPECT_FALSE(r.archiveReady);
     EXPECT_FALSE(fs::exists(m_path));
+    EXPECT_FALSE(fs::exists(update::expectedValuesPath(m_path)));
     EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+
+    // A version announced without its hash is never installed, whatever lies in the
+    // private place.
+    keepVerifiedArchive(m_path, m_root, goodTree("4.1.52.0"));
+    serve("4.1.52.0", "");
+    r = update::runUpdateCheck(request(true));
+    EXPECT_TRUE(r.newer);
+    EXPECT_FALSE(r.archiveReady);
+    EXPECT_TRUE(r.sha256.empty());
+    EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+    update::removeArchive(m_path);
+    serve("4.1.52.0");
 
     writeArchive(m_path, goodTree("4.1.52.0"));
     r = update::runUpdateCheck(request(false));

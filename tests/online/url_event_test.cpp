@@ -79,6 +79,37 @@ TEST(UrlEventJson, QuotesControlsAndBadUtf8StayValidJson)
     json_decref(doc);
 }
 
+// A paste that finds no link reports the clipboard text, which may be anything the user
+// copied: only its first 2 KiB leave the machine, cut between characters.
+TEST(UrlEventJson, PageAndInfoAreBounded)
+{
+    const struct {
+        const char* name;
+        std::string text;
+    } rows[] = {{"plain", std::string(1 << 20, 'a')},
+                {"two-byte letters", [] {
+                     std::string s;
+                     for (int i = 0; i < 100000; ++i)
+                         s += "a\xc3\xa9";   // "a" then e acute: a letter ends on an odd byte
+                     return s;
+                 }()},
+                {"short", "http://127.0.0.1/watch?v=1"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string text = makeUrlEventJson(kConfig, row.text, row.text, "Item", "Paste url");
+        json_error_t error;
+        json_t* doc = json_loads(text.c_str(), JSON_REJECT_DUPLICATES, &error);
+        ASSERT_NE(doc, nullptr);
+        for (const char* key : {"Page", "Info"}) {
+            const std::string value = json_string_value(json_object_get(doc, key));
+            EXPECT_LE(value.size(), kMaxUrlEventTextBytes) << key;
+            EXPECT_GE(value.size() + 3, std::min(row.text.size(), kMaxUrlEventTextBytes)) << key;
+            EXPECT_EQ(row.text.compare(0, value.size(), value), 0) << key;   // its start, unchanged
+        }
+        json_decref(doc);
+    }
+}
+
 TEST(UrlEvents, InfoAndGates)
 {
     EXPECT_NE(makePasteUrlEvent(kConfig, "u", -5).find("\"Info\":\"-1\""), std::string::npos);

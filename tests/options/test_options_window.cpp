@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTranslator>
 
+#include "../frame/url_catcher.h"
 #include "options_test_env.h"
 
 namespace {
@@ -350,6 +351,12 @@ TEST(OptionsWindow, HelpLinkPerLanguage)
         const QString link = text.mid(start, text.indexOf(QLatin1Char('"'), start) - start);
         EXPECT_EQ(link, QStringLiteral("http://www.quarnex.invalid%1faq/youtube-blocked-video-not-available-in-your-country.htm")
                             .arg(QLatin1String(c.path)));
+        // A click hands the page to the guard: a placeholder is never opened.
+        frametest::UrlCatcher opened;
+        const int before = frametest::refusalsOf(link.toStdString());
+        emit host.ui().lnklHowToFind->linkActivated(link);
+        EXPECT_TRUE(opened.urls.isEmpty());
+        EXPECT_EQ(frametest::refusalsOf(link.toStdString()), before + 1);
     }
 }
 

@@ -48,6 +48,11 @@ void applyLimits(const RequestLimits& limits, SessionOptions& session, size_t& m
 // libcurl ends the transfer before it follows.
 bool refuseRedirect(CURL* h, const char* line, size_t len);
 
+// The same for a request kept to its own server: 0 when the line may pass, else
+// err::kPlaceholderHost, or err::kRedirectRefused for a redirect to another scheme, host
+// or port than the answered link's (logged). The callback then returns 0.
+int redirectRefusal(CURL* h, const char* line, size_t len, bool sameServerOnly);
+
 // The total of a "Content-Range: bytes a-b/total" value; -1 when absent or "*".
 long long contentRangeTotal(const std::string& value);
 

@@ -25,6 +25,8 @@ void applyLimits(const RequestLimits& limits, SessionOptions& session, size_t& m
         session.totalTimeoutMs = limits.totalTimeoutMs;
     if (limits.maxBytes > 0)
         maxBytes = limits.maxBytes;
+    if (limits.sameServerRedirectsOnly)
+        session.sameServerRedirectsOnly = true;
 }
 
 } // namespace detail
@@ -68,6 +70,7 @@ int dlutil_downloadSync(const char* url, const char* path, const char* cookies,
     size_t maxBytes = kMaxFileBytes;
     net::detail::applyLimits(limits, options.session, maxBytes);
     options.maxBytes = static_cast<int64_t>(maxBytes);
+    options.deadlineMs = options.session.totalTimeoutMs;
     const int r = net::downloadToFile(url, path, options, limits.cancel);
     if (r != net::err::kOk)
         SAFFREL_LOG(3, "Net") << "dlutil_downloadSync | " << r << " " << net::err::describe(r)

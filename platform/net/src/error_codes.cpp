@@ -22,6 +22,7 @@ std::string describe(int code)
     case kDiskFull: return "Not enough free space";
     case kSizeMismatch: return "Size differs from the announced size";
     case kPlaceholderHost: return "Placeholder address refused";
+    case kRedirectRefused: return "Redirect to another server refused";
     default: break;
     }
     if (isCurlError(code))

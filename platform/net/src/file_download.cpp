@@ -82,8 +82,8 @@ size_t CFileDownload::onHeader(char* data, size_t size, size_t count, void* user
 {
     auto* c = static_cast<Conn*>(user);
     const size_t n = size * count;
-    if (refuseRedirect(c->easy.get(), data, n)) {
-        c->writeError = err::kPlaceholderHost;
+    if (const int refusal = redirectRefusal(c->easy.get(), data, n, c->owner->m_opt.session.sameServerRedirectsOnly)) {
+        c->writeError = refusal;
         return 0;
     }
     if (n >= 5 && std::equal(data, data + 5, "HTTP/"))
@@ -450,6 +450,11 @@ int CFileDownload::run()
             break;
         }
         const auto now = Clock::now();
+        if (m_opt.deadlineMs > 0 && now - begin >= std::chrono::milliseconds(m_opt.deadlineMs)) {
+            SAFFREL_LOG(3, "Net") << "download | not done within " << m_opt.deadlineMs << " ms | " << m_url;
+            result = err::kTimedOut;
+            break;
+        }
         m_meter.sample(now, m_received.load());
         m_rate = m_meter.recentRate();
         if (m_onProgress && now - lastProgress >= std::chrono::milliseconds(kPollMs)) {

@@ -10,6 +10,7 @@
 
 #include "curl_easy.h"
 #include "foundation/log.h"
+#include "net/error_codes.h"
 
 namespace net {
 
@@ -103,29 +104,66 @@ bool refusePlaceholder(const std::string& url, const char* what)
     return true;
 }
 
-bool refuseRedirect(CURL* h, const char* line, size_t len)
+namespace {
+
+// The scheme, host and port of a parsed link, default ports filled in.
+std::string serverOf(CURLU* u)
+{
+    std::string out;
+    for (CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+        char* text = nullptr;
+        if (curl_url_get(u, part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK || !text)
+            return std::string();
+        std::string t(text);
+        curl_free(text);
+        std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
+        out += t + "|";
+    }
+    return out;
+}
+
+} // namespace
+
+int redirectRefusal(CURL* h, const char* line, size_t len, bool sameServerOnly)
 {
     std::string location;
     if (!headerValue(line, len, "Location", location) || location.empty())
-        return false;
+        return 0;
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (status != 0 && (status < 300 || status > 399))
-        return false;  // only a redirect is followed
+        return 0;  // only a redirect is followed
     const char* current = nullptr;
     curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &current);
     UrlPtr u(curl_url());
     if (!u)
-        return false;
+        return 0;
     // A relative target resolves against the link being answered, as libcurl does.
     if (current)
         curl_url_set(u.get(), CURLUPART_URL, current, CURLU_NON_SUPPORT_SCHEME);
     if (curl_url_set(u.get(), CURLUPART_URL, location.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
-        return false;
-    if (!placeholderHostOf(u.get()))
-        return false;
-    count(location, "redirect");
-    return true;
+        return sameServerOnly ? err::kRedirectRefused : 0;
+    if (placeholderHostOf(u.get())) {
+        count(location, "redirect");
+        return err::kPlaceholderHost;
+    }
+    if (!sameServerOnly)
+        return 0;
+    // Only same-server redirects are followed, so the answered link is on the server the
+    // request was sent to.
+    UrlPtr asked(curl_url());
+    const std::string target = serverOf(u.get());
+    if (asked && current && curl_url_set(asked.get(), CURLUPART_URL, current, 0) == CURLUE_OK
+        && !target.empty() && serverOf(asked.get()) == target)
+        return 0;
+    SAFFREL_LOG(3, "Net") << "redirect | to another server refused | " << (current ? current : "") << " -> "
+                          << location;
+    return err::kRedirectRefused;
+}
+
+bool refuseRedirect(CURL* h, const char* line, size_t len)
+{
+    return redirectRefusal(h, line, len, false) != 0;
 }
 
 } // namespace detail

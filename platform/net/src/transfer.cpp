@@ -36,8 +36,9 @@ struct MemoryTarget {
     size_t maxBytes;
     CURL* handle = nullptr;
     const std::atomic<bool>* cancel = nullptr;
+    bool sameServerOnly = false;
     bool tooLarge = false;
-    bool refused = false;     // a redirect to a placeholder host
+    int refused = 0;          // a refused redirect: err::kPlaceholderHost or kRedirectRefused
 };
 
 // libcurl calls this often while a transfer runs, and about once a second when idle.
@@ -63,8 +64,8 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
 {
     auto* t = static_cast<MemoryTarget*>(user);
     const size_t n = size * count;
-    if (detail::refuseRedirect(t->handle, data, n)) {
-        t->refused = true;
+    if (const int refusal = detail::redirectRefusal(t->handle, data, n, t->sameServerOnly)) {
+        t->refused = refusal;
         return 0;
     }
     // A new status line starts the headers of the next response of a redirect chain.
@@ -140,7 +141,8 @@ int performRequest(const HttpRequest& request, HttpResponse& response)
     if (!easy)
         return err::fromCurl(CURLE_OUT_OF_MEMORY);
     CURL* h = easy.get();
-    MemoryTarget target{&response.body, {}, request.maxBodyBytes, h, request.cancel};
+    MemoryTarget target{&response.body, {}, request.maxBodyBytes, h, request.cancel,
+                        request.session.sameServerRedirectsOnly};
     if (request.cancel) {
         if (request.cancel->load())
             return err::kStopped;
@@ -177,7 +179,7 @@ int performRequest(const HttpRequest& request, HttpResponse& response)
     if (curl_easy_getinfo(h, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
         response.contentType = type;
     if (target.refused)
-        return err::kPlaceholderHost;
+        return target.refused;
     if (rc == CURLE_ABORTED_BY_CALLBACK)
         return err::kStopped;
     if (target.tooLarge) {
@@ -213,7 +215,8 @@ namespace {
 struct RangeProbe {
     CURL* handle = nullptr;
     std::string contentRange;
-    bool refused = false;
+    bool sameServerOnly = false;
+    int refused = 0;
     const std::atomic<bool>* cancel = nullptr;
 };
 
@@ -226,8 +229,8 @@ int onProbeProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 size_t onProbeHeader(char* data, size_t size, size_t count, void* user)
 {
     auto* p = static_cast<RangeProbe*>(user);
-    if (detail::refuseRedirect(p->handle, data, size * count)) {
-        p->refused = true;
+    if (const int refusal = detail::redirectRefusal(p->handle, data, size * count, p->sameServerOnly)) {
+        p->refused = refusal;
         return 0;
     }
     std::string value;
@@ -282,6 +285,7 @@ int getRemoteFileSize(const std::string& url, int64_t& size, const SessionOption
     RangeProbe probe;
     probe.handle = h;
     probe.cancel = cancel;
+    probe.sameServerOnly = session.sameServerRedirectsOnly;
     if (cancel) {
         if (cancel->load())
             return err::kStopped;
@@ -300,7 +304,7 @@ int getRemoteFileSize(const std::string& url, int64_t& size, const SessionOption
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     if (probe.refused)
-        return err::kPlaceholderHost;
+        return probe.refused;
     if (rc == CURLE_ABORTED_BY_CALLBACK)
         return err::kStopped;
     if (rc == CURLE_HTTP_RETURNED_ERROR)

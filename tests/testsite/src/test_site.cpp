@@ -141,7 +141,8 @@ struct CTestSite::Impl {
     std::set<std::pair<std::string, int>> connections;  // client address and port
     uint64_t releases = 0;                // bumped by releaseHeld()
 
-    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port); }
+    std::string host = "127.0.0.1";
+    std::string baseUrl() const { return "http://" + host + ":" + std::to_string(port); }
     void handle(const httplib::Request& req, httplib::Response& res);
     void serveFile(const httplib::Request& req, httplib::Response& res, const std::string& path,
                    const Fault& fault, bool drop);
@@ -348,7 +349,7 @@ CTestSite::~CTestSite()
     stop();
 }
 
-bool CTestSite::start(const std::string& rootFolder, int threads)
+bool CTestSite::start(const std::string& rootFolder, int threads, const std::string& host)
 {
     Impl& d = *m_impl;
     if (d.thread.joinable())
@@ -368,7 +369,8 @@ bool CTestSite::start(const std::string& rootFolder, int threads)
     d.server.Post(R"(/.*)", [&d](const httplib::Request& req, httplib::Response& res) {
         d.handle(req, res);
     });
-    d.port = d.server.bind_to_any_port("127.0.0.1");
+    d.host = host;
+    d.port = d.server.bind_to_any_port(d.host);
     if (d.port <= 0)
         return false;
     widenListenBacklog(d.port);

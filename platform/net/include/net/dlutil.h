@@ -18,7 +18,8 @@ int dlutil_downloadToMemory(const std::string& url, sys::IDataBuff* buffer,
 
 // GET of url into the file at path, written under a partial name and renamed when
 // complete. cookies: a Cookie header value, empty or null. connections: parallel
-// connections, 0 or 1 for one. Defaults: 20 s to connect, 120 s in all, 64 MiB.
+// connections, 0 or 1 for one. Defaults: 20 s to connect, 120 s in all, 64 MiB. The time
+// in all bounds the whole request: a server that trickles is not retried past it.
 int dlutil_downloadSync(const char* url, const char* path, const char* cookies,
                         unsigned long connections,
                         const net::RequestLimits& limits = net::RequestLimits());

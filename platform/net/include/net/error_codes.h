@@ -10,6 +10,8 @@
 //   100025               the server sent a different size than it announced
 //   100026               a placeholder address (a host under ".invalid") was refused
 //                        before any lookup (net/placeholder_guard.h)
+//   100027               a redirect to another scheme, host or port was refused (a
+//                        request kept to its own server)
 //   103000 + CURLcode    a libcurl failure, e.g. 103005 proxy not resolved,
 //                        103006 host not resolved, 103007 connection refused,
 //                        103028 timed out (also a stalled connection), 103018 dropped
@@ -28,6 +30,7 @@ constexpr int kStopped = 100010;
 constexpr int kDiskFull = 100024;
 constexpr int kSizeMismatch = 100025;
 constexpr int kPlaceholderHost = 100026;
+constexpr int kRedirectRefused = 100027;
 
 constexpr int kCurlBase = 103000;
 constexpr int kProxyNotResolved = 103005;    // kCurlBase + CURLE_COULDNT_RESOLVE_PROXY

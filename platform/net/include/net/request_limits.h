@@ -11,6 +11,8 @@ struct RequestLimits {
     long connectTimeoutMs = 0;            // 0: the call's own default
     long totalTimeoutMs = 0;              // 0: the call's own default
     size_t maxBytes = 0;                  // 0: the call's own default
+    // Redirects only to the scheme, host and port asked (SessionOptions).
+    bool sameServerRedirectsOnly = false;
     // When it turns true the request ends with err::kStopped within about a second.
     const std::atomic<bool>* cancel = nullptr;
 };

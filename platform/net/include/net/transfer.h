@@ -32,6 +32,9 @@ struct SessionOptions {
     long lowSpeedSeconds = 30;
     long totalTimeoutMs = 0;          // whole transfer; 0 = no limit
     long maxRedirects = 10;
+    // Follow a redirect only to the scheme, host and port the request was sent to; any
+    // other ends the request with err::kRedirectRefused (logged). For the online services.
+    bool sameServerRedirectsOnly = false;
     bool verifyTls = true;
 };
 
@@ -87,6 +90,9 @@ struct FileDownloadOptions {
     int64_t expectedSize = 0;         // for progress when the server sends no length
     int maxRetries = 8;               // reconnects of a dropped connection without progress
     int64_t maxBytes = 0;             // a larger file fails with err::kSizeMismatch; 0 = any
+    // One deadline for the whole download, every reconnect included; past it the download
+    // fails with err::kTimedOut. 0 = none (session.totalTimeoutMs bounds each attempt).
+    long deadlineMs = 0;
     // When not empty, the finished download appends its best speed to this file:
     // "\n" + "YYYY-mm-dd.II:MM:SS;<bytes per second>;<host>;0;".
     std::string speedRecordFile;

@@ -342,7 +342,8 @@ public:
     void fillVersionsMenu(const QString& text);
     void startUpdateDownload();
     // Swaps the staged update in; false (logged, state 3) when it could not.
-    bool installNewVersion();
+    // tellUser: on failure show the message box and open the download page.
+    bool installNewVersion(bool tellUser);
     int updateState() const { return m_updateState; }
     bool updateCheckRunning() const { return m_updateCheckRunning; }
     QMenu* versionsMenu() const { return m_versionsMenu; }

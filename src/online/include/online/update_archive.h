@@ -10,7 +10,7 @@
 namespace update {
 
 struct SArchiveLimits {
-    int64_t maxTotalBytes = 2LL << 30;   // unpacked
+    int64_t maxTotalBytes = 2LL << 30;   // the files' declared sizes together, holes included
     int maxEntries = 20000;
 };
 
@@ -19,10 +19,14 @@ constexpr const char* kArchiveTopFolder = "Saffrel";
 constexpr const char* kProgramFile = "bin/saffrel";
 constexpr const char* kMarkerFile = "share/saffrel/self-update";
 constexpr const char* kVersionFile = "share/saffrel/version";
+// Every entry an installation wrote, one path relative to the installation root a line;
+// the unpack writes it, and an installation by cmake writes it too. A folder holding
+// anything not listed is not the program's alone and is never replaced.
+constexpr const char* kInstalledListFile = "share/saffrel/installed-files";
 
 // Unpacks archive into stagingFolder (which must not exist yet; it is made with mode
 // 0700). On success stagedTree is stagingFolder + "/" + kArchiveTopFolder and holds the
-// program, the marker and the version file. On any refusal or error, stagingFolder is
+// program, the marker, the version file and the list of what was unpacked. On any refusal or error, stagingFolder is
 // removed and error says why.
 bool stageUpdateArchive(const std::string& archive, const std::string& stagingFolder, std::string& stagedTree,
                         std::string& error, const SArchiveLimits& limits = SArchiveLimits());
@@ -30,6 +34,10 @@ bool stageUpdateArchive(const std::string& archive, const std::string& stagingFo
 // The four-number version in a staged (or installed) tree's version file; empty when
 // there is none.
 std::string readTreeVersion(const std::string& tree);
+
+// True when every entry under root (links not followed) is named by root's list of
+// installed entries or is a folder on the way to one; reason names the first stranger.
+bool holdsOnlyListedEntries(const std::string& root, std::string* reason = nullptr);
 
 // Removes a folder and everything in it without following links; true when it is gone.
 bool removeTree(const std::string& path);

@@ -55,9 +55,12 @@ private:
     std::string m_sDownloadBase;
 };
 
+// How much of a server's release notes the dialog shows: the first (newest) 64 Ki
+// characters and 2,000 lines, then "…".
+constexpr int kMaxShownNoteChars = 64 << 10;
+constexpr int kMaxShownNoteLines = 2000;
+
 // Splits release notes into the dialog's lines: "\r\n" becomes "\n", then each "\n\n"
 // becomes "\n" in one left-to-right pass; empty lines are kept.
 QStringList releaseNoteLines(const QString& releaseNotes);
 
-// Opens address in the browser unless it is a placeholder or not a web page.
-void openWebAddress(const QString& address);

@@ -13,7 +13,8 @@ namespace update {
 std::string installationRootFor(const std::string& executableDir);
 
 // True when root lies under the user's home, belongs to the user, is writable with its
-// parent and carries the self-update marker. reason says why not.
+// parent, carries the self-update marker and holds nothing but the entries its list of
+// installed files names. reason says why not.
 bool isSelfUpdatable(const std::string& root, std::string* reason = nullptr);
 
 // The archive's private place: the product's configuration folder + "/update/" +
@@ -24,11 +25,26 @@ std::string privateArchivePath(int productId);
 // The staging folder beside root (same file system): "<parent>/.<name>.update".
 std::string stagingFolderFor(const std::string& root);
 
-// Checks a downloaded archive: exactly expectedSize bytes (when not 0), the SHA-256 when
-// given, and a clean unpack into a fresh staging folder beside root. On failure the
-// archive and the staging folder are removed and error says why.
+// True for 64 lower-case hex digits, as the update description announces a SHA-256.
+bool isWellFormedSha256(const std::string& text);
+
+// Where the announced SHA-256 and the verified size of an archive are kept: beside it.
+std::string expectedValuesPath(const std::string& archive);
+// Removes the archive and the expected values kept beside it.
+void removeArchive(const std::string& archive);
+
+// Checks a downloaded archive: exactly expectedSize bytes (when not 0), the announced
+// SHA-256 (required: an archive without one is refused), and a clean unpack into a fresh
+// staging folder beside root. The hash and size are kept beside the archive for every
+// later use. On failure the archive, its kept values and the staging folder are removed
+// and error says why.
 bool verifyAndStageArchive(const std::string& archive, const std::string& root, uint64_t expectedSize,
                            const std::string& sha256, std::string& stagedTree, std::string& error);
+
+// The same for an archive found again in the private place: checked against the values
+// kept beside it, and refused (removed) when they are missing.
+bool verifyAndStageKeptArchive(const std::string& archive, const std::string& root, std::string& stagedTree,
+                               std::string& error);
 
 // Test seams of the swap: force the two-rename path, and replace rename itself.
 struct SInstallHooks {
@@ -38,12 +54,13 @@ struct SInstallHooks {
 
 // Puts the staged tree at root. Uses an atomic exchange where the file system offers it,
 // else renames root to "<root>.old" and the staged tree to root, renaming back on any
-// failure. Only then is the old tree removed.
+// failure. Only then is the old tree removed. A root holding anything its list of
+// installed files does not name is refused and left untouched.
 bool installStagedTree(const std::string& root, const std::string& stagedTree, std::string& error,
                        const SInstallHooks& hooks = SInstallHooks());
 
-// The install step: the staged tree (staged again from the archive when missing) is
-// swapped in; then the old tree, the staging folder and the archive are removed.
+// The install step: the staged tree (staged again from the archive, checked against its
+// kept values, when missing) is swapped in; then the old tree, the staging folder and the archive are removed.
 bool installUpdate(const std::string& root, const std::string& archive, std::string& error,
                    const SInstallHooks& hooks = SInstallHooks());
 

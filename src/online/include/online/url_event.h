@@ -15,9 +15,14 @@ namespace online {
 class CServiceWorker;
 }
 
+// The most of a page (a link, or the clipboard text when a paste found no link) or an info
+// text that an event carries, in UTF-8 bytes; a longer one is cut at a character's start.
+constexpr size_t kMaxUrlEventTextBytes = 2048;
+
 // The event as compact JSON, members in this order, every value a string: "SourceType"
 // ("app"), "Page", "Category", "Action", "Info", "GUID", "appid", "ver"; the last three
-// from config's "GUID", "APPID" and "VER". Invalid UTF-8 becomes U+FFFD.
+// from config's "GUID", "APPID" and "VER". Invalid UTF-8 becomes U+FFFD; page and info
+// are cut to kMaxUrlEventTextBytes.
 std::string makeUrlEventJson(const StatConfig& config, const std::string& page,
                              const std::string& info, const std::string& category,
                              const std::string& action);

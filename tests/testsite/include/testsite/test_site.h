@@ -59,12 +59,12 @@ public:
 
     // Starts serving rootFolder on 127.0.0.1 at a free port; returns when the server
     // accepts connections. false when it could not bind. threads: connections served at
-    // once.
-    bool start(const std::string& rootFolder, int threads = 32);
+    // once. host: another loopback address (such as 127.0.0.2) stands for another host.
+    bool start(const std::string& rootFolder, int threads = 32, const std::string& host = "127.0.0.1");
     void stop();
 
     int port() const;
-    std::string baseUrl() const;          // "http://127.0.0.1:PORT"
+    std::string baseUrl() const;          // "http://127.0.0.1:PORT" (or the host started on)
     std::string url(const std::string& path) const;  // baseUrl() + "/" + path
 
     // Throttle for every connection, in bytes per second; 0 = none.
