@@ -74,7 +74,9 @@ void PlaylistForm::on_chbSelectAllClicked()
 void PlaylistForm::checkEach(const std::vector<SpSItem>& entries,
                              const std::function<bool(const SItem&)>& pick)
 {
-    if (!m_item)
+    // The menu's tick actions act only where the tick boxes do: a started playlist may have
+    // been started while this window was open.
+    if (!m_item || !m_checkBoxesEnabled || !ticksEditable(m_item->state))
         return;
     for (const SpSItem& entry : entries)
         entry->checked = pick(*entry) ? 1 : 0;

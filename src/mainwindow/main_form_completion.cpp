@@ -259,6 +259,16 @@ bool MainForm::finishPlaylistIfDone(const SpSItem& playlist)
     const uint32_t state = playlist->state;
     if (state != kItemDownloading && state != kItemPlaylistInProgress)
         return false;
+    // An entry still downloading or converting keeps the playlist open, ticked or not: its
+    // tick may have been taken away while it ran.
+    {
+        const auto guard = playlist->lock();
+        for (const SpSItem& child : playlist->children) {
+            const uint32_t childState = child ? child->state.load() : kItemNew;
+            if (childState == kItemDownloading || childState == kItemConverting)
+                return false;
+        }
+    }
     const std::vector<SpSItem> checked = getCheckedChildren(*playlist);
     size_t completed = 0, failed = 0;
     for (const SpSItem& child : checked) {

@@ -543,6 +543,28 @@ TEST_F(PlaylistFlow, APlaylistEndsWithItsLastTickedEntryWithOneSound)
     EXPECT_EQ(child(list, 3)->state, kItemDetected);
 }
 
+// An entry whose tick went while it downloaded still keeps its playlist open.
+TEST_F(PlaylistFlow, AnEntryStillRunningKeepsThePlaylistOpenWhateverItsTick)
+{
+    startWith();
+    for (uint32_t running : {kItemDownloading, kItemConverting}) {
+        SCOPED_TRACE(running);
+        const uint32_t id = running == kItemDownloading ? 250 : 260;
+        SpSItem list = playlist(id, {kItemFailed, running});
+        for (const SpSItem& entry : list->children)
+            entry->checked = 0;
+        const int sounds = window().soundRequests();
+        deliver("onPlaylistDownloadComplete", Q_ARG(ulong, id));
+        EXPECT_EQ(list->state, kItemDownloading);
+        EXPECT_EQ(window().soundRequests(), sounds);
+        // Its end finishes the playlist.
+        child(list, 1)->state = kItemFinished;
+        deliver("onPlaylistDownloadComplete", Q_ARG(ulong, id));
+        EXPECT_EQ(list->state, kItemFinished);
+        EXPECT_EQ(window().soundRequests(), sounds + 1);
+    }
+}
+
 TEST_F(PlaylistFlow, AFailedLastOpenEntryStillEndsThePlaylist)
 {
     startWith();
