@@ -313,9 +313,19 @@ public:
     ShownProgress shownProgress(unsigned long long id) const;
     // The list's sorts (main_form_menu.cpp): 101 title, 102 duration, 103 size, 104 upload
     // date; null for any other type.
-    using ItemLess = bool (*)(const SpSItem&, const SpSItem&);
-    static ItemLess sortComparator(int type);
-    static bool compareBySize(const SpSItem& a, const SpSItem& b);
+    // What the sorts compare, copied from an item under its lock.
+    struct SortKey {
+        QString title;
+        int64_t duration = 0;
+        int32_t uploaded = 0;
+        bool sized = false;
+        int64_t size = 0;
+    };
+    static SortKey sortKey(const SItem& item);
+    using KeyLess = bool (*)(const SortKey&, const SortKey&);
+    static KeyLess sortComparator(int type);
+    static bool compareBySize(const SortKey& a, const SortKey& b);
+    static void sortByKeys(std::vector<SpSItem>& items, KeyLess less);
     // The save dialog of both save commands: the proposed path in, the chosen one out (empty
     // when cancelled); tests replace it.
     using SaveDialog = std::function<std::string(QWidget* parent, const std::string& proposed)>;
