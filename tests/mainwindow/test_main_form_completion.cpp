@@ -565,6 +565,27 @@ TEST_F(PlaylistFlow, AnEntryStillRunningKeepsThePlaylistOpenWhateverItsTick)
     }
 }
 
+// An entry that could not be registered has no id: the engine marks it failed and reports
+// it under child id 0. It gets its text, the entry before it and the playlist keep theirs,
+// and the playlist finishes.
+TEST_F(PlaylistFlow, AnEntryThatCouldNotBeRegisteredFailsItselfAndEndsThePlaylist)
+{
+    startWith();
+    SpSItem list = playlist(270, {kItemFinished, kItemDetected});
+    SpSItem unregistered = child(list, 1);
+    unregistered->id = 0;
+    unregistered->errorCode = 100001;
+    unregistered->state = kItemFailed;
+    const int sounds = window().soundRequests();
+    deliver("onDownloadError", Q_ARG(qulonglong, 270), Q_ARG(qulonglong, 0), Q_ARG(int, 100001));
+    EXPECT_EQ(unregistered->errorText, "Unsupported URL (100001)");
+    EXPECT_TRUE(child(list, 0)->errorText.empty());
+    EXPECT_EQ(child(list, 0)->state, kItemFinished);
+    EXPECT_TRUE(list->errorText.empty());
+    EXPECT_EQ(list->state, kItemFinished);
+    EXPECT_EQ(window().soundRequests(), sounds + 1);
+}
+
 TEST_F(PlaylistFlow, AFailedLastOpenEntryStillEndsThePlaylist)
 {
     startWith();

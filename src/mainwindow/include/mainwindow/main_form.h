@@ -241,6 +241,9 @@ public:
     // Finishes a started playlist (state 4 or 7) once all its ticked entries are in 11 or 8,
     // with one sound; true when it did.
     bool finishPlaylistIfDone(const SpSItem& playlist);
+    // The entry of playlist that the engine marked failed with code for want of a job id,
+    // not yet given its text; empty when there is none.
+    static SpSItem unregisteredFailedEntry(const SItem& playlist, int code);
     // The conversion flow (main_form_conversion.cpp).
     std::vector<SpSItem> getCheckedChildren(const SItem& playlist);
     // Cancels this window's conversions and waits, bounded, until the queue is idle.
