@@ -106,6 +106,7 @@ void MainForm::beginClose()
     }
     disconnect(getConvHelper(), nullptr, this, nullptr);
     stopAll();
+    stopPlaylistPictures(0);
 }
 
 void MainForm::on_mainWindowTimerTimeout()

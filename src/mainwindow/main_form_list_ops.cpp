@@ -83,6 +83,7 @@ void MainForm::eraseItem(SpSItem item)
         return;
     const uint32_t id = item->id;
     m_originalChildOrder.erase(id);
+    stopPlaylistPictures(id);
     eraseTaskId(id);
     const auto it = std::find_if(m_items.begin(), m_items.end(),
                                  [id](const SpSItem& entry) { return entry && entry->id == id; });

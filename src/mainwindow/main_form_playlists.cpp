@@ -3,11 +3,13 @@
 #include "mainwindow/main_form.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <future>
 #include <list>
+#include <memory>
 #include <mutex>
 
 #include <QFile>
@@ -57,25 +59,49 @@ bool keepsWholeLinks(int itemType)
 // The playlist pictures being fetched; the window waits for them when it goes, so no
 // worker outlives it.
 struct SPlaylistPictureFetches {
+    // One picture fetch of a playlist, with the flag that ends its transfer.
+    struct Fetch {
+        uint32_t playlistId = 0;
+        std::shared_ptr<std::atomic<bool>> stop;
+        std::future<void> done;
+    };
     std::mutex lock;
-    std::list<std::future<void>> running;
+    std::list<Fetch> running;
 
+    // The window's teardown: every fetch ends at once, then each is waited for.
     ~SPlaylistPictureFetches()
     {
         std::lock_guard<std::mutex> guard(lock);
-        for (std::future<void>& fetch : running)
-            fetch.wait();
+        for (Fetch& fetch : running)
+            *fetch.stop = true;
+        for (Fetch& fetch : running)
+            fetch.done.wait();
     }
 
-    void add(std::future<void> fetch)
+    void add(Fetch fetch)
     {
         std::lock_guard<std::mutex> guard(lock);
-        running.remove_if([](const std::future<void>& f) {
-            return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        running.remove_if([](const Fetch& f) {
+            return f.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
         running.push_back(std::move(fetch));
     }
+
+    // Ends the fetches of one playlist, or of all (id 0).
+    void stop(uint32_t playlistId)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        for (Fetch& fetch : running)
+            if (playlistId == 0 || fetch.playlistId == playlistId)
+                *fetch.stop = true;
+    }
 };
+
+void MainForm::stopPlaylistPictures(uint32_t playlistId)
+{
+    if (m_playlistPictures)
+        m_playlistPictures->stop(playlistId);
+}
 
 PlaylistForm* MainForm::playlistForm() const
 {
@@ -258,8 +284,9 @@ void MainForm::fillPlaylistVideosSimple(const SpSItem& playlist,
 
 void MainForm::fetchPlaylistPicture(const SpSItem& playlist)
 {
-    // A copy carries the link and the job: the fetch is tied to the playlist's job, so
-    // removing the playlist ends a stalled fetch.
+    // A copy carries the link. The parser has removed the playlist's job by now, so the
+    // fetch has a stop flag of its own: the playlist's removal and the window's teardown
+    // end a stalled fetch.
     auto probe = createSItemWithId(playlist->id);
     {
         auto lock = playlist->lock();
@@ -272,8 +299,11 @@ void MainForm::fetchPlaylistPicture(const SpSItem& playlist)
         m_playlistPictures = std::make_shared<SPlaylistPictureFetches>();
     std::weak_ptr<SItem> weak = playlist;
     MainForm* window = this;
-    m_playlistPictures->add(std::async(std::launch::async, [probe, weak, window]() mutable {
-        downloadThumbnail(probe);
+    SPlaylistPictureFetches::Fetch fetch;
+    fetch.playlistId = playlist->id;
+    fetch.stop = std::make_shared<std::atomic<bool>>(false);
+    fetch.done = std::async(std::launch::async, [probe, weak, window, stop = fetch.stop]() mutable {
+        downloadThumbnail(probe, stop.get());
         QString path;
         {
             auto lock = probe->lock();
@@ -302,7 +332,8 @@ void MainForm::fetchPlaylistPicture(const SpSItem& playlist)
                 window->refreshListView(2);
             },
             Qt::QueuedConnection);
-    }));
+    });
+    m_playlistPictures->add(std::move(fetch));
 }
 
 void MainForm::showPlaylistForm(SpSItem item)

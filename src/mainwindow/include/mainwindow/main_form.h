@@ -244,6 +244,8 @@ public:
     // The entry of playlist that the engine marked failed with code for want of a job id,
     // not yet given its text; empty when there is none.
     static SpSItem unregisteredFailedEntry(const SItem& playlist, int code);
+    // Ends the picture fetches of the playlist with that id (0: of every playlist).
+    void stopPlaylistPictures(uint32_t playlistId);
     // The conversion flow (main_form_conversion.cpp).
     std::vector<SpSItem> getCheckedChildren(const SItem& playlist);
     // Cancels this window's conversions and waits, bounded, until the queue is idle.
