@@ -154,7 +154,10 @@ void MainForm::onDownloadComplete(ulong taskID, ulong childId)
         finalPath = target->finalPath;
     }
     const int type = target->itemType;
-    const bool skip = m_appConfig.getBool("SkipDownloading", false) && fileExists(finalPath);
+    // Only a file that was there before the download is skipped, never the download itself
+    // (with an extension-less preset the final path is the download's own).
+    const bool skip = m_appConfig.getBool("SkipDownloading", false) && target->skippedExisting
+                      && fileExists(finalPath);
     if (!skip && type != 7601 && type != 7600) {
         Tier0::TSmartPtr<Zorvat::IPreset> preset;
         bool convert = false;

@@ -220,12 +220,14 @@ TEST_F(DownloadItemTest, SkipExistingTestsTheFinalName)
     ASSERT_TRUE(run(helper, rec, webm));
     EXPECT_EQ(fakevs::downloads().size(), 1u);
     EXPECT_EQ(webm->downloadedPath, folder + "/Clip.webm");
+    EXPECT_FALSE(webm->skippedExisting) << "a download is not a file found there";
 
     // Now Clip.webm exists: skipped, reported complete, nothing downloaded.
     auto again = makeDownloadItem(2, folder, "Clip", 43, 4);
     ASSERT_TRUE(run(helper, rec, again));
     EXPECT_EQ(fakevs::downloads().size(), 1u);
     EXPECT_EQ(readAll(folder + "/Clip.mp4"), "old");
+    EXPECT_TRUE(again->skippedExisting);
 
     // With a conversion preset the converted file's name counts.
     Tier0::TSmartPtr<Zorvat::IPreset> mp3(new FakePreset("mp3"));
@@ -235,6 +237,7 @@ TEST_F(DownloadItemTest, SkipExistingTestsTheFinalName)
     ASSERT_TRUE(run(helper, rec, song));
     EXPECT_EQ(fakevs::downloads().size(), 1u);
     EXPECT_EQ(song->finalPath, folder + "/Song.mp3");
+    EXPECT_TRUE(song->skippedExisting);
 }
 
 TEST_F(DownloadItemTest, AnExistingFileIsNeverOverwritten)

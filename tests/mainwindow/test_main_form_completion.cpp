@@ -152,7 +152,8 @@ struct DecisionCase {
     int clip;                // 0 av.mp4, 1 a.m4a, 2 a.webm (opus), 3 v.webm
     int itag;
     int itemType;
-    bool finalExists;        // the final file is there before completion
+    bool finalExists;        // the final file was there before the download (the engine
+                             // skipped it); otherwise the download is the file completion sees
     bool destinationTaken;   // the converted file's name is taken already
     bool converted;
     const char* extension;   // of the kept file
@@ -187,6 +188,12 @@ TEST_F(Completion, TheConversionDecisionFollowsPresetStreamAndSettings)
          false, false, "mp4", "video:h264,audio:aac", 0},
         {"SkipDownloading with the final file there", "Convert to MP3 Original quality",
          "SkipDownloading=1", 0, 22, 2, true, false, false, "mp4", "video:h264,audio:aac", 0},
+        // The "Download" preset has no extension: the final path is the download's own.
+        {"SkipDownloading under ORIGINAL still converts a sound-only download", "Download",
+         "SkipDownloading=1", 1, 140, 2, false, false, true, "mp3", "audio:mp3", 0},
+        {"SkipDownloading leaves the compatibility conversion alone", "Download",
+         "SkipDownloading=1\nConvertMaximizeCompability=1", 3, 43, 2, false, false, true, "mov",
+         "video:h264,audio:mp3", 0},
         {"compatibility: WebM becomes H.264 in MOV", "Download", "ConvertMaximizeCompability=1", 3,
          43, 2, false, false, true, "mov", "video:h264,audio:mp3", 0},
         {"compatibility: sound-only WebM becomes MP3", "Download", "ConvertMaximizeCompability=1",
@@ -210,7 +217,10 @@ TEST_F(Completion, TheConversionDecisionFollowsPresetStreamAndSettings)
         const std::string name = "case" + std::to_string(id);
         SpSItem item = downloaded(++id, source, c.itag, name + ext, c.itemType);
         const std::string download = item->downloadedPath;
-        if (!c.finalExists)
+        // As the engine leaves it: a file found there was not downloaded; under a preset
+        // without an extension the final path is the download's own.
+        item->skippedExisting = c.finalExists;
+        if (!c.finalExists && std::string(c.preset) != "Download")
             item->finalPath = m_out + "/" + name + ".final" + ext;
         const std::string taken = m_out + "/" + name + ".mp3";
         if (c.destinationTaken) {
