@@ -206,6 +206,27 @@ TEST_F(DownloadItemTest, LongUtf8TitlesGiveValidNames)
     }
 }
 
+// A playlist's folder inside the output folder is made as any other folder is: a media
+// server or another user may read it as the umask allows.
+TEST_F(DownloadItemTest, NewFoldersFollowTheUmask)
+{
+    ConfigFile settings;
+    settings.setString("OriginalTitleInOutFN", "1");
+    CDownloadHelper helper(&settings, 1);
+    SignalRecorder rec(helper);
+    const mode_t before = ::umask(022);
+    const std::string playlistFolder = folder + "/My list/Part one";
+    auto entry = makeDownloadItem(1, playlistFolder, "Clip");
+    const bool ran = run(helper, rec, entry);
+    ::umask(before);
+    ASSERT_TRUE(ran);
+    for (const std::string& made : {folder + "/My list", playlistFolder}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(made.c_str(), &info), 0) << made;
+        EXPECT_EQ(info.st_mode & 07777, 0755u) << made;
+    }
+}
+
 TEST_F(DownloadItemTest, SkipExistingTestsTheFinalName)
 {
     ConfigFile settings;
