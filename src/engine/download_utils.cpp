@@ -106,7 +106,14 @@ int downloadThumbnail(SpSItem& item, const std::atomic<bool>* stop)
             }
         }
     }
-    const auto guard = item->lock();
-    item->imagePath = rc == 0 ? localPath : QString();
+    QString replaced;
+    {
+        const auto guard = item->lock();
+        replaced = item->imagePath;
+        item->imagePath = rc == 0 ? localPath : QString();
+    }
+    // The picture of an earlier detection is needed no more.
+    if (!replaced.isEmpty() && replaced != localPath)
+        removeTempFile(replaced);
     return rc;
 }

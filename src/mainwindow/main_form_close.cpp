@@ -227,6 +227,8 @@ void MainForm::onWaitOptimizationBannerRequested(bool bShow)
 void MainForm::itemFullComplete(const SpSItem& item)
 {
     SAFFREL_LOG(6, kTag) << "--> itemFullComplete";
+    if (item)
+        settleItemCover(*item, true);
     if (m_appConfig.getBool("CreateITunesPlaylist", false))
         createITunesPlaylist();
     if (m_testMode && !m_cmdConvert && item)

@@ -11,6 +11,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include <QFile>
 #include <QMetaObject>
@@ -67,15 +68,37 @@ struct SPlaylistPictureFetches {
     };
     std::mutex lock;
     std::list<Fetch> running;
+    // Pictures fetched whose result the window has not taken yet.
+    std::set<QString> undelivered;
 
-    // The window's teardown: every fetch ends at once, then each is waited for.
+    // The window's teardown: every fetch ends at once, then each is waited for; a picture
+    // the window never took goes.
     ~SPlaylistPictureFetches()
     {
-        std::lock_guard<std::mutex> guard(lock);
-        for (Fetch& fetch : running)
+        std::list<Fetch> ending;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            ending.swap(running);
+        }
+        for (Fetch& fetch : ending)
             *fetch.stop = true;
-        for (Fetch& fetch : running)
+        // Unlocked: a fetch that ends reports its picture under the lock.
+        for (Fetch& fetch : ending)
             fetch.done.wait();
+        for (const QString& path : undelivered)
+            QFile::remove(path);
+    }
+
+    void fetched(const QString& path)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        undelivered.insert(path);
+    }
+
+    void taken(const QString& path)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        undelivered.erase(path);
     }
 
     void add(Fetch fetch)
@@ -299,20 +322,27 @@ void MainForm::fetchPlaylistPicture(const SpSItem& playlist)
         m_playlistPictures = std::make_shared<SPlaylistPictureFetches>();
     std::weak_ptr<SItem> weak = playlist;
     MainForm* window = this;
+    SPlaylistPictureFetches* fetches = m_playlistPictures.get();
     SPlaylistPictureFetches::Fetch fetch;
     fetch.playlistId = playlist->id;
     fetch.stop = std::make_shared<std::atomic<bool>>(false);
-    fetch.done = std::async(std::launch::async, [probe, weak, window, stop = fetch.stop]() mutable {
+    // The fetches outlive every worker: their destructor waits for each.
+    fetch.done = std::async(std::launch::async, [probe, weak, window, fetches,
+                                                 stop = fetch.stop]() mutable {
         downloadThumbnail(probe, stop.get());
         QString path;
         {
             auto lock = probe->lock();
             path = probe->imagePath;
         }
+        if (path.isEmpty())
+            return;
+        fetches->fetched(path);
         // Queued to the window, which waits for this worker before it goes.
         QMetaObject::invokeMethod(
             window,
-            [window, weak, path]() {
+            [window, weak, path, fetches]() {
+                fetches->taken(path);
                 SpSItem listed;
                 const SpSItem playlist = weak.lock();
                 bool kept = playlist && window->getItemById(playlist->id, listed) >= 0

@@ -258,6 +258,38 @@ TEST_F(Completion, TheConversionDecisionFollowsPresetStreamAndSettings)
     (void)original;
 }
 
+// "Save video thumbnails": the cover made beside the download becomes the thumbnail
+// beside the kept file, under its name; no temporary cover stays, also when the file it
+// was made for was converted away or the conversion failed.
+TEST_F(Completion, TheSavedThumbnailLiesBesideTheKeptFileUnderItsName)
+{
+    ASSERT_TRUE(clips().ok);
+    startWith("SaveCovers=1\n");
+    const QDir out(QString::fromStdString(m_out));
+
+    choosePreset("Download");
+    SpSItem video = downloaded(700, clips().av, 22, "film.mp4");
+    deliver("onDownloadComplete", Q_ARG(ulong, 700), Q_ARG(ulong, 700));
+    ASSERT_TRUE(waitEnded(video));
+    EXPECT_EQ(out.entryList(QDir::Files), (QStringList{"film.jpg", "film.mp4"}));
+
+    choosePreset("Convert to MP3 Original quality");
+    SpSItem song = downloaded(701, clips().m4a, 140, "song.m4a");
+    deliver("onDownloadComplete", Q_ARG(ulong, 701), Q_ARG(ulong, 701));
+    ASSERT_TRUE(waitEnded(song));
+    EXPECT_EQ(song->state, kItemFinished);
+    EXPECT_EQ(out.entryList(QDir::Files),
+              (QStringList{"film.jpg", "film.mp4", "song.jpg", "song.mp3"}));
+
+    // A conversion that fails keeps the download and leaves no cover.
+    SpSItem broken = downloaded(702, clips().m4a, 140, "broken.m4a");
+    deliver("onDownloadComplete", Q_ARG(ulong, 702), Q_ARG(ulong, 702));
+    window().cancelConversions();
+    deliver("onConversionError", Q_ARG(ulong, 702), Q_ARG(int, 5));
+    EXPECT_EQ(out.entryList(QDir::Files),
+              (QStringList{"broken.m4a", "film.jpg", "film.mp4", "song.jpg", "song.mp3"}));
+}
+
 // The sound follows its option; it needs the chime made at build time.
 TEST_F(Completion, TheSoundFollowsItsOption)
 {

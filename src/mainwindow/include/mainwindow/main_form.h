@@ -170,6 +170,9 @@ public:
     // Copies the item's thumbnail beside its downloaded file when "SaveCovers" is on; does
     // nothing before the download path is known.
     void saveItemCover(const SpSItem& item);
+    // Ends the temporary cover saveItemCover made for the item: kept, it becomes the
+    // thumbnail beside the item's file, named after it; otherwise it is removed.
+    void settleItemCover(const SItem& item, bool keep);
 
     // Statistics calls; each call is also kept for the tests.
     struct SentStat {
@@ -246,6 +249,9 @@ public:
     static SpSItem unregisteredFailedEntry(const SItem& playlist, int code);
     // Ends the picture fetches of the playlist with that id (0: of every playlist).
     void stopPlaylistPictures(uint32_t playlistId);
+    // Removes the temporary pictures of an item and of its entries (the list's pictures
+    // and the playlist's collage); a user's file is never touched.
+    void removeItemPictures(const SItem& item);
     // The conversion flow (main_form_conversion.cpp).
     std::vector<SpSItem> getCheckedChildren(const SItem& playlist);
     // Cancels this window's conversions and waits, bounded, until the queue is idle.
@@ -645,6 +651,8 @@ private:
     // Completion and conversion.
     QSoundEffect* m_sound = nullptr;
     int m_soundRequests = 0;
+    // The covers saveItemCover made, by item id, until their items end.
+    std::map<uint32_t, std::string> m_tempCovers;
     bool m_soundFailureLogged = false;
     // This window's conversion jobs by item id, until their end.
     std::map<unsigned long, Tier0::TSmartPtr<ConvItem>> m_convJobs;
