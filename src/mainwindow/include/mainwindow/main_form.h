@@ -391,6 +391,8 @@ public:
     int advVariant() const { return m_advVariant; }
     const std::string& testMarkerPath() const { return m_testMarkerPath; }
     std::shared_ptr<CDownloadOptimization> optimization() const { return m_optimization; }
+    // Starts the download-speed optimisation when "AdaptiveAlgoritm" is on, ends it when off.
+    void syncOptimization();
     bool helpersExist() const;
 
 signals:
