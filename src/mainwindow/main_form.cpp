@@ -107,6 +107,7 @@ MainForm::~MainForm()
         return;
     if (!m_testMode)
         writeUnfinishedList();
+    joinLogCollection();
     // This window's conversions and subtitles stop; the queue lives on for later windows.
     stopSubtitleWork();
     cancelConversions();

@@ -49,7 +49,7 @@ std::string MainForm::getUnfinishedUrls()
         if (!entry)
             continue;
         const uint32_t state = entry->state;
-        if (state == kItemFailed || state == 10 || state == kItemFinished)
+        if (state == kItemFailed || state == kItemFinished)
             continue;
         auto lock = entry->lock();
         text += entry->url;

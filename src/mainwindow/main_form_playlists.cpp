@@ -137,12 +137,6 @@ void MainForm::updatePlaylistFormView()
         m_playlistForm->onUpdateView();
 }
 
-void MainForm::updatePlaylistFormItem(unsigned id)
-{
-    if (m_playlistForm)
-        m_playlistForm->updateItem(id);
-}
-
 void MainForm::onCompleteParsePlaylist(uint taskID, int nErrCode, QString buffOutInfo,
                                        QString buffOutUrls)
 {

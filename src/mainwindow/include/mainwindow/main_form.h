@@ -29,6 +29,7 @@
 #include <QString>
 #include <QStringList>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 #include "engine/download_optimization.h"
@@ -289,6 +290,7 @@ public:
     std::string guidePageUrl();
     static std::string logsArchivePath();
     bool collectingLogs() const { return m_collectingLogs; }
+    QThread* logCollectionWorker() const { return m_logWorker.data(); }
     QWidget* aboutDialog() const { return m_aboutDialog; }
     // Finishing steps of the list and closing flows.
     void itemFullComplete(const SpSItem& item);
@@ -298,7 +300,6 @@ public:
     PlaylistForm* playlistForm() const;
     // What the engine's reports change in the open playlist window, if one is open.
     void updatePlaylistFormView();
-    void updatePlaylistFormItem(unsigned id);
     int contextItemId() const { return m_contextItemId; }
     const std::vector<int>& playlistItemCounts() const { return m_playlistItemCounts; }
 
@@ -550,6 +551,7 @@ private:
     // Puts text on the clipboard so that the clipboard watcher does not take it as a paste.
     void setOwnClipboardText(const QString& text);
     void finishLogCollection(bool ok, const std::string& reason, const std::string& archive);
+    void joinLogCollection();
     void openSocialPage(const std::string& base);
     // Forgets the options window and deletes it later, closing it through its frame first.
     void discardOptionsForm();
@@ -615,6 +617,8 @@ private:
     // One plain frame for every options window of the process.
     CBaseFrameDecorator* m_optionsFrame = nullptr;
     bool m_collectingLogs = false;
+    // The log collection's worker while it runs; the window's teardown waits for it.
+    QPointer<QThread> m_logWorker;
     Tier0::TSmartPtr<Zorvat::IPreset> m_handedPreset;
     std::vector<SpSItem> m_items;
     std::map<uint32_t, std::vector<SpSItem>> m_originalChildOrder;
