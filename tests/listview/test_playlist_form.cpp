@@ -165,6 +165,7 @@ TEST(PlaylistForm, CheckActionsThroughTheMenuInterface)
         EXPECT_EQ(w.menu.actions, &w.actions);
         ASSERT_EQ(w.menu.custom, static_cast<IContextActionCustomImplementer*>(w.form));
         IContextActionCustomImplementer* custom = w.menu.custom;
+        EXPECT_TRUE(custom->areTicksEditable());
         switch (c.operation) {
         case 0: custom->checkAllItems(); break;
         case 1: custom->checkAllItemsExceptState7(); break;
@@ -204,6 +205,7 @@ TEST(PlaylistForm, TickActionsLeaveAStartedPlaylistAlone)
         OpenWindow w(playlist);
         playlist->state = c.stateAtAction;
         IContextActionCustomImplementer* custom = w.form;
+        EXPECT_FALSE(custom->areTicksEditable());
         custom->uncheckAllItems();
         custom->checkAllItems();
         custom->invertItemChecks();

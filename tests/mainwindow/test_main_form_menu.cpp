@@ -58,7 +58,9 @@ public:
     void setOptionChecked(const int&, const int&) override {}
     void checkHighlightedItems() override { calls.push_back(205); }
     void uncheckHighlightedItems() override { calls.push_back(206); }
+    bool areTicksEditable() override { return ticksEditable; }
     bool option0 = false;
+    bool ticksEditable = true;
     std::vector<int> calls;
 };
 
@@ -140,6 +142,16 @@ TEST_P(MenuEntries, ShowsTheEntriesOfItsCase)
     custom.option0 = c.option0;
     CAppCtxMenu menu(&window(), &window(), item, c.listMode, c.custom ? &custom : nullptr);
     EXPECT_EQ(entryIds(menu.menu()), c.expected) << c.name;
+}
+
+// While the playlist runs its tick boxes are disabled, and so are the tick actions.
+TEST_F(MenuTest, TheTickActionsAreDisabledWhereTheTicksAre)
+{
+    start();
+    FakeCustom custom;
+    custom.ticksEditable = false;
+    CAppCtxMenu menu(&window(), &window(), SpSItem(), false, &custom);
+    EXPECT_EQ(entryIds(menu.menu()), "[100 101 102- 103- 104- ] 2 200- 204- 201- 202- 203- ");
 }
 
 INSTANTIATE_TEST_SUITE_P(

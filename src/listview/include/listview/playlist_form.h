@@ -58,6 +58,7 @@ public:
     virtual void checkAllItemsExceptState7() override;
     virtual void uncheckAllItems() override;
     virtual void invertItemChecks() override;
+    bool areTicksEditable() override;
     virtual void checkFilteredItems() override;
     virtual void checkHighlightedItems() override;
     virtual void uncheckHighlightedItems() override;
