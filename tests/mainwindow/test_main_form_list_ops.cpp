@@ -273,6 +273,27 @@ TEST_F(WindowTest, TheProgramsTemporaryPicturesGoWhenNothingNeedsThem)
     EXPECT_TRUE(made().isEmpty()) << made().join(',').toStdString();
 }
 
+// Outside a test program the window keeps no record of what it sent or asked for: a long
+// run keeps no pasted text and grows no list.
+TEST_F(WindowTest, TheShippedWindowKeepsNoRecords)
+{
+    struct Shipped {
+        Shipped() { testRecordsKept() = false; }
+        ~Shipped() { testRecordsKept() = true; }
+    } shipped;
+    start("Sounds=1\n");
+    window().sendPasteUrlStat("http://a.example/pasted", 10);
+    window().sendParsingErrorStat("http://a.example/failed", "105404");
+    window().sendPresetStat("MainWindow");
+    window().SendEvent("event", "src", "type", "info");
+    window().playCompletionSound();
+    EXPECT_TRUE(window().sentStats().empty());
+    EXPECT_TRUE(window().sentHits().empty());
+    EXPECT_TRUE(window().sentEvents().empty());
+    EXPECT_TRUE(window().versionChecks().empty());
+    EXPECT_EQ(window().soundRequests(), 0);
+}
+
 TEST_F(WindowTest, PicturesWithoutAFolderMakeNoCollage)
 {
     start();

@@ -38,6 +38,7 @@
 #include "listview/list_view_action_implementer.h"
 #include "listview/list_view_form.h"
 #include "mainwindow/interprocess_app.h"
+#include "mainwindow/test_records.h"
 #include "online/update_download.h"
 #include "tier0/object.h"
 #include "ui_mainform.h"
@@ -634,7 +635,7 @@ private:
     StatSender* m_statSender = nullptr;
     StatSender* m_statManager = nullptr;
     std::unique_ptr<CUrlEventSender> m_urlEvents;
-    std::vector<SentHit> m_sentHits;
+    CTestRecord<SentHit> m_sentHits;
     bool m_closeEventSent = false;
     // The partner banner; the cross hides its container for as long as this banner lives.
     CAdvertisementBanner* m_pAdBanner = nullptr;
@@ -648,15 +649,15 @@ private:
 
     CCountryLookup* m_countryLookup = nullptr;
     std::string m_clientGuid;
-    std::vector<SentEvent> m_sentEvents;
-    std::vector<bool> m_versionChecks;
-    std::vector<SentStat> m_sentStats;
+    CTestRecord<SentEvent> m_sentEvents;
+    CTestRecord<bool> m_versionChecks;
+    CTestRecord<SentStat> m_sentStats;
     IPrompts* m_prompts = nullptr;
     ListViewSink* m_listSink = nullptr;
 
     // Completion and conversion.
     QSoundEffect* m_sound = nullptr;
-    int m_soundRequests = 0;
+    CTestCounter m_soundRequests;
     // The covers saveItemCover made, by item id, until their items end.
     std::map<uint32_t, std::string> m_tempCovers;
     bool m_soundFailureLogged = false;
