@@ -64,6 +64,12 @@ bool CDownloadHelper::detectItem(SpSItem& item, const SpSTask& task)
     if (id == 0) {
         const int rc = addPlaylistJob(item, task);
         if (rc != 0) {
+            // A playlist entry that could not be registered has no id the window could find
+            // it by: it is marked failed here, and the report under child id 0 names it.
+            if (item->fromPlaylist && !isCancelled(task)) {
+                item->errorCode = static_cast<uint32_t>(rc);
+                item->state = kItemFailed;
+            }
             emitError(task, rc);
             return false;
         }

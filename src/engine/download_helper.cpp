@@ -155,8 +155,9 @@ void CDownloadHelper::runTask(const SpSTask& task)
             const auto guard = child->lock();
             childId = child->id;
         }
-        if (childId != 0)
-            task->childID = childId;
+        // An entry not yet registered has no id to report under; the previous entry's id
+        // would put its errors on that entry.
+        task->childID = childId;
         {
             std::lock_guard<std::mutex> guard(m_queueLock);
             task->currentChild = child;

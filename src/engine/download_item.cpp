@@ -172,9 +172,11 @@ void CDownloadHelper::downloadItem(SpSItem& item, const SpSTask& task)
         final = item->finalPath;
     }
 
+    item->skippedExisting = false;
     if (m_skipExisting) {
         const std::string& probe = presetExt.empty() ? downloaded : final;
         if (fileExists(probe)) {
+            item->skippedExisting = true;
             m_state = kFinished;
             emitDownloadComplete(task);
             SAFFREL_LOG(7, kTag) << "Skip downloading cause file \"" << probe << "\" exists";

@@ -76,7 +76,7 @@ SUrlParts parseUrl(const std::string& url)
     return parts;
 }
 
-int downloadThumbnail(SpSItem& item)
+int downloadThumbnail(SpSItem& item, const std::atomic<bool>* stop)
 {
     std::string link;
     std::string cookies;
@@ -94,8 +94,11 @@ int downloadThumbnail(SpSItem& item)
         localPath = makeTempFilePath(thumbnailExtension(parts.path.empty() ? link : parts.path));
         if (!localPath.isEmpty()) {
             const std::string path = localPath.toUtf8().toStdString();
-            // Tied to the item's job, so that removing the job aborts a stalled picture.
-            rc = dlhpr_downloadSyncForJob(jobId, link.c_str(), path.c_str(), cookies.c_str());
+            // Tied to the item's job or to the caller's flag, so that a stalled picture
+            // can be aborted.
+            rc = stop ? dlhpr_downloadPicture(link.c_str(), path.c_str(), cookies.c_str(), stop)
+                      : dlhpr_downloadSyncForJob(jobId, link.c_str(), path.c_str(),
+                                                 cookies.c_str());
             if (rc != 0) {
                 SAFFREL_LOG(3, "DldUtils") << "dlhpr_downloadSync return error:" << rc;
                 ::unlink(path.c_str());
@@ -103,7 +106,14 @@ int downloadThumbnail(SpSItem& item)
             }
         }
     }
-    const auto guard = item->lock();
-    item->imagePath = rc == 0 ? localPath : QString();
+    QString replaced;
+    {
+        const auto guard = item->lock();
+        replaced = item->imagePath;
+        item->imagePath = rc == 0 ? localPath : QString();
+    }
+    // The picture of an earlier detection is needed no more.
+    if (!replaced.isEmpty() && replaced != localPath)
+        removeTempFile(replaced);
     return rc;
 }

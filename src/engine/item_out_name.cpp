@@ -121,7 +121,8 @@ bool makeFolders(const std::string& folder)
         return false;
     for (size_t pos = folder.find('/', 1); ; pos = folder.find('/', pos + 1)) {
         const std::string level = folder.substr(0, pos);
-        if (!level.empty() && ::mkdir(level.c_str(), 0700) != 0 && errno != EEXIST)
+        // Folders beside the user's files, as any other: what the umask allows.
+        if (!level.empty() && ::mkdir(level.c_str(), 0777) != 0 && errno != EEXIST)
             return false;
         if (pos == std::string::npos)
             break;

@@ -6,8 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
+#include <QUrl>
 
+#include "engine/download_utils.h"
 #include "foundation/file_names.h"
 #include "foundation/log.h"
 #include "foundation/text_split.h"
@@ -55,6 +58,20 @@ void decodeNumericReferences(std::string& title)
         {"&#64;", '@'}, {"&#x40;", '@'}};
     for (const auto& [from, to] : kRefs)
         replaceOccurrences(title, from, std::string(1, to));
+}
+
+// Whether title is only the file name of the link (with or without its extension): all
+// that detection knows of a direct link to a media file.
+bool isFileNameOf(const std::string& url, const std::string& title)
+{
+    const std::string path = parseUrl(url).path;
+    const std::string encoded = path.substr(path.find_last_of('/') + 1);
+    const std::string name =
+        QUrl::fromPercentEncoding(QByteArray::fromStdString(encoded)).toStdString();
+    if (title.empty() || name.empty())
+        return false;
+    const size_t dot = name.find_last_of('.');
+    return title == name || (dot != std::string::npos && dot > 0 && title == name.substr(0, dot));
 }
 
 } // namespace
@@ -142,7 +159,12 @@ int parseMediaUrlInfo(SpSItem& item, const std::string& json, bool& isRtmp)
     }
 
     const auto guard = item->lock();
-    item->title = QString::fromUtf8(title.data(), static_cast<int>(title.size()));
+    // A playlist entry keeps the title its listing gave (a feed's entry names) when
+    // detection knows only the file's name.
+    const bool keepListed =
+        item->fromPlaylist && !item->title.isEmpty() && isFileNameOf(item->url, title);
+    if (!keepListed)
+        item->title = QString::fromUtf8(title.data(), static_cast<int>(title.size()));
     item->streams = std::move(streams);
     item->cookies = cookies;
     item->duration = duration;

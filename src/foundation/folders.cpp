@@ -151,13 +151,32 @@ std::string getAppFolder(int kind, int productId)
     return folder.empty() ? "." : folder;
 }
 
-QString makeTempFilePath(const std::string& suffix)
+namespace {
+
+// A $TMPDIR that names no folder falls back to the system's own, never to "/".
+std::string tempFolder()
 {
-    // A $TMPDIR that names no folder falls back to the system's own, never to "/".
     std::string folder = QDir::tempPath().toStdString();
     struct stat st;
     if (folder.empty() || stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         folder = "/tmp";
+    return folder;
+}
+
+} // namespace
+
+void removeTempFile(const QString& path)
+{
+    const std::string file = path.toStdString();
+    const size_t slash = file.rfind('/');
+    if (slash == std::string::npos || file.substr(0, slash) != tempFolder())
+        return;
+    ::unlink(file.c_str());
+}
+
+QString makeTempFilePath(const std::string& suffix)
+{
+    const std::string folder = tempFolder();
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = makeTimeBasedName();
         if (attempt > 0)

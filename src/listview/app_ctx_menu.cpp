@@ -50,13 +50,15 @@ CAppCtxMenu::CAppCtxMenu(QWidget* parent, IListViewActionImplementer* actions,
         m_menu->addSeparator();
     }
     if (m_custom) {
-        addEntry(m_menu, tr("Select all"), 200);
-        addEntry(m_menu, tr("Select filtered"), 204);
-        addEntry(m_menu, tr("Select undownloaded"), 201);
+        // Where the tick boxes are disabled, so are the actions that set them.
+        const bool ticks = m_custom->areTicksEditable();
+        addEntry(m_menu, tr("Select all"), 200)->setEnabled(ticks);
+        addEntry(m_menu, tr("Select filtered"), 204)->setEnabled(ticks);
+        addEntry(m_menu, tr("Select undownloaded"), 201)->setEnabled(ticks);
         m_menu->addSeparator();
-        addEntry(m_menu, tr("Select none"), 202);
+        addEntry(m_menu, tr("Select none"), 202)->setEnabled(ticks);
         m_menu->addSeparator();
-        addEntry(m_menu, tr("Invert selection"), 203);
+        addEntry(m_menu, tr("Invert selection"), 203)->setEnabled(ticks);
     }
     m_menu->move(QCursor::pos());
 }

@@ -100,6 +100,9 @@ void CListViewItem::buildFormatMenu(uint32_t kind, const FormatList& formats,
     }
     // The stream key travels as the low 32 bits of the stored value.
     const int selectedId = static_cast<int>(selected & 0xffffffffULL);
+    // A row re-bound to an item without a matching format never keeps the text of the item
+    // it showed before.
+    bool linked = false;
     if (kind == 1) {
         if (!formats.isEmpty()) {
             auto* entry = new QAction(formats.first().second, this);
@@ -107,6 +110,7 @@ void CListViewItem::buildFormatMenu(uint32_t kind, const FormatList& formats,
             entry->setCheckable(true);
             entry->setIcon(checkIcon());
             setFormatLink(formats.first().second);
+            linked = true;
             m_formatGroup->addAction(entry);
         }
     } else {
@@ -119,10 +123,13 @@ void CListViewItem::buildFormatMenu(uint32_t kind, const FormatList& formats,
             if (format.first == selectedId) {
                 entry->setIcon(checkIcon());
                 setFormatLink(name);
+                linked = true;
             }
             m_formatGroup->addAction(entry);
         }
     }
+    if (!linked)
+        setFormatLink(tr("Open video on YouTube"));
     connect(m_formatGroup, SIGNAL(triggered(QAction*)), this, SLOT(on_formatTriggered(QAction*)));
     connect(m_defaultFormatMenu, SIGNAL(triggered(QAction*)), this,
             SLOT(on_defaultFormatTriggered(QAction*)));

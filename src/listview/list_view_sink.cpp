@@ -165,7 +165,8 @@ int ListViewSink::findItem(unsigned long long id, SpSItem& out)
             continue;
         auto lock = item->lock();
         for (const SpSItem& child : item->children) {
-            if (child && child->id == id) {
+            // An entry gets its id on the detector's worker, under its own lock.
+            if (child && child->lockedId() == id) {
                 out = child;
                 return i;
             }

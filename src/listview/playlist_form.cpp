@@ -113,6 +113,23 @@ std::vector<SpSItem> PlaylistForm::children() const
     return m_item->children;
 }
 
+bool PlaylistForm::ticksEditable(uint32_t state)
+{
+    // Once the playlist has been started its ticks are what its download works through.
+    switch (state) {
+    case kItemLinkAdded:
+    case kItemDownloading:
+    case kItemStopped:
+    case kItemConverting:
+    case kItemPlaylistInProgress:
+    case kItemFailed:
+    case kItemFinished:
+        return false;
+    default:
+        return true;
+    }
+}
+
 void PlaylistForm::setPlaylist(const SpSItem& item, qint64 freeBytes)
 {
     if (item) {
@@ -124,20 +141,7 @@ void PlaylistForm::setPlaylist(const SpSItem& item, qint64 freeBytes)
         m_item = item;
         setStyleSheet(getFormStyleSheet(FormKind::Playlist, 0));
         fitSearchBox();
-        switch (item->state.load()) {
-        case kItemLinkAdded:
-        case kItemDownloading:
-        case kItemStopped:
-        case kItemConverting:
-        case kItemPlaylistInProgress:
-        case kItemFailed:
-        case kItemFinished:
-            m_checkBoxesEnabled = false;
-            break;
-        default:
-            m_checkBoxesEnabled = true;
-            break;
-        }
+        m_checkBoxesEnabled = ticksEditable(item->state);
         ui->chbSelectAll->setEnabled(m_checkBoxesEnabled);
         *m_shown = children();
         // The bars above and below the list have fixed heights in the form; reading them

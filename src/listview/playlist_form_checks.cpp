@@ -71,10 +71,17 @@ void PlaylistForm::on_chbSelectAllClicked()
     updateCounters();
 }
 
+bool PlaylistForm::areTicksEditable()
+{
+    // The menu's tick actions act only where the tick boxes do; the playlist may have been
+    // started while this window was open.
+    return m_item && m_checkBoxesEnabled && ticksEditable(m_item->state);
+}
+
 void PlaylistForm::checkEach(const std::vector<SpSItem>& entries,
                              const std::function<bool(const SItem&)>& pick)
 {
-    if (!m_item)
+    if (!areTicksEditable())
         return;
     for (const SpSItem& entry : entries)
         entry->checked = pick(*entry) ? 1 : 0;

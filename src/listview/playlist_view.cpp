@@ -296,7 +296,7 @@ void PlayListView::onSelectionStatusOfItemChanged(uint nId, bool bState)
     if (!child && m_items && nId != 0) {
         const int last = std::min(m_first + m_visibleRows, itemCount());
         for (int i = m_first; i < last && !child; ++i)
-            if ((*m_items)[static_cast<size_t>(i)]->id == nId)
+            if ((*m_items)[static_cast<size_t>(i)]->lockedId() == nId)
                 child = (*m_items)[static_cast<size_t>(i)];
     }
     if (!child)
@@ -311,7 +311,7 @@ void PlayListView::onMouseRightButtonClicked(uint nId)
     if (!child && !sender() && m_items && nId != 0) {
         const int last = std::min(m_first + m_visibleRows, itemCount());
         for (int i = m_first; i < last; ++i)
-            if ((*m_items)[static_cast<size_t>(i)]->id == nId)
+            if ((*m_items)[static_cast<size_t>(i)]->lockedId() == nId)
                 child = (*m_items)[static_cast<size_t>(i)];
     }
     emitRightClick(child);

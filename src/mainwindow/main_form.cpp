@@ -107,6 +107,7 @@ MainForm::~MainForm()
         return;
     if (!m_testMode)
         writeUnfinishedList();
+    joinLogCollection();
     // This window's conversions and subtitles stop; the queue lives on for later windows.
     stopSubtitleWork();
     cancelConversions();
@@ -124,6 +125,11 @@ MainForm::~MainForm()
         delete m_pasteDetectHelper;
         m_pasteDetectHelper = nullptr;
     }
+    // Every worker that wrote a picture has ended: the pictures of the list go.
+    m_playlistPictures.reset();
+    for (const SpSItem& item : m_items)
+        if (item)
+            removeItemPictures(*item);
     if (m_mainTimer)
         m_mainTimer->stop();
     closeUpdates();

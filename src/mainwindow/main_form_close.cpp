@@ -49,7 +49,7 @@ std::string MainForm::getUnfinishedUrls()
         if (!entry)
             continue;
         const uint32_t state = entry->state;
-        if (state == kItemFailed || state == 10 || state == kItemFinished)
+        if (state == kItemFailed || state == kItemFinished)
             continue;
         auto lock = entry->lock();
         text += entry->url;
@@ -106,6 +106,7 @@ void MainForm::beginClose()
     }
     disconnect(getConvHelper(), nullptr, this, nullptr);
     stopAll();
+    stopPlaylistPictures(0);
 }
 
 void MainForm::on_mainWindowTimerTimeout()
@@ -226,6 +227,8 @@ void MainForm::onWaitOptimizationBannerRequested(bool bShow)
 void MainForm::itemFullComplete(const SpSItem& item)
 {
     SAFFREL_LOG(6, kTag) << "--> itemFullComplete";
+    if (item)
+        settleItemCover(*item, true);
     if (m_appConfig.getBool("CreateITunesPlaylist", false))
         createITunesPlaylist();
     if (m_testMode && !m_cmdConvert && item)

@@ -154,7 +154,10 @@ void MainForm::onDownloadComplete(ulong taskID, ulong childId)
         finalPath = target->finalPath;
     }
     const int type = target->itemType;
-    const bool skip = m_appConfig.getBool("SkipDownloading", false) && fileExists(finalPath);
+    // Only a file that was there before the download is skipped, never the download itself
+    // (with an extension-less preset the final path is the download's own).
+    const bool skip = m_appConfig.getBool("SkipDownloading", false) && target->skippedExisting
+                      && fileExists(finalPath);
     if (!skip && type != 7601 && type != 7600) {
         Tier0::TSmartPtr<Zorvat::IPreset> preset;
         bool convert = false;
@@ -259,6 +262,16 @@ bool MainForm::finishPlaylistIfDone(const SpSItem& playlist)
     const uint32_t state = playlist->state;
     if (state != kItemDownloading && state != kItemPlaylistInProgress)
         return false;
+    // An entry still downloading or converting keeps the playlist open, ticked or not: its
+    // tick may have been taken away while it ran.
+    {
+        const auto guard = playlist->lock();
+        for (const SpSItem& child : playlist->children) {
+            const uint32_t childState = child ? child->state.load() : kItemNew;
+            if (childState == kItemDownloading || childState == kItemConverting)
+                return false;
+        }
+    }
     const std::vector<SpSItem> checked = getCheckedChildren(*playlist);
     size_t completed = 0, failed = 0;
     for (const SpSItem& child : checked) {

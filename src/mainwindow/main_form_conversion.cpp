@@ -55,6 +55,7 @@ void MainForm::onConversionError(ulong id, int code)
         return;
     item->state = kItemFailed;
     item->errorCode = static_cast<uint32_t>(code);
+    settleItemCover(*item, false);
     {
         auto lock = item->lock();
         item->errorText = (tr("Conversion error") + QStringLiteral(" %1").arg(code)).toStdString();

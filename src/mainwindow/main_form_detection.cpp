@@ -3,6 +3,10 @@
 // entries are all detected.
 #include "mainwindow/main_form.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -104,8 +108,30 @@ void MainForm::saveItemCover(const SpSItem& item)
         cover.erase(dot, 1);
     if (cover == downloaded)
         return;
-    if (QFileInfo::exists(thumbnail))
-        QFile::copy(thumbnail, QString::fromStdString(cover));
+    if (QFileInfo::exists(thumbnail) && QFile::copy(thumbnail, QString::fromStdString(cover)))
+        m_tempCovers[item->lockedId()] = cover;
+}
+
+void MainForm::settleItemCover(const SItem& item, bool keep)
+{
+    const auto it = m_tempCovers.find(item.lockedId());
+    if (it == m_tempCovers.end())
+        return;
+    const std::string cover = it->second;
+    m_tempCovers.erase(it);
+    std::string kept;
+    if (keep) {
+        auto lock = item.lock();
+        kept = !item.finalPath.empty() && QFileInfo::exists(QString::fromStdString(item.finalPath))
+                   ? item.finalPath
+                   : item.downloadedPath;
+    }
+    // The thumbnail the user asked for lies beside the kept file under its name; the
+    // temporary cover never stays.
+    const std::string picture = kept.empty() ? std::string() : replaceFileExtension(kept, "jpg");
+    if (picture.empty() || picture == kept
+        || ::rename(cover.c_str(), makeUniqueFileName(picture).c_str()) != 0)
+        ::unlink(cover.c_str());
 }
 
 void MainForm::makePlaylistCollage(const SpSItem& playlist, unsigned long childId)
@@ -139,10 +165,15 @@ void MainForm::makePlaylistCollage(const SpSItem& playlist, unsigned long childI
         if (collage.isEmpty())
             return;
         saveThumbnail(images, collage);
+        QString replaced;
         {
             auto lock = playlist->lock();
+            replaced = playlist->imagePath;
             playlist->imagePath = collage;
         }
+        // The collage of fewer pictures, or the playlist's own picture, is needed no more.
+        if (replaced != collage)
+            removeTempFile(replaced);
         refreshListView(2);
         return;
     }

@@ -45,6 +45,20 @@ QString downloadErrorText(int code)
 
 } // namespace
 
+SpSItem MainForm::unregisteredFailedEntry(const SItem& playlist, int code)
+{
+    const auto guard = playlist.lock();
+    for (const SpSItem& child : playlist.children) {
+        if (!child || child->state != kItemFailed
+            || child->errorCode != static_cast<uint32_t>(code))
+            continue;
+        const auto childGuard = child->lock();
+        if (child->id == 0 && child->errorText.empty())
+            return child;
+    }
+    return {};
+}
+
 void MainForm::onDownloadError(qulonglong task_id, qulonglong child_id, int err_code)
 {
     SAFFREL_LOG(3, kTag) << "onDownloadError | parentJobId=" << task_id << " | job_id=" << child_id
@@ -52,7 +66,13 @@ void MainForm::onDownloadError(qulonglong task_id, qulonglong child_id, int err_
     SpSItem entry, child;
     if (!findItem(task_id, child_id, entry, child) || !entry)
         return;
-    const SpSItem target = (entry->itemKind != 0 && child) ? child : entry;
+    SpSItem target = (entry->itemKind != 0 && child) ? child : entry;
+    // A playlist entry that could not be registered has no id: the engine marked it failed
+    // and reports it under child id 0. The playlist itself stays as it is.
+    if (entry->itemKind != 0 && child_id == 0) {
+        if (SpSItem unnamed = unregisteredFailedEntry(*entry, err_code))
+            target = unnamed;
+    }
 
     QString text;
     QString boxText;

@@ -102,8 +102,23 @@ int MainForm::on_actionCollectLogsTriggered()
         finishLogCollection(*ok, *reason, archive);
     });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    m_logWorker = worker;
     worker->start();
     return 0;
+}
+
+void MainForm::joinLogCollection()
+{
+    // The packing runs tar and gzip over the logs folder: it ends on its own, bounded by
+    // the folder's size. The window waits for it so that no thread outlives the program.
+    QThread* worker = m_logWorker.data();
+    if (!worker)
+        return;
+    if (!worker->wait(30000)) {
+        SAFFREL_LOG(3, "MainForm") << "Collect logs: still packing when the window closed";
+        return;
+    }
+    delete worker;
 }
 
 void MainForm::finishLogCollection(bool ok, const std::string& reason, const std::string& archive)

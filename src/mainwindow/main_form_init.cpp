@@ -35,17 +35,30 @@ void MainForm::getTranslationFiles()
     m_translators = new lang::CTranslators(QStringList{QStringLiteral("brenlo_%1.qm")}, nullptr);
 }
 
+void MainForm::syncOptimization()
+{
+    // The speed test fetches videos from outside sites and shows a modal banner: it runs
+    // only when its result is used, that is while "AdaptiveAlgoritm" is on.
+    const bool wanted =
+        hasOptimization(m_productId) && m_appConfig.getBool("AdaptiveAlgoritm", true);
+    if (wanted && !m_optimization) {
+        m_optimization = std::make_shared<CDownloadOptimization>(this, &m_appConfig);
+        connectOrLog(m_optimization.get(), SIGNAL(waitOptimizationBannerRequested(bool)), this,
+                     SLOT(onWaitOptimizationBannerRequested(bool)));
+    } else if (!wanted && m_optimization) {
+        // A test under way stops; the banner goes with it.
+        m_optimization.reset();
+        onWaitOptimizationBannerRequested(false);
+    }
+}
+
 void MainForm::init()
 {
     getPlaylistDetectHelper();
     getDetectHelper();
     getDownloadHelper();
 
-    if (hasOptimization(m_productId)) {
-        m_optimization = std::make_shared<CDownloadOptimization>(this, &m_appConfig);
-        connectOrLog(m_optimization.get(), SIGNAL(waitOptimizationBannerRequested(bool)), this,
-                     SLOT(onWaitOptimizationBannerRequested(bool)));
-    }
+    syncOptimization();
 
     const std::string advType = m_appConfig.getString("AdvType", "");
     m_advVariant = advType == "t06a" ? 0 : advType == "t06b" ? 1 : -1;

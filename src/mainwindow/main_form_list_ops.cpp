@@ -85,11 +85,35 @@ void MainForm::eraseItem(SpSItem item)
         return;
     const uint32_t id = item->id;
     m_originalChildOrder.erase(id);
+    stopPlaylistPictures(id);
+    removeItemPictures(*item);
     eraseTaskId(id);
     const auto it = std::find_if(m_items.begin(), m_items.end(),
                                  [id](const SpSItem& entry) { return entry && entry->id == id; });
     if (it != m_items.end())
         m_items.erase(it);
+}
+
+void MainForm::removeItemPictures(const SItem& item)
+{
+    std::vector<QString> pictures;
+    std::vector<SpSItem> children;
+    {
+        auto lock = item.lock();
+        pictures.push_back(item.imagePath);
+        children = item.children;
+    }
+    settleItemCover(item, false);
+    for (const SpSItem& child : children) {
+        if (!child)
+            continue;
+        settleItemCover(*child, false);
+        auto childLock = child->lock();
+        pictures.push_back(child->imagePath);
+    }
+    for (const QString& picture : pictures)
+        if (!picture.isEmpty())
+            removeTempFile(picture);
 }
 
 void MainForm::removeItem(SpSItem item)

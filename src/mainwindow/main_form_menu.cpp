@@ -31,38 +31,51 @@ MainForm::SaveDialog& saveDialogSeam()
     return dialog;
 }
 
-bool byTitle(const SpSItem& a, const SpSItem& b)
+bool byTitle(const MainForm::SortKey& a, const MainForm::SortKey& b)
 {
-    return a->title < b->title;
+    return a.title < b.title;
 }
 
-bool byDuration(const SpSItem& a, const SpSItem& b)
+bool byDuration(const MainForm::SortKey& a, const MainForm::SortKey& b)
 {
-    return a->duration.load() < b->duration.load();
+    return a.duration < b.duration;
 }
 
-bool byUploadDate(const SpSItem& a, const SpSItem& b)
+bool byUploadDate(const MainForm::SortKey& a, const MainForm::SortKey& b)
 {
-    return static_cast<int32_t>(a->uploadDate.load()) > static_cast<int32_t>(b->uploadDate.load());
+    return a.uploaded > b.uploaded;
 }
 
 } // namespace
 
-// Sized entries by size; entries without a selected stream form one group after them, so
-// that the order is a strict weak ordering.
-bool MainForm::compareBySize(const SpSItem& a, const SpSItem& b)
+MainForm::SortKey MainForm::sortKey(const SItem& item)
 {
-    std::shared_ptr<StreamDef> sa, sb;
-    const bool hasA = getSelectedStreamDef(*a, sa) && sa;
-    const bool hasB = getSelectedStreamDef(*b, sb) && sb;
-    if (hasA != hasB)
-        return hasA;
-    if (!hasA)
-        return false;
-    return sa->size < sb->size;
+    // The engine writes the title and the streams under the item's lock during detection
+    // and before each download.
+    SortKey key;
+    const auto guard = item.lock();
+    key.title = item.title;
+    key.duration = item.duration;
+    key.uploaded = item.uploadDate;
+    std::shared_ptr<StreamDef> stream;
+    key.sized = getSelectedStreamDef(item, stream) && stream;
+    if (key.sized)
+        key.size = stream->size;
+    return key;
 }
 
-MainForm::ItemLess MainForm::sortComparator(int type)
+// Sized entries by size; entries without a selected stream form one group after them, so
+// that the order is a strict weak ordering.
+bool MainForm::compareBySize(const SortKey& a, const SortKey& b)
+{
+    if (a.sized != b.sized)
+        return a.sized;
+    if (!a.sized)
+        return false;
+    return a.size < b.size;
+}
+
+MainForm::KeyLess MainForm::sortComparator(int type)
 {
     switch (type) {
     case 101: return &byTitle;
@@ -71,6 +84,20 @@ MainForm::ItemLess MainForm::sortComparator(int type)
     case 104: return &byUploadDate;
     default: return nullptr;
     }
+}
+
+void MainForm::sortByKeys(std::vector<SpSItem>& items, KeyLess less)
+{
+    // Each key is copied under its own item's lock, then the copies are sorted: the sort
+    // never reads an item that a worker may be writing.
+    std::vector<std::pair<SortKey, SpSItem>> keyed;
+    keyed.reserve(items.size());
+    for (const SpSItem& item : items)
+        keyed.emplace_back(item ? sortKey(*item) : SortKey{}, item);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [less](const auto& a, const auto& b) { return less(a.first, b.first); });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        items[i] = std::move(keyed[i].second);
 }
 
 void MainForm::setSaveDialog(SaveDialog dialog)
@@ -274,12 +301,12 @@ void MainForm::on_actionSaveListTriggered()
 void MainForm::sortItems(int type)
 {
     SAFFREL_LOG(6, kTag) << "--> sortItems, type=" << type;
-    const ItemLess less = sortComparator(type);
+    const KeyLess less = sortComparator(type);
     SpSItem playlist;
     if (m_contextItemId == -1 || !m_playlistForm
         || getItemById(static_cast<uint64_t>(m_contextItemId), playlist) < 0 || !playlist) {
         if (less)
-            std::sort(m_items.begin(), m_items.end(), less);
+            sortByKeys(m_items, less);
         refreshListView(2);
         return;
     }
@@ -293,7 +320,7 @@ void MainForm::sortItems(int type)
         if (type == 100)
             playlist->children = original->second;
         else
-            std::sort(playlist->children.begin(), playlist->children.end(), less);
+            sortByKeys(playlist->children, less);
     }
     m_playlistForm->applySearchFilter();
     m_playlistForm->refreshList();

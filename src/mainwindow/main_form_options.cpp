@@ -75,6 +75,7 @@ void MainForm::applyOptions()
     CDownloadHelper::setOption("OutFileNameLengthLimit",
                                m_appConfig.getString("OutFileNameLengthLimit", "100"));
 
+    syncOptimization();
     const bool optimized = m_productId == 3 || m_productId == 5 || m_productId == 60
                            || m_productId == 61;
     if (m_appConfig.getBool("AdaptiveAlgoritm", true) && optimized && m_optimization) {

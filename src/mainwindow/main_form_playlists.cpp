@@ -3,12 +3,15 @@
 #include "mainwindow/main_form.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <future>
 #include <list>
+#include <memory>
 #include <mutex>
+#include <set>
 
 #include <QFile>
 #include <QMetaObject>
@@ -57,25 +60,71 @@ bool keepsWholeLinks(int itemType)
 // The playlist pictures being fetched; the window waits for them when it goes, so no
 // worker outlives it.
 struct SPlaylistPictureFetches {
+    // One picture fetch of a playlist, with the flag that ends its transfer.
+    struct Fetch {
+        uint32_t playlistId = 0;
+        std::shared_ptr<std::atomic<bool>> stop;
+        std::future<void> done;
+    };
     std::mutex lock;
-    std::list<std::future<void>> running;
+    std::list<Fetch> running;
+    // Pictures fetched whose result the window has not taken yet.
+    std::set<QString> undelivered;
 
+    // The window's teardown: every fetch ends at once, then each is waited for; a picture
+    // the window never took goes.
     ~SPlaylistPictureFetches()
     {
-        std::lock_guard<std::mutex> guard(lock);
-        for (std::future<void>& fetch : running)
-            fetch.wait();
+        std::list<Fetch> ending;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            ending.swap(running);
+        }
+        for (Fetch& fetch : ending)
+            *fetch.stop = true;
+        // Unlocked: a fetch that ends reports its picture under the lock.
+        for (Fetch& fetch : ending)
+            fetch.done.wait();
+        for (const QString& path : undelivered)
+            QFile::remove(path);
     }
 
-    void add(std::future<void> fetch)
+    void fetched(const QString& path)
     {
         std::lock_guard<std::mutex> guard(lock);
-        running.remove_if([](const std::future<void>& f) {
-            return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        undelivered.insert(path);
+    }
+
+    void taken(const QString& path)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        undelivered.erase(path);
+    }
+
+    void add(Fetch fetch)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        running.remove_if([](const Fetch& f) {
+            return f.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
         running.push_back(std::move(fetch));
     }
+
+    // Ends the fetches of one playlist, or of all (id 0).
+    void stop(uint32_t playlistId)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        for (Fetch& fetch : running)
+            if (playlistId == 0 || fetch.playlistId == playlistId)
+                *fetch.stop = true;
+    }
 };
+
+void MainForm::stopPlaylistPictures(uint32_t playlistId)
+{
+    if (m_playlistPictures)
+        m_playlistPictures->stop(playlistId);
+}
 
 PlaylistForm* MainForm::playlistForm() const
 {
@@ -86,12 +135,6 @@ void MainForm::updatePlaylistFormView()
 {
     if (m_playlistForm)
         m_playlistForm->onUpdateView();
-}
-
-void MainForm::updatePlaylistFormItem(unsigned id)
-{
-    if (m_playlistForm)
-        m_playlistForm->updateItem(id);
 }
 
 void MainForm::onCompleteParsePlaylist(uint taskID, int nErrCode, QString buffOutInfo,
@@ -258,8 +301,9 @@ void MainForm::fillPlaylistVideosSimple(const SpSItem& playlist,
 
 void MainForm::fetchPlaylistPicture(const SpSItem& playlist)
 {
-    // A copy carries the link and the job: the fetch is tied to the playlist's job, so
-    // removing the playlist ends a stalled fetch.
+    // A copy carries the link. The parser has removed the playlist's job by now, so the
+    // fetch has a stop flag of its own: the playlist's removal and the window's teardown
+    // end a stalled fetch.
     auto probe = createSItemWithId(playlist->id);
     {
         auto lock = playlist->lock();
@@ -272,17 +316,27 @@ void MainForm::fetchPlaylistPicture(const SpSItem& playlist)
         m_playlistPictures = std::make_shared<SPlaylistPictureFetches>();
     std::weak_ptr<SItem> weak = playlist;
     MainForm* window = this;
-    m_playlistPictures->add(std::async(std::launch::async, [probe, weak, window]() mutable {
-        downloadThumbnail(probe);
+    SPlaylistPictureFetches* fetches = m_playlistPictures.get();
+    SPlaylistPictureFetches::Fetch fetch;
+    fetch.playlistId = playlist->id;
+    fetch.stop = std::make_shared<std::atomic<bool>>(false);
+    // The fetches outlive every worker: their destructor waits for each.
+    fetch.done = std::async(std::launch::async, [probe, weak, window, fetches,
+                                                 stop = fetch.stop]() mutable {
+        downloadThumbnail(probe, stop.get());
         QString path;
         {
             auto lock = probe->lock();
             path = probe->imagePath;
         }
+        if (path.isEmpty())
+            return;
+        fetches->fetched(path);
         // Queued to the window, which waits for this worker before it goes.
         QMetaObject::invokeMethod(
             window,
-            [window, weak, path]() {
+            [window, weak, path, fetches]() {
+                fetches->taken(path);
                 SpSItem listed;
                 const SpSItem playlist = weak.lock();
                 bool kept = playlist && window->getItemById(playlist->id, listed) >= 0
@@ -302,7 +356,8 @@ void MainForm::fetchPlaylistPicture(const SpSItem& playlist)
                 window->refreshListView(2);
             },
             Qt::QueuedConnection);
-    }));
+    });
+    m_playlistPictures->add(std::move(fetch));
 }
 
 void MainForm::showPlaylistForm(SpSItem item)

@@ -1,10 +1,8 @@
-// Slots and list actions whose flows (link intake, downloads, conversion, playlists, the
-// list's menus, updates, closing) join the window later; until then they do nothing.
+// Small menu slots of their own: the File menu hides its test entry while it is open, and
+// the update check asked for from the menu.
 #include "mainwindow/main_form.h"
 
 #include "online/advertisement_banner.h"
-
-
 
 void MainForm::on_menuFileAboutToShow() { ui.actionTest->setVisible(false); }
 void MainForm::on_menuFileAboutToHide() { ui.actionTest->setVisible(true); }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include <QFile>
 #include <QImageReader>
 #include <QLayout>
 #include <QPainter>
@@ -42,6 +43,19 @@ CAdvertisementBanner::~CAdvertisementBanner()
     m_wake.notify_all();
     if (m_workerThread.joinable())
         m_workerThread.join();
+    removeImageFile();
+}
+
+void CAdvertisementBanner::removeImageFile()
+{
+    // The picture is read once into the banner's pixmap; its file is ours to remove.
+    QString path;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        path.swap(m_sImagePath);
+    }
+    if (!path.isEmpty())
+        QFile::remove(path);
 }
 
 void CAdvertisementBanner::start()
@@ -197,12 +211,16 @@ void CAdvertisementBanner::onDownloadFinished()
 {
     show();
     m_pScaledImage.reset();
-    QImageReader reader(imagePath());
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > ads::kMaxImageWidth || size.height() > ads::kMaxImageHeight))
-        return;
-    const QImage image = reader.read();
+    QImage image;
+    {
+        QImageReader reader(imagePath());
+        reader.setDecideFormatFromContent(true);
+        const QSize size = reader.size();
+        if (!size.isValid()
+            || (size.width() <= ads::kMaxImageWidth && size.height() <= ads::kMaxImageHeight))
+            image = reader.read();
+    }
+    removeImageFile();
     if (image.width() == 0 || image.height() == 0)
         return;
     m_nImageHeight = static_cast<int>(static_cast<float>(image.height()) * m_fImageScale);

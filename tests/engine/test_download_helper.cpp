@@ -289,6 +289,41 @@ TEST_F(HelperTest, PlaylistDownloadSkipsUncheckedAndFailedEntries)
     EXPECT_EQ(errors[0].code, 1007);
 }
 
+// An entry that cannot be registered is reported as itself (it has no id yet), never under
+// the entry before it, and is marked failed; the run goes on to the next entry.
+TEST_F(HelperTest, AnEntryThatCannotBeRegisteredIsTheOneThatFails)
+{
+    for (bool download : {false, true}) {
+        SCOPED_TRACE(download ? "download" : "detection");
+        fakevs::reset();
+        CDownloadHelper helper(&settings, 1);
+        SignalRecorder rec(helper);
+        fakevs::setMediaInfo(11, infoJson("one", {{18, 1}}));
+        fakevs::setMediaInfo(12, infoJson("two", {{18, 1}}));
+        auto list = makePlaylist(90, {11, 0, 12});
+        SpSItem unregistered = list->children[1];
+        unregistered->url = "http://site/gone";
+        fakevs::setAddJobError(unregistered->url, 100001);
+        for (auto& child : list->children)
+            child->outputFolder = folder;
+        if (download)
+            helper.download(list);
+        else
+            helper.detect(list);
+        ASSERT_TRUE(rec.waitFor(download ? Event::PlaylistDownloaded : Event::PlaylistDetected));
+        const auto errors = rec.of(Event::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].taskId, 90u);
+        EXPECT_EQ(errors[0].childId, 0u) << "not the entry before it";
+        EXPECT_EQ(errors[0].code, 100001);
+        EXPECT_EQ(unregistered->state, kItemFailed);
+        EXPECT_EQ(unregistered->errorCode, 100001u);
+        EXPECT_NE(list->children[0]->state, kItemFailed);
+        EXPECT_EQ(rec.count(download ? Event::Downloaded : Event::Detected), 2);
+        ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); }));
+    }
+}
+
 TEST_F(HelperTest, PausingAPlaylistEntryEndsTheWholeRunAndTheQueueGoesOn)
 {
     CDownloadHelper helper(&settings, 1);

@@ -206,6 +206,27 @@ TEST_F(DownloadItemTest, LongUtf8TitlesGiveValidNames)
     }
 }
 
+// A playlist's folder inside the output folder is made as any other folder is: a media
+// server or another user may read it as the umask allows.
+TEST_F(DownloadItemTest, NewFoldersFollowTheUmask)
+{
+    ConfigFile settings;
+    settings.setString("OriginalTitleInOutFN", "1");
+    CDownloadHelper helper(&settings, 1);
+    SignalRecorder rec(helper);
+    const mode_t before = ::umask(022);
+    const std::string playlistFolder = folder + "/My list/Part one";
+    auto entry = makeDownloadItem(1, playlistFolder, "Clip");
+    const bool ran = run(helper, rec, entry);
+    ::umask(before);
+    ASSERT_TRUE(ran);
+    for (const std::string& made : {folder + "/My list", playlistFolder}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(made.c_str(), &info), 0) << made;
+        EXPECT_EQ(info.st_mode & 07777, 0755u) << made;
+    }
+}
+
 TEST_F(DownloadItemTest, SkipExistingTestsTheFinalName)
 {
     ConfigFile settings;
@@ -220,12 +241,14 @@ TEST_F(DownloadItemTest, SkipExistingTestsTheFinalName)
     ASSERT_TRUE(run(helper, rec, webm));
     EXPECT_EQ(fakevs::downloads().size(), 1u);
     EXPECT_EQ(webm->downloadedPath, folder + "/Clip.webm");
+    EXPECT_FALSE(webm->skippedExisting) << "a download is not a file found there";
 
     // Now Clip.webm exists: skipped, reported complete, nothing downloaded.
     auto again = makeDownloadItem(2, folder, "Clip", 43, 4);
     ASSERT_TRUE(run(helper, rec, again));
     EXPECT_EQ(fakevs::downloads().size(), 1u);
     EXPECT_EQ(readAll(folder + "/Clip.mp4"), "old");
+    EXPECT_TRUE(again->skippedExisting);
 
     // With a conversion preset the converted file's name counts.
     Tier0::TSmartPtr<Zorvat::IPreset> mp3(new FakePreset("mp3"));
@@ -235,6 +258,7 @@ TEST_F(DownloadItemTest, SkipExistingTestsTheFinalName)
     ASSERT_TRUE(run(helper, rec, song));
     EXPECT_EQ(fakevs::downloads().size(), 1u);
     EXPECT_EQ(song->finalPath, folder + "/Song.mp3");
+    EXPECT_TRUE(song->skippedExisting);
 }
 
 TEST_F(DownloadItemTest, AnExistingFileIsNeverOverwritten)

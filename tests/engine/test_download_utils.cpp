@@ -1,6 +1,7 @@
 #include "engine/download_utils.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,29 @@ TEST_F(ThumbnailTest, FailureLeavesNoPathAndNoFile)
 
     item->imageUrl.clear();
     EXPECT_EQ(downloadThumbnail(item), -5);
+}
+
+// A new detection's picture replaces the earlier one, whose temporary file goes; a picture
+// outside the temporary folder is never the program's to remove.
+TEST_F(ThumbnailTest, TheReplacedPictureGoesUnlessItIsNotOurs)
+{
+    auto item = createSItem(0);
+    item->imageUrl = "http://h/pic.jpg";
+    ASSERT_EQ(downloadThumbnail(item), 0);
+    const QString first = item->imagePath;
+    ASSERT_EQ(downloadThumbnail(item), 0);
+    EXPECT_NE(item->imagePath, first);
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_TRUE(QFileInfo::exists(item->imagePath));
+
+    const QDir tmp(QString::fromLocal8Bit(qgetenv("TMPDIR")));
+    ASSERT_TRUE(tmp.mkpath(QStringLiteral("user")));
+    const QString users = tmp.filePath(QStringLiteral("user/cover.jpg"));
+    QFile(users).open(QIODevice::WriteOnly);
+    item->imagePath = users;
+    fakevs::setThumbnailResult(105404);
+    EXPECT_EQ(downloadThumbnail(item), -5);
+    EXPECT_TRUE(QFileInfo::exists(users));
 }
 
 } // namespace

@@ -46,6 +46,43 @@ TEST(MediaInfo, ReadsEveryField)
     EXPECT_EQ(s->friendlyName, "22: 1280x720");
 }
 
+// A feed lists its entries with titles; detection of a direct media link knows only the
+// file's name, which then does not replace the listed title.
+TEST(MediaInfo, AListedEntryKeepsItsTitleOverAFileName)
+{
+    struct Case {
+        const char* what;
+        bool fromPlaylist;
+        const char* listed;
+        const char* url;
+        const char* detected;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"file name without extension", true, "First", "http://h/media/clip.mp4", "clip", "First"},
+        {"file name with extension", true, "Second", "http://h/media/clip.webm?x=1#t",
+         "clip.webm", "Second"},
+        {"escaped file name", true, "Third", "http://h/media/my%20clip.mp4", "my clip", "Third"},
+        {"a real title wins", true, "First", "http://h/watch?v=clip", "Real title",
+         "Real title"},
+        {"a page's own title wins", true, "First", "http://h/media/clip.mp4", "Clip, the movie",
+         "Clip, the movie"},
+        {"nothing listed", true, "", "http://h/media/clip.mp4", "clip", "clip"},
+        {"a pasted link is no entry", false, "Old", "http://h/media/clip.mp4", "clip", "clip"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto item = createSItem(0);
+        item->fromPlaylist = c.fromPlaylist ? 1 : 0;
+        item->title = QString::fromUtf8(c.listed);
+        item->url = c.url;
+        bool rtmp = false;
+        const std::string json = std::string(R"({"title":")") + c.detected + R"(","streams":[]})";
+        ASSERT_EQ(parseMediaUrlInfo(item, json, rtmp), 0);
+        EXPECT_EQ(item->title.toStdString(), c.expected);
+    }
+}
+
 TEST(MediaInfo, NotJsonLeavesTheItemAlone)
 {
     auto item = createSItem(0);

@@ -148,6 +148,19 @@ TEST(ListEngine, ValuesSetOffScreenShowOnBinding)
     EXPECT_EQ(row->ui->progressBar->value(), 48);
 }
 
+// A late report for an item the list does not hold (removed meanwhile) changes nothing and
+// leaves no record behind.
+TEST(ListEngine, ValuesForAnUnknownItemLeaveNoRecord)
+{
+    ListHarness list(1000, 400);
+    list.addItems(10, kItemDownloading);
+    const size_t before = list.mgr->impl()->recordCount();
+    list.mgr->setItemValues(4242, 50, 0, 3);
+    EXPECT_EQ(list.mgr->impl()->recordCount(), before);
+    list.mgr->setItemValues(5, 50, 0, 3);
+    EXPECT_LE(list.mgr->impl()->recordCount(), before + 1);
+}
+
 TEST(ListEngine, ARowTakenBackShowsTheItemAsItIsNow)
 {
     ListHarness list(1000, 400);

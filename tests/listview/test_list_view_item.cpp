@@ -224,6 +224,25 @@ TEST_F(RowTest, TypeSeventyShowsADisabledPlainLabel)
     EXPECT_TRUE(row->ui->lblDescription->text().contains(QStringLiteral("720p 2")));
 }
 
+// A row re-bound to an item whose selected format it does not offer shows the row's own
+// text, never the previous item's format.
+TEST_F(RowTest, ARowReboundWithoutAMatchingFormatForgetsThePreviousOne)
+{
+    auto row = newRow();
+    bind(*row, rowInput(1, 2, 0, 0, QStringLiteral("T")));
+    EXPECT_TRUE(row->ui->lblDescription->text().contains(QStringLiteral("720p 1")));
+    RowInput other = rowInput(2, 2, 0, 0, QStringLiteral("U"));
+    other.map["selected_format"] = QVariant::fromValue(140ul);
+    bind(*row, other);
+    EXPECT_FALSE(row->ui->lblDescription->text().contains(QStringLiteral("720p")));
+    EXPECT_TRUE(row->ui->lblDescription->text().contains(QStringLiteral("Open video on YouTube")));
+    RowInput empty = rowInput(3, 2, 1, 0, QStringLiteral("V"));
+    empty.map["formats"] = QVariant::fromValue(FormatList());
+    bind(*row, rowInput(4, 2, 1, 0, QStringLiteral("W")));
+    bind(*row, empty);
+    EXPECT_FALSE(row->ui->lblDescription->text().contains(QStringLiteral("Playlist: 4")));
+}
+
 TEST_F(RowTest, PlaylistBadges)
 {
     struct Case {

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 
 #include "list_fixture.h"
+#include "locked_writer.h"
 #include "frame/form_styles.h"
 #include "listview/default_format.h"
 #include "temp_dir.h"
@@ -171,6 +172,21 @@ TEST_F(SinkTest, CommandsReachTheWindow)
     EXPECT_EQ(form.calls, (std::vector<std::string>{"defaultFormat"}));
     command(100, kNoItemId);
     EXPECT_TRUE(form.calls.empty());
+}
+
+// A playlist entry gets its id on the detector's worker, under its own lock: a command for
+// that id waits for it and reaches the entry.
+TEST_F(SinkTest, ACommandFindsAnEntryWhoseIdIsBeingWritten)
+{
+    SpSItem list = makeItem(5, kItemDetected, QString(), 1);
+    SpSItem entry = makeItem(0, kItemNew);
+    list->children.push_back(entry);
+    form.items = {list};
+    {
+        LockedWriter detector(entry, [](SItem& item) { item.id = 42; });
+        command(301, 42);
+    }
+    EXPECT_EQ(form.calls, (std::vector<std::string>{"stop:42", "refresh"}));
 }
 
 TEST_F(SinkTest, DefaultFormatChoosesStreamsOfDetectedItemsOnly)

@@ -165,6 +165,7 @@ TEST(PlaylistForm, CheckActionsThroughTheMenuInterface)
         EXPECT_EQ(w.menu.actions, &w.actions);
         ASSERT_EQ(w.menu.custom, static_cast<IContextActionCustomImplementer*>(w.form));
         IContextActionCustomImplementer* custom = w.menu.custom;
+        EXPECT_TRUE(custom->areTicksEditable());
         switch (c.operation) {
         case 0: custom->checkAllItems(); break;
         case 1: custom->checkAllItemsExceptState7(); break;
@@ -177,6 +178,40 @@ TEST(PlaylistForm, CheckActionsThroughTheMenuInterface)
         EXPECT_EQ(checks(playlist), c.after);
         // The shown rows follow at once.
         EXPECT_EQ(rowChecks(w), (std::vector<int>{c.after[1], c.after[3]}));
+    }
+}
+
+// The menu's tick actions act only where the tick boxes do: a started playlist keeps its
+// ticks, also when it was started while its window was open.
+TEST(PlaylistForm, TickActionsLeaveAStartedPlaylistAlone)
+{
+    struct Case {
+        const char* name;
+        uint32_t stateAtOpen;
+        uint32_t stateAtAction;
+    };
+    const Case cases[] = {
+        {"opened downloading", kItemDownloading, kItemDownloading},
+        {"opened in progress", kItemPlaylistInProgress, kItemPlaylistInProgress},
+        {"started while open", kItemDetected, kItemDownloading},
+        {"paused while open", kItemDetected, kItemStopped},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpSItem playlist = makePlaylist(4, c.stateAtOpen);
+        const std::vector<int> ticks{1, 0, 1, 1};
+        for (size_t i = 0; i < ticks.size(); ++i)
+            playlist->children[i]->checked = static_cast<uint8_t>(ticks[i]);
+        OpenWindow w(playlist);
+        playlist->state = c.stateAtAction;
+        IContextActionCustomImplementer* custom = w.form;
+        EXPECT_FALSE(custom->areTicksEditable());
+        custom->uncheckAllItems();
+        custom->checkAllItems();
+        custom->invertItemChecks();
+        custom->checkFilteredItems();
+        custom->checkAllItemsExceptState7();
+        EXPECT_EQ(checks(playlist), ticks);
     }
 }
 

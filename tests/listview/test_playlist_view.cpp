@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QWheelEvent>
 
+#include "locked_writer.h"
 #include "playlist_fixture.h"
 
 using namespace playlisttest;
@@ -331,6 +332,21 @@ TEST(PlaylistView, EntriesNotYetDetectedShowTheirOwnTickAndAnswerByPosition)
     w.form->onUpdateView();
     EXPECT_TRUE(w.row(2)->isCheckBoxEnabled());
     EXPECT_FALSE(w.row(1)->isCheckBoxEnabled());
+}
+
+// A tick reported by id alone (no sending row) finds an entry whose id the detector is
+// writing under its lock.
+TEST(PlaylistView, ATickByIdWaitsForTheDetectorsId)
+{
+    SpSItem playlist = makePlaylist(3);
+    SpSItem entry = playlist->children[1];
+    entry->id = 0;
+    OpenWindow w(playlist);
+    {
+        LockedWriter detector(entry, [](SItem& item) { item.id = 42; });
+        w.view()->onSelectionStatusOfItemChanged(42, false);
+    }
+    EXPECT_EQ(entry->checked, 0);
 }
 
 TEST(PlaylistView, RightClickAfterScrollingNamesTheShownEntry)

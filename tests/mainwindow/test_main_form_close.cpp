@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, UnfinishedFile,
     ::testing::Values(
         ListCase{"empty list", {}, ""},
-        ListCase{"only finished, failed and skipped", {kItemFinished, kItemFailed, 10}, ""},
+        ListCase{"only finished and failed", {kItemFinished, kItemFailed}, ""},
         ListCase{"two unfinished, last first",
                  {kItemDetected, kItemDownloading},
                  "http://a.example/v2\nhttp://a.example/v1\n"},

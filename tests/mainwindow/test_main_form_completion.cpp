@@ -152,7 +152,8 @@ struct DecisionCase {
     int clip;                // 0 av.mp4, 1 a.m4a, 2 a.webm (opus), 3 v.webm
     int itag;
     int itemType;
-    bool finalExists;        // the final file is there before completion
+    bool finalExists;        // the final file was there before the download (the engine
+                             // skipped it); otherwise the download is the file completion sees
     bool destinationTaken;   // the converted file's name is taken already
     bool converted;
     const char* extension;   // of the kept file
@@ -187,6 +188,12 @@ TEST_F(Completion, TheConversionDecisionFollowsPresetStreamAndSettings)
          false, false, "mp4", "video:h264,audio:aac", 0},
         {"SkipDownloading with the final file there", "Convert to MP3 Original quality",
          "SkipDownloading=1", 0, 22, 2, true, false, false, "mp4", "video:h264,audio:aac", 0},
+        // The "Download" preset has no extension: the final path is the download's own.
+        {"SkipDownloading under ORIGINAL still converts a sound-only download", "Download",
+         "SkipDownloading=1", 1, 140, 2, false, false, true, "mp3", "audio:mp3", 0},
+        {"SkipDownloading leaves the compatibility conversion alone", "Download",
+         "SkipDownloading=1\nConvertMaximizeCompability=1", 3, 43, 2, false, false, true, "mov",
+         "video:h264,audio:mp3", 0},
         {"compatibility: WebM becomes H.264 in MOV", "Download", "ConvertMaximizeCompability=1", 3,
          43, 2, false, false, true, "mov", "video:h264,audio:mp3", 0},
         {"compatibility: sound-only WebM becomes MP3", "Download", "ConvertMaximizeCompability=1",
@@ -210,7 +217,10 @@ TEST_F(Completion, TheConversionDecisionFollowsPresetStreamAndSettings)
         const std::string name = "case" + std::to_string(id);
         SpSItem item = downloaded(++id, source, c.itag, name + ext, c.itemType);
         const std::string download = item->downloadedPath;
-        if (!c.finalExists)
+        // As the engine leaves it: a file found there was not downloaded; under a preset
+        // without an extension the final path is the download's own.
+        item->skippedExisting = c.finalExists;
+        if (!c.finalExists && std::string(c.preset) != "Download")
             item->finalPath = m_out + "/" + name + ".final" + ext;
         const std::string taken = m_out + "/" + name + ".mp3";
         if (c.destinationTaken) {
@@ -246,6 +256,38 @@ TEST_F(Completion, TheConversionDecisionFollowsPresetStreamAndSettings)
     ASSERT_EQ(window().getCurrentPreset(shared), 0);
     EXPECT_EQ(presetBitrate(shared.get()), ownBitrate);
     (void)original;
+}
+
+// "Save video thumbnails": the cover made beside the download becomes the thumbnail
+// beside the kept file, under its name; no temporary cover stays, also when the file it
+// was made for was converted away or the conversion failed.
+TEST_F(Completion, TheSavedThumbnailLiesBesideTheKeptFileUnderItsName)
+{
+    ASSERT_TRUE(clips().ok);
+    startWith("SaveCovers=1\n");
+    const QDir out(QString::fromStdString(m_out));
+
+    choosePreset("Download");
+    SpSItem video = downloaded(700, clips().av, 22, "film.mp4");
+    deliver("onDownloadComplete", Q_ARG(ulong, 700), Q_ARG(ulong, 700));
+    ASSERT_TRUE(waitEnded(video));
+    EXPECT_EQ(out.entryList(QDir::Files), (QStringList{"film.jpg", "film.mp4"}));
+
+    choosePreset("Convert to MP3 Original quality");
+    SpSItem song = downloaded(701, clips().m4a, 140, "song.m4a");
+    deliver("onDownloadComplete", Q_ARG(ulong, 701), Q_ARG(ulong, 701));
+    ASSERT_TRUE(waitEnded(song));
+    EXPECT_EQ(song->state, kItemFinished);
+    EXPECT_EQ(out.entryList(QDir::Files),
+              (QStringList{"film.jpg", "film.mp4", "song.jpg", "song.mp3"}));
+
+    // A conversion that fails keeps the download and leaves no cover.
+    SpSItem broken = downloaded(702, clips().m4a, 140, "broken.m4a");
+    deliver("onDownloadComplete", Q_ARG(ulong, 702), Q_ARG(ulong, 702));
+    window().cancelConversions();
+    deliver("onConversionError", Q_ARG(ulong, 702), Q_ARG(int, 5));
+    EXPECT_EQ(out.entryList(QDir::Files),
+              (QStringList{"broken.m4a", "film.jpg", "film.mp4", "song.jpg", "song.mp3"}));
 }
 
 // The sound follows its option; it needs the chime made at build time.
@@ -541,6 +583,49 @@ TEST_F(PlaylistFlow, APlaylistEndsWithItsLastTickedEntryWithOneSound)
     deliver("onPlaylistDownloadComplete", Q_ARG(ulong, 200));
     EXPECT_EQ(window().soundRequests(), sounds + 1);
     EXPECT_EQ(child(list, 3)->state, kItemDetected);
+}
+
+// An entry whose tick went while it downloaded still keeps its playlist open.
+TEST_F(PlaylistFlow, AnEntryStillRunningKeepsThePlaylistOpenWhateverItsTick)
+{
+    startWith();
+    for (uint32_t running : {kItemDownloading, kItemConverting}) {
+        SCOPED_TRACE(running);
+        const uint32_t id = running == kItemDownloading ? 250 : 260;
+        SpSItem list = playlist(id, {kItemFailed, running});
+        for (const SpSItem& entry : list->children)
+            entry->checked = 0;
+        const int sounds = window().soundRequests();
+        deliver("onPlaylistDownloadComplete", Q_ARG(ulong, id));
+        EXPECT_EQ(list->state, kItemDownloading);
+        EXPECT_EQ(window().soundRequests(), sounds);
+        // Its end finishes the playlist.
+        child(list, 1)->state = kItemFinished;
+        deliver("onPlaylistDownloadComplete", Q_ARG(ulong, id));
+        EXPECT_EQ(list->state, kItemFinished);
+        EXPECT_EQ(window().soundRequests(), sounds + 1);
+    }
+}
+
+// An entry that could not be registered has no id: the engine marks it failed and reports
+// it under child id 0. It gets its text, the entry before it and the playlist keep theirs,
+// and the playlist finishes.
+TEST_F(PlaylistFlow, AnEntryThatCouldNotBeRegisteredFailsItselfAndEndsThePlaylist)
+{
+    startWith();
+    SpSItem list = playlist(270, {kItemFinished, kItemDetected});
+    SpSItem unregistered = child(list, 1);
+    unregistered->id = 0;
+    unregistered->errorCode = 100001;
+    unregistered->state = kItemFailed;
+    const int sounds = window().soundRequests();
+    deliver("onDownloadError", Q_ARG(qulonglong, 270), Q_ARG(qulonglong, 0), Q_ARG(int, 100001));
+    EXPECT_EQ(unregistered->errorText, "Unsupported URL (100001)");
+    EXPECT_TRUE(child(list, 0)->errorText.empty());
+    EXPECT_EQ(child(list, 0)->state, kItemFinished);
+    EXPECT_TRUE(list->errorText.empty());
+    EXPECT_EQ(list->state, kItemFinished);
+    EXPECT_EQ(window().soundRequests(), sounds + 1);
 }
 
 TEST_F(PlaylistFlow, AFailedLastOpenEntryStillEndsThePlaylist)

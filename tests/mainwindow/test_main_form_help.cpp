@@ -144,6 +144,33 @@ TEST_F(Help, CollectLogsPacksTheLogsOntoTheDesktopAndRevealsTheArchive)
     EXPECT_NE(logText().find("Collect logs succeeded"), std::string::npos);
 }
 
+// A collection still packing when the window goes is waited for: its thread never
+// outlives the window (and with it the program).
+TEST_F(Help, TheWindowWaitsForALogCollectionStillPacking)
+{
+    const std::string logs = m_home.home() + "/.Quarnex/logs";
+    QDir().mkpath(QString::fromStdString(logs));
+    // Enough to keep gzip busy for a while after the window has gone.
+    std::string noise(32u << 20, '\0');
+    uint32_t x = 12345;
+    for (char& c : noise) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 24);
+    }
+    writeFile(logs + "/big.log", noise);
+    QDir().mkpath(QString::fromStdString(m_home.home() + "/Desktop"));
+    window().form().actionCollectLogs->trigger();
+    const QPointer<QThread> worker = window().logCollectionWorker();
+    ASSERT_FALSE(worker.isNull());
+    window().m_pOpener = CDesktopOpener::instance();
+    window().setPrompts(nullptr);
+    m_start.frame.reset();
+    m_start.window = nullptr;
+    EXPECT_TRUE(worker.isNull() || worker->isFinished());
+    // The cursor comes back all the same.
+    EXPECT_TRUE(waitFor([] { return QApplication::overrideCursor() == nullptr; }, 30000));
+}
+
 TEST_F(Help, CollectLogsRunsNoShellOnAHostileHomeAndToleratesALiveLog)
 {
     const std::string hostile = m_home.file("we\"ird $(touch pwned) `touch pwned`");

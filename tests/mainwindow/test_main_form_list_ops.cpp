@@ -205,16 +205,93 @@ TEST_F(WindowTest, APlaylistPictureIsRemadeAsItsSecondToFourthPicturesArrive)
     for (uint32_t i = 0; i < 5; ++i) {
         deliver("onDetectComplete", Q_ARG(ulong, 900), Q_ARG(ulong, 901 + i));
         pictures.push_back(playlist->imagePath);
+        if (i >= 1 && i < 4) {
+            EXPECT_EQ(QImage(pictures.back()).size(), QSize(80, 45)) << i;
+        }
     }
     EXPECT_TRUE(pictures[0].isEmpty());
     for (int i = 1; i < 4; ++i) {
-        const QImage collage(pictures[static_cast<size_t>(i)]);
-        EXPECT_EQ(collage.size(), QSize(80, 45)) << i;
         EXPECT_NE(pictures[static_cast<size_t>(i)], pictures[static_cast<size_t>(i) - 1]);
         EXPECT_EQ(row(900).value("imagePath").toString(), pictures[3]);
     }
+    // A collage of fewer pictures goes once replaced.
+    EXPECT_FALSE(QFile::exists(pictures[1]));
+    EXPECT_FALSE(QFile::exists(pictures[2]));
+    EXPECT_TRUE(QFile::exists(pictures[3]));
     // The fifth picture changes nothing.
     EXPECT_EQ(pictures[4], pictures[3]);
+}
+
+// The pictures the program keeps in the temporary folder (each detected item's, each
+// playlist collage, a playlist's own picture) go once nothing needs them: a replaced
+// collage at once, an item's pictures with the item, the rest with the window.
+TEST_F(WindowTest, TheProgramsTemporaryPicturesGoWhenNothingNeedsThem)
+{
+    const QDir temp(QDir::tempPath());
+    const QStringList before = temp.entryList(QDir::Files);
+    const auto made = [&] {
+        QStringList now = temp.entryList(QDir::Files);
+        for (const QString& old : before)
+            now.removeAll(old);
+        return now;
+    };
+    start();
+    fakevs::setMediaInfo(500, infoJson("one", {{18, 1}}));
+    fakevs::setMediaInfo(501, infoJson("two", {{18, 1}}));
+    setClipboard("http://a.example/one");
+    QTest::mouseClick(window().form().addButton, Qt::LeftButton);
+    setClipboard("http://a.example/two");
+    QTest::mouseClick(window().form().addButton, Qt::LeftButton);
+    ASSERT_EQ(window().items().size(), 2u);
+    const SpSItem one = window().items()[0];
+    ASSERT_TRUE(waitFor([&] { return made().size() == 2; }, 30000)) << made().join(',').toStdString();
+
+    // A playlist whose entries' pictures arrive one by one: one collage stays.
+    const SpSItem playlist = addDetected(900, kItemDetected, 1);
+    for (uint32_t i = 0; i < 4; ++i) {
+        SpSItem child = createSItemWithId(901 + i);
+        child->parentId = 900;
+        child->imagePath = makeTempFilePath(".jpg");
+        writeJpeg(child->imagePath.toStdString(), Qt::blue);
+        playlist->children.push_back(child);
+        deliver("onDetectComplete", Q_ARG(ulong, 900), Q_ARG(ulong, 901 + i));
+    }
+    EXPECT_EQ(made().size(), 2u + 4u + 1u) << made().join(',').toStdString();
+
+    QString picture;
+    {
+        auto lock = one->lock();
+        picture = one->imagePath;
+    }
+    window().removeItem(one);
+    EXPECT_FALSE(QFile::exists(picture));
+    EXPECT_EQ(made().size(), 1u + 4u + 1u);
+
+    m_start.window->setPrompts(nullptr);
+    m_start.frame.reset();
+    m_start.window = nullptr;
+    EXPECT_TRUE(made().isEmpty()) << made().join(',').toStdString();
+}
+
+// Outside a test program the window keeps no record of what it sent or asked for: a long
+// run keeps no pasted text and grows no list.
+TEST_F(WindowTest, TheShippedWindowKeepsNoRecords)
+{
+    struct Shipped {
+        Shipped() { testRecordsKept() = false; }
+        ~Shipped() { testRecordsKept() = true; }
+    } shipped;
+    start("Sounds=1\n");
+    window().sendPasteUrlStat("http://a.example/pasted", 10);
+    window().sendParsingErrorStat("http://a.example/failed", "105404");
+    window().sendPresetStat("MainWindow");
+    window().SendEvent("event", "src", "type", "info");
+    window().playCompletionSound();
+    EXPECT_TRUE(window().sentStats().empty());
+    EXPECT_TRUE(window().sentHits().empty());
+    EXPECT_TRUE(window().sentEvents().empty());
+    EXPECT_TRUE(window().versionChecks().empty());
+    EXPECT_EQ(window().soundRequests(), 0);
 }
 
 TEST_F(WindowTest, PicturesWithoutAFolderMakeNoCollage)

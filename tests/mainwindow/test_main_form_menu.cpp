@@ -14,6 +14,7 @@
 
 #include "listview/app_ctx_menu.h"
 #include "listview/list_view_item_base.h"
+#include "locked_writer.h"
 #include "main_form_fixture.h"
 
 using namespace mwtest;
@@ -57,7 +58,9 @@ public:
     void setOptionChecked(const int&, const int&) override {}
     void checkHighlightedItems() override { calls.push_back(205); }
     void uncheckHighlightedItems() override { calls.push_back(206); }
+    bool areTicksEditable() override { return ticksEditable; }
     bool option0 = false;
+    bool ticksEditable = true;
     std::vector<int> calls;
 };
 
@@ -139,6 +142,16 @@ TEST_P(MenuEntries, ShowsTheEntriesOfItsCase)
     custom.option0 = c.option0;
     CAppCtxMenu menu(&window(), &window(), item, c.listMode, c.custom ? &custom : nullptr);
     EXPECT_EQ(entryIds(menu.menu()), c.expected) << c.name;
+}
+
+// While the playlist runs its tick boxes are disabled, and so are the tick actions.
+TEST_F(MenuTest, TheTickActionsAreDisabledWhereTheTicksAre)
+{
+    start();
+    FakeCustom custom;
+    custom.ticksEditable = false;
+    CAppCtxMenu menu(&window(), &window(), SpSItem(), false, &custom);
+    EXPECT_EQ(entryIds(menu.menu()), "[100 101 102- 103- 104- ] 2 200- 204- 201- 202- 203- ");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -387,17 +400,19 @@ std::vector<SpSItem> mixedEntries(int n)
 
 TEST(SortComparators, AreStrictWeakOrderings)
 {
-    const std::vector<SpSItem> items = mixedEntries(30);
+    std::vector<MainForm::SortKey> keys;
+    for (const SpSItem& item : mixedEntries(30))
+        keys.push_back(MainForm::sortKey(*item));
     for (int type : {101, 102, 103, 104}) {
-        const MainForm::ItemLess less = MainForm::sortComparator(type);
+        const MainForm::KeyLess less = MainForm::sortComparator(type);
         ASSERT_NE(less, nullptr) << type;
-        auto equiv = [less](const SpSItem& a, const SpSItem& b) {
+        auto equiv = [less](const MainForm::SortKey& a, const MainForm::SortKey& b) {
             return !less(a, b) && !less(b, a);
         };
-        for (const SpSItem& a : items) {
+        for (const MainForm::SortKey& a : keys) {
             EXPECT_FALSE(less(a, a)) << type;
-            for (const SpSItem& b : items)
-                for (const SpSItem& c : items) {
+            for (const MainForm::SortKey& b : keys)
+                for (const MainForm::SortKey& c : keys) {
                     if (less(a, b) && less(b, c)) {
                         EXPECT_TRUE(less(a, c)) << type;
                     }
@@ -413,7 +428,7 @@ TEST(SortComparators, AreStrictWeakOrderings)
 TEST(SortComparators, SizeSortPutsEntriesWithoutAStreamLast)
 {
     std::vector<SpSItem> items = mixedEntries(200);
-    std::sort(items.begin(), items.end(), MainForm::sortComparator(103));
+    MainForm::sortByKeys(items, MainForm::sortComparator(103));
     bool unsized = false;
     int64_t last = -1;
     std::shared_ptr<StreamDef> stream;
@@ -428,6 +443,22 @@ TEST(SortComparators, SizeSortPutsEntriesWithoutAStreamLast)
         last = stream->size;
     }
     EXPECT_TRUE(unsized);
+}
+
+TEST(SortComparators, TheSortReadsEachEntryUnderItsLock)
+{
+    for (int type : {101, 103}) {
+        SCOPED_TRACE(type);
+        std::vector<SpSItem> items{sortEntry(1, 2000, true, 0, 0, QStringLiteral("b")),
+                                   sortEntry(2, 3000, true, 0, 0, QStringLiteral("c")),
+                                   sortEntry(3, 9000, true, 0, 0, QStringLiteral("z"))};
+        LockedWriter writer(items[2], [](SItem& entry) {
+            entry.title = QStringLiteral("a");
+            entry.streams[18]->size = 1000;
+        });
+        MainForm::sortByKeys(items, MainForm::sortComparator(type));
+        EXPECT_EQ(items[0]->lockedId(), 3u);
+    }
 }
 
 TEST_F(MenuTest, SortingTheListByTitleAndUploadDate)
@@ -483,6 +514,38 @@ TEST_F(MenuTest, PlaylistWindowSortsRestoresAndRetries)
     window().redownloadFailedVideo();
     ASSERT_EQ(window().items().size(), 2u);
     EXPECT_EQ(urls().front(), "http://a.example/c1");
+}
+
+// A sort of the list or of the open playlist window while detection writes an entry waits
+// for that entry.
+TEST_F(MenuTest, ASortWaitsForAnEntryBeingWritten)
+{
+    start();
+    window().show();
+    addDetected(2)->title = QStringLiteral("m");
+    addDetected(3)->title = QStringLiteral("n");
+    {
+        LockedWriter writer(window().items()[0],
+                            [](SItem& entry) { entry.title = QStringLiteral("z"); });
+        window().sortItems(101);
+    }
+    EXPECT_EQ(urls().back(), "http://a.example/v2");
+
+    SpSItem playlist = addDetected(1, kItemDetected, 1);
+    for (uint32_t i = 0; i < 3; ++i) {
+        SpSItem child = createSItemWithId(10 + i);
+        child->title = QStringLiteral("entry %1").arg(i);
+        child->parentId = 1;
+        playlist->children.push_back(child);
+    }
+    window().showPlaylistForm(playlist);
+    ASSERT_NE(window().playlistForm(), nullptr);
+    {
+        LockedWriter writer(playlist->children[0],
+                            [](SItem& entry) { entry.title = QStringLiteral("z"); });
+        window().sortItems(101);
+    }
+    EXPECT_EQ(playlist->children[2]->lockedId(), 10u);
 }
 
 // ---- saving the list ---------------------------------------------------------------

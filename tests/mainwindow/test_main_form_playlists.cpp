@@ -2,6 +2,7 @@
 // parser's texts becoming a playlist with its entries, the fall-back to a single video, and
 // the playlist window opened from the row and closed again.
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -257,6 +258,32 @@ TEST_F(PlaylistWindowTest, ThePlaylistPictureIsFetchedBesideTheWindow)
     // The removed playlist's picture is dropped, not stored.
     auto lock = removed->lock();
     EXPECT_TRUE(removed->imagePath.isEmpty());
+}
+
+// The parser has removed the playlist's job before its picture is fetched: a stalled
+// picture ends with the playlist's removal, and never holds the window's close.
+TEST_F(PlaylistWindowTest, AStalledPlaylistPictureEndsWithItsPlaylistAndTheWindow)
+{
+    start();
+    fakevs::holdPicture("http://pictures.example/held.jpg");
+    const SpSItem removed = addParsing(706, 100);
+    parsed(706, 0, "$title=Removed\n$thumb=//pictures.example/held.jpg", "abc");
+    ASSERT_TRUE(waitFor([] { return fakevs::heldPicturesWaiting() == 1; }, 30000));
+    window().removeItem(removed);
+    EXPECT_TRUE(waitFor([] { return fakevs::heldPicturesWaiting() == 0; }, 30000));
+
+    addParsing(707, 100);
+    parsed(707, 0, "$title=Kept\n$thumb=//pictures.example/held.jpg", "def");
+    ASSERT_TRUE(waitFor([] { return fakevs::heldPicturesWaiting() == 1; }, 30000));
+    // A generous bound against the two minutes a stalled transfer may take.
+    QElapsedTimer closing;
+    closing.start();
+    window().close();
+    m_start.window->setPrompts(nullptr);
+    m_start.frame.reset();
+    m_start.window = nullptr;
+    EXPECT_LT(closing.elapsed(), 15000);
+    EXPECT_EQ(fakevs::heldPicturesWaiting(), 0);
 }
 
 TEST_F(PlaylistWindowTest, AResultForARemovedPlaylistChangesNothing)

@@ -26,6 +26,8 @@ protected:
 TEST_F(MainFormRoad, APastedLinkEndsAsATaggedMp3WithSubtitles)
 {
     ASSERT_TRUE(choosePreset(QStringLiteral("Convert to MP3")));
+    const QDir temp(QDir::tempPath());
+    const QStringList tempBefore = temp.entryList(QDir::Files);
 
     const std::string video = m_site.url(testsite::TestMediaFiles::kVideoPage);
     const std::string missing = m_site.url("page/missing.html");
@@ -84,6 +86,15 @@ TEST_F(MainFormRoad, APastedLinkEndsAsATaggedMp3WithSubtitles)
     EXPECT_NE(subtitles.find("2\n00:00:01"), std::string::npos) << subtitles;
     EXPECT_NE(subtitles.find("Hello from the test site"), std::string::npos);
     EXPECT_EQ(window().soundRequests(), sounds + 1);
+
+    // Only the user's results remain: the song, its thumbnail under its name and its
+    // subtitles; with the window gone, nothing of the program's stays in the temporary folder.
+    const QString base = QString::fromStdString(kept.substr(kept.rfind('/') + 1));
+    const QString stem = base.left(base.size() - 4);
+    EXPECT_EQ(QDir(QString::fromStdString(m_out)).entryList(QDir::Files),
+              (QStringList{stem + ".jpg", base, stem + "_en.srt"}));
+    releaseWindow();
+    EXPECT_EQ(temp.entryList(QDir::Files), tempBefore);
 }
 
 } // namespace

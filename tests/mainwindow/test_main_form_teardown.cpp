@@ -63,6 +63,23 @@ protected:
     }
 };
 
+// The speed test's result is used only while "AdaptiveAlgoritm" is on: off, there is no
+// optimisation to poll, test or show its banner; switched on in the options, it starts;
+// off again, it goes. Every test is due, so a worker that runs would start one at once,
+// and its detection waits at the stand-in's gate: nothing leaves the machine.
+TEST_F(TeardownTest, TheSpeedTestRunsOnlyWhileItsResultIsUsed)
+{
+    start(lastTests(true) + "AdaptiveAlgoritm=0\n");
+    EXPECT_EQ(optimization(), nullptr);
+    window().appConfig().setBool("AdaptiveAlgoritm", true);
+    window().applyOptions();
+    ASSERT_NE(optimization(), nullptr);
+    window().appConfig().setBool("AdaptiveAlgoritm", false);
+    window().applyOptions();
+    EXPECT_EQ(optimization(), nullptr);
+    EXPECT_LT(teardown(), 15000);
+}
+
 TEST_F(TeardownTest, WindowsGoCleanlyWhileTheOptimisationPolls)
 {
     qint64 slowest = 0;

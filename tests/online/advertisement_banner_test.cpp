@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -137,6 +138,27 @@ TEST_F(BannerTest, ShowsTheFirstEntryAtItsImageSizeAndOpensItsPage)
     QTest::qWait(200);
     EXPECT_EQ(loaded.count(), 1);
     delete banner;
+}
+
+// The picture is read once into the banner: its temporary file goes at once, whether it
+// showed or was refused, and nothing of the banner stays in the temporary folder.
+TEST_F(BannerTest, ThePicturesFileGoesOnceRead)
+{
+    const QDir temp(QDir::tempPath());
+    for (const char* picture : {"ad.png", "huge.png", "not_image.png"}) {
+        SCOPED_TRACE(picture);
+        const QStringList before = temp.entryList(QDir::Files);
+        writeAds(std::string("img=\"@BASE_URL@/") + picture + "\" redirect=\"http://p.example/\"");
+        CAdvertisementBanner* banner = makeBanner();
+        QSignalSpy fetched(banner, &CAdvertisementBanner::downloadFinished);
+        banner->start();
+        ASSERT_TRUE(waitFor([&] { return fetched.count() == 1; }, 10000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(temp.entryList(QDir::Files), before);
+        EXPECT_TRUE(banner->imagePath().isEmpty());
+        delete banner;
+        EXPECT_EQ(temp.entryList(QDir::Files), before);
+    }
 }
 
 TEST_F(BannerTest, LanguageSwitchFiltersAgainWithoutFetching)

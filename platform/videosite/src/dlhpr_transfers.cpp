@@ -181,6 +181,14 @@ int dlhpr_downloadSyncForJob(uint64_t jobId, const char* url, const char* path, 
     return dl2_downloadSync(url, path, cookies ? cookies : "", 1, known ? job.stop.get() : nullptr);
 }
 
+int dlhpr_downloadPicture(const char* url, const char* path, const char* cookies,
+                          const std::atomic<bool>* stop)
+{
+    if (!url || !path || !*path)
+        return net::err::kCannotOpenOutput;
+    return dl2_downloadSync(url, path, cookies ? cookies : "", 1, stop);
+}
+
 int dlhpr_downloadToMemory(const std::string& url, sys::IDataBuff* buffer, std::vector<char>& responseHeaders,
                            const std::string& cookies)
 {

@@ -1,5 +1,6 @@
 #include "error_map.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <vector>
 
@@ -68,7 +69,13 @@ int httpStatusCode(const std::string& text)
     const size_t pos = text.find(key);
     if (pos == std::string::npos)
         return 0;
-    const int status = std::atoi(text.c_str() + pos + key.size());
+    // Three digits and no more: a longer number is no status (and never wraps into one).
+    const char* first = text.c_str() + pos + key.size();
+    const char* last = text.c_str() + text.size();
+    int status = 0;
+    const auto [end, ec] = std::from_chars(first, last, status);
+    if (ec != std::errc() || end - first != 3)
+        return 0;
     return status >= 400 && status < 600 ? err::kHttpBase + status : 0;
 }
 

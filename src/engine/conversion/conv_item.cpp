@@ -282,12 +282,18 @@ bool ConvItem::startTagger()
     TranscoderPtr tagger;
     if (MMConv::createTagger(temp.c_str(), tagged.c_str(), m_tags.get(), this, &tagger) != 0)
         return false;
+    bool stopped;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         // A stop that came meanwhile must reach the tagger, or see that none was started.
-        if (m_stopped)
-            return false;
-        m_tagger = tagger;
+        stopped = m_stopped;
+        if (!stopped)
+            m_tagger = tagger;
+    }
+    if (stopped) {
+        // Made but never started: closed like every other worker.
+        closeWorker(tagger);
+        return false;
     }
     if (tagger->start() != 0) {
         {

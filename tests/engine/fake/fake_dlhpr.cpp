@@ -8,6 +8,7 @@
 #include <fstream>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "net/dl2.h"
 #include "videosite/dlhpr.h"
@@ -37,6 +38,8 @@ struct State {
     std::vector<std::string> initLog;
     int progressCalls = 0;
     std::map<std::string, std::string> syncContent;
+    std::set<std::string> heldPictures;
+    int heldWaiting = 0;
     std::map<std::string, PlaylistAnswer> playlists;
     std::set<std::string> playlistGates;
     std::set<std::string> inPlaylistGate;
@@ -123,6 +126,7 @@ void reset()
     s.initLog.clear();
     s.progressCalls = 0;
     s.syncContent.clear();
+    s.heldPictures.clear();
     s.playlists.clear();
     s.playlistGates.clear();
     s.inPlaylistGate.clear();
@@ -167,6 +171,15 @@ void setThumbnailResult(int rc) { FAKE_SET(s.thumbnailResult = rc); }
 void setDownloadScript(const std::string& url, const DownloadScript& script)
 {
     FAKE_SET(s.scripts[url] = script);
+}
+
+void holdPicture(const std::string& url) { FAKE_SET(s.heldPictures.insert(url)); }
+
+int heldPicturesWaiting()
+{
+    State& s = state();
+    std::lock_guard<std::mutex> g(s.lock);
+    return s.heldWaiting;
 }
 
 void setSyncContent(const std::string& url, const std::string& content)
@@ -511,6 +524,28 @@ int dlhpr_stopParsingPlaylist(const char* url)
 // The image download of a job: the picture, as dlhpr_downloadSync gives it.
 int dlhpr_downloadSyncForJob(uint64_t, const char* url, const char* path, const char* cookies)
 {
+    return dlhpr_downloadSync(url, path, cookies, 1);
+}
+
+int dlhpr_downloadPicture(const char* url, const char* path, const char* cookies,
+                          const std::atomic<bool>* stop)
+{
+    State& s = state();
+    bool held;
+    {
+        std::lock_guard<std::mutex> g(s.lock);
+        held = s.heldPictures.count(url) != 0;
+        s.heldWaiting += held ? 1 : 0;
+    }
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (held && std::chrono::steady_clock::now() < bound && !(stop && *stop))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (held) {
+        std::lock_guard<std::mutex> g(s.lock);
+        --s.heldWaiting;
+    }
+    if (stop && *stop)
+        return 100010;
     return dlhpr_downloadSync(url, path, cookies, 1);
 }
 

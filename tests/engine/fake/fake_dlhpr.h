@@ -67,6 +67,11 @@ void setThumbnailResult(int rc);
 void setDownloadScript(const std::string& url, const DownloadScript& script);
 // What dlhpr_downloadSync writes for a link (other links get a picture's bytes).
 void setSyncContent(const std::string& url, const std::string& content);
+// A picture fetched for no job (dlhpr_downloadPicture) from this link stalls, as a server
+// that never answers would, until its stop flag turns or the transfer's 120 s bound.
+void holdPicture(const std::string& url);
+// How many such fetches are stalled now.
+int heldPicturesWaiting();
 
 // Playlist parsing: the answer for a link (unknown links answer 100010 with nothing).
 struct PlaylistAnswer {

@@ -33,6 +33,11 @@ TEST(ErrorMap, YtdlpMessagesBecomeTheNumbersTheMainWindowKnows)
         {"ERROR: could not find firefox cookies database in /root/.mozilla", err::kCookiesUnreadable},
         {"ERROR: [Errno 28] No space left on device", 100024},
         {"WARNING: something\nERROR: something odd happened", err::kNoInfo},
+        // A status is three digits: longer numbers never wrap into one.
+        {"ERROR: HTTP Error 4294967700: Odd", err::kNoInfo},
+        {"ERROR: HTTP Error 4040: Odd", err::kNoInfo},
+        {"ERROR: HTTP Error 99999999999999999999: Odd", err::kNoInfo},
+        {"ERROR: HTTP Error -404: Odd", err::kNoInfo},
         {"", err::kNoInfo},
     };
     for (const auto& c : cases)

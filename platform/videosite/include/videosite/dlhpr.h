@@ -7,6 +7,7 @@
 // NUL-terminated and cut at a character (or line) boundary when the text does not fit.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -120,6 +121,11 @@ int dlhpr_downloadSync(const char* url, const char* path, const char* cookies, i
 // (dlhpr_removeJob) ends the transfer at once with 100010, so a detection that fetches its
 // picture can still be aborted. An unknown job downloads like dlhpr_downloadSync.
 int dlhpr_downloadSyncForJob(uint64_t jobId, const char* url, const char* path, const char* cookies);
+
+// dlhpr_downloadSync of an image (flag 1) that stop ends at once with 100010 when it turns
+// true: a picture fetched for no job.
+int dlhpr_downloadPicture(const char* url, const char* path, const char* cookies,
+                          const std::atomic<bool>* stop);
 
 // GET of url into buffer. A caption link handed out by dlhpr_getCcUrls answers timed-text
 // XML whatever format the site serves. responseHeaders receives the raw header lines.

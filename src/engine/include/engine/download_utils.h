@@ -1,6 +1,7 @@
 // A link splitter and the thumbnail download of an item.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "foundation/item.h"
@@ -18,5 +19,6 @@ struct SUrlParts {
 SUrlParts parseUrl(const std::string& url);
 
 // Downloads the item's picture into a new temporary file and stores its path in the item.
-// 0 on success; -5 on failure, and the item then has no picture path.
-int downloadThumbnail(SpSItem& item);
+// 0 on success; -5 on failure, and the item then has no picture path. The transfer is tied
+// to the item's job; with stop given it is tied to that flag instead.
+int downloadThumbnail(SpSItem& item, const std::atomic<bool>* stop = nullptr);

@@ -29,6 +29,9 @@ std::string getAppFolder(int kind, int productId);
 // A new empty file in the temporary folder with a time-based name and the suffix,
 // created exclusively (mode 0600), so nobody else can have placed it there.
 QString makeTempFilePath(const std::string& suffix);
+// Removes a file that makeTempFilePath made once nothing needs it; a path outside the
+// temporary folder (a user's file) is left alone.
+void removeTempFile(const QString& path);
 
 // The text after the last "/" or "\"; empty when there is neither.
 std::string getFileNameFromPath(const std::string& path);

@@ -103,6 +103,9 @@ struct SItem {
     std::atomic<uint8_t> checked{1};
     std::atomic<uint8_t> active{1};
     std::atomic<uint64_t> entryCount{0};
+    // Set by the last download step when "SkipDownloading" found the file there before it
+    // and nothing was downloaded; the completion then finishes the item as it is.
+    std::atomic<bool> skippedExisting{false};
 
 private:
     mutable std::recursive_mutex m_lock;

@@ -37,6 +37,8 @@ public:
     virtual void setOptionChecked(const int& option, const int& value) = 0;
     virtual void checkHighlightedItems() = 0;
     virtual void uncheckHighlightedItems() = 0;
+    // Whether the tick actions may change the ticks now (not while the playlist runs).
+    virtual bool areTicksEditable() = 0;
 
 protected:
     ~IContextActionCustomImplementer() = default;

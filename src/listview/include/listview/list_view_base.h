@@ -180,7 +180,14 @@ public:
     {
         if (!m_pItemPainter)
             return;
-        ListViewItemState& record = m_states[id];
+        // A late report for an item the list no longer holds leaves no record behind.
+        auto it = m_states.find(id);
+        if (it == m_states.end()) {
+            if (!m_pItemDataProvider || !m_pItemDataProvider->hasItem(id))
+                return;
+            it = m_states.emplace(id, ListViewItemState()).first;
+        }
+        ListViewItemState& record = it->second;
         record.values[0] = value1;
         record.values[1] = value2;
         record.values[2] = value3;

@@ -58,6 +58,7 @@ public:
     virtual void checkAllItemsExceptState7() override;
     virtual void uncheckAllItems() override;
     virtual void invertItemChecks() override;
+    bool areTicksEditable() override;
     virtual void checkFilteredItems() override;
     virtual void checkHighlightedItems() override;
     virtual void uncheckHighlightedItems() override;
@@ -96,6 +97,8 @@ private:
     // The playlist's entries, copied under its lock (the parsing flow replaces the vector).
     std::vector<SpSItem> children() const;
     void connectForm(bool on);
+    // Whether the user may change the ticks of a playlist in this state.
+    static bool ticksEditable(uint32_t state);
     // Every entry's flag set by pick, then the box, the counters and the rows brought up to date.
     void checkEach(const std::vector<SpSItem>& entries, const std::function<bool(const SItem&)>& pick);
 

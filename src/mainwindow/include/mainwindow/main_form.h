@@ -29,6 +29,7 @@
 #include <QString>
 #include <QStringList>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 #include "engine/download_optimization.h"
@@ -37,6 +38,7 @@
 #include "listview/list_view_action_implementer.h"
 #include "listview/list_view_form.h"
 #include "mainwindow/interprocess_app.h"
+#include "mainwindow/test_records.h"
 #include "online/update_download.h"
 #include "tier0/object.h"
 #include "ui_mainform.h"
@@ -170,6 +172,9 @@ public:
     // Copies the item's thumbnail beside its downloaded file when "SaveCovers" is on; does
     // nothing before the download path is known.
     void saveItemCover(const SpSItem& item);
+    // Ends the temporary cover saveItemCover made for the item: kept, it becomes the
+    // thumbnail beside the item's file, named after it; otherwise it is removed.
+    void settleItemCover(const SItem& item, bool keep);
 
     // Statistics calls; each call is also kept for the tests.
     struct SentStat {
@@ -241,6 +246,14 @@ public:
     // Finishes a started playlist (state 4 or 7) once all its ticked entries are in 11 or 8,
     // with one sound; true when it did.
     bool finishPlaylistIfDone(const SpSItem& playlist);
+    // The entry of playlist that the engine marked failed with code for want of a job id,
+    // not yet given its text; empty when there is none.
+    static SpSItem unregisteredFailedEntry(const SItem& playlist, int code);
+    // Ends the picture fetches of the playlist with that id (0: of every playlist).
+    void stopPlaylistPictures(uint32_t playlistId);
+    // Removes the temporary pictures of an item and of its entries (the list's pictures
+    // and the playlist's collage); a user's file is never touched.
+    void removeItemPictures(const SItem& item);
     // The conversion flow (main_form_conversion.cpp).
     std::vector<SpSItem> getCheckedChildren(const SItem& playlist);
     // Cancels this window's conversions and waits, bounded, until the queue is idle.
@@ -278,6 +291,7 @@ public:
     std::string guidePageUrl();
     static std::string logsArchivePath();
     bool collectingLogs() const { return m_collectingLogs; }
+    QThread* logCollectionWorker() const { return m_logWorker.data(); }
     QWidget* aboutDialog() const { return m_aboutDialog; }
     // Finishing steps of the list and closing flows.
     void itemFullComplete(const SpSItem& item);
@@ -287,7 +301,6 @@ public:
     PlaylistForm* playlistForm() const;
     // What the engine's reports change in the open playlist window, if one is open.
     void updatePlaylistFormView();
-    void updatePlaylistFormItem(unsigned id);
     int contextItemId() const { return m_contextItemId; }
     const std::vector<int>& playlistItemCounts() const { return m_playlistItemCounts; }
 
@@ -313,9 +326,19 @@ public:
     ShownProgress shownProgress(unsigned long long id) const;
     // The list's sorts (main_form_menu.cpp): 101 title, 102 duration, 103 size, 104 upload
     // date; null for any other type.
-    using ItemLess = bool (*)(const SpSItem&, const SpSItem&);
-    static ItemLess sortComparator(int type);
-    static bool compareBySize(const SpSItem& a, const SpSItem& b);
+    // What the sorts compare, copied from an item under its lock.
+    struct SortKey {
+        QString title;
+        int64_t duration = 0;
+        int32_t uploaded = 0;
+        bool sized = false;
+        int64_t size = 0;
+    };
+    static SortKey sortKey(const SItem& item);
+    using KeyLess = bool (*)(const SortKey&, const SortKey&);
+    static KeyLess sortComparator(int type);
+    static bool compareBySize(const SortKey& a, const SortKey& b);
+    static void sortByKeys(std::vector<SpSItem>& items, KeyLess less);
     // The save dialog of both save commands: the proposed path in, the chosen one out (empty
     // when cancelled); tests replace it.
     using SaveDialog = std::function<std::string(QWidget* parent, const std::string& proposed)>;
@@ -371,6 +394,8 @@ public:
     int advVariant() const { return m_advVariant; }
     const std::string& testMarkerPath() const { return m_testMarkerPath; }
     std::shared_ptr<CDownloadOptimization> optimization() const { return m_optimization; }
+    // Starts the download-speed optimisation when "AdaptiveAlgoritm" is on, ends it when off.
+    void syncOptimization();
     bool helpersExist() const;
 
 signals:
@@ -528,6 +553,7 @@ private:
     // Puts text on the clipboard so that the clipboard watcher does not take it as a paste.
     void setOwnClipboardText(const QString& text);
     void finishLogCollection(bool ok, const std::string& reason, const std::string& archive);
+    void joinLogCollection();
     void openSocialPage(const std::string& base);
     // Forgets the options window and deletes it later, closing it through its frame first.
     void discardOptionsForm();
@@ -593,6 +619,8 @@ private:
     // One plain frame for every options window of the process.
     CBaseFrameDecorator* m_optionsFrame = nullptr;
     bool m_collectingLogs = false;
+    // The log collection's worker while it runs; the window's teardown waits for it.
+    QPointer<QThread> m_logWorker;
     Tier0::TSmartPtr<Zorvat::IPreset> m_handedPreset;
     std::vector<SpSItem> m_items;
     std::map<uint32_t, std::vector<SpSItem>> m_originalChildOrder;
@@ -608,7 +636,7 @@ private:
     StatSender* m_statSender = nullptr;
     StatSender* m_statManager = nullptr;
     std::unique_ptr<CUrlEventSender> m_urlEvents;
-    std::vector<SentHit> m_sentHits;
+    CTestRecord<SentHit> m_sentHits;
     bool m_closeEventSent = false;
     // The partner banner; the cross hides its container for as long as this banner lives.
     CAdvertisementBanner* m_pAdBanner = nullptr;
@@ -622,15 +650,17 @@ private:
 
     CCountryLookup* m_countryLookup = nullptr;
     std::string m_clientGuid;
-    std::vector<SentEvent> m_sentEvents;
-    std::vector<bool> m_versionChecks;
-    std::vector<SentStat> m_sentStats;
+    CTestRecord<SentEvent> m_sentEvents;
+    CTestRecord<bool> m_versionChecks;
+    CTestRecord<SentStat> m_sentStats;
     IPrompts* m_prompts = nullptr;
     ListViewSink* m_listSink = nullptr;
 
     // Completion and conversion.
     QSoundEffect* m_sound = nullptr;
-    int m_soundRequests = 0;
+    CTestCounter m_soundRequests;
+    // The covers saveItemCover made, by item id, until their items end.
+    std::map<uint32_t, std::string> m_tempCovers;
     bool m_soundFailureLogged = false;
     // This window's conversion jobs by item id, until their end.
     std::map<unsigned long, Tier0::TSmartPtr<ConvItem>> m_convJobs;

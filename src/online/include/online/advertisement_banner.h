@@ -67,6 +67,8 @@ private slots:
     void onChangeAdvOnTimer();
 
 private:
+    // Removes the downloaded picture's file, once read or when the banner goes.
+    void removeImageFile();
     // What the GUI thread hands the worker once the configuration is read.
     struct SImageRequest {
         bool ready = false;
