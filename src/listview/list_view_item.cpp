@@ -12,6 +12,7 @@
 #include <QMovie>
 #include <QPainter>
 
+#include "foundation/item_types.h"
 #include "foundation/log.h"
 #include "frame/event_filters.h"
 #include "frame/form_styles.h"
@@ -49,13 +50,6 @@ SharedRowImages& shared()
         return s;
     }();
     return images;
-}
-
-bool isPlaylistLinkType(int type)
-{
-    static const int types[] = {60,  100, 101, 130, 131, 132, 256, 257, 258,  264,
-                                266, 277, 300, 400, 600, 784, 1024, 7110, 7602, 7701};
-    return std::find(std::begin(types), std::end(types), type) != std::end(types);
 }
 
 } // namespace
@@ -449,7 +443,7 @@ void CListViewItem::updatePlaylistBadge(uint32_t kind, int type)
 {
     ui->wgtDownloadPlaylistInItem->hide();
     QString text;
-    if (isPlaylistLinkType(type)) {
+    if (isPlaylistItemType(type)) {
         if (kind != 0)
             return;
         text = tr("Download entire playlist");

@@ -9,7 +9,6 @@
 
 #include <curl/curl.h>
 
-#include "net/request_limits.h"
 #include "net/transfer.h"
 
 namespace net {
@@ -39,9 +38,6 @@ EasyPtr makeEasy(const std::string& url, const SessionOptions& session, SlistPtr
 // The value of a header line "Name: value" when its name matches (case-insensitive);
 // false for other lines.
 bool headerValue(const char* line, size_t len, const char* name, std::string& value);
-
-// The limits' non-zero fields over a request's defaults (defined with the dlutil_ calls).
-void applyLimits(const RequestLimits& limits, SessionOptions& session, size_t& maxBytes);
 
 // For a header callback: true when the line is the Location of a redirect to a placeholder
 // host (net/placeholder_guard.h), counted and logged; the callback then returns 0 so that

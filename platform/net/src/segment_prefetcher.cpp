@@ -597,21 +597,4 @@ long CSegmentPrefetcher::connectionsOpened() const
     return m_impl->connections.load();
 }
 
-std::string resolveUrl(const std::string& base, const std::string& ref)
-{
-    struct UrlDeleter {
-        void operator()(CURLU* u) const { curl_url_cleanup(u); }
-    };
-    std::unique_ptr<CURLU, UrlDeleter> u(curl_url());
-    if (!u || curl_url_set(u.get(), CURLUPART_URL, base.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
-        curl_url_set(u.get(), CURLUPART_URL, ref.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
-        return std::string();
-    char* out = nullptr;
-    if (curl_url_get(u.get(), CURLUPART_URL, &out, 0) != CURLUE_OK || !out)
-        return std::string();
-    std::string result(out);
-    curl_free(out);
-    return result;
-}
-
 } // namespace net

@@ -2,8 +2,10 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 
 #include "curl_easy.h"
@@ -27,6 +29,24 @@ Defaults& defaults()
 {
     static Defaults d;
     return d;
+}
+
+// The bounds of fetchToFile where the caller's limits leave a field at 0.
+constexpr long kFetchTimeoutMs = 120000;
+constexpr size_t kFetchMaxBytes = 64u << 20;
+constexpr int kMaxConnections = 32;
+
+// The limits' non-zero fields over a request's own bounds.
+void applyLimits(const RequestLimits& limits, SessionOptions& session, size_t& maxBytes)
+{
+    if (limits.connectTimeoutMs > 0)
+        session.connectTimeoutMs = limits.connectTimeoutMs;
+    if (limits.totalTimeoutMs > 0)
+        session.totalTimeoutMs = limits.totalTimeoutMs;
+    if (limits.maxBytes > 0)
+        maxBytes = limits.maxBytes;
+    if (limits.sameServerRedirectsOnly)
+        session.sameServerRedirectsOnly = true;
 }
 
 // Collects a response body up to a bound, and the header lines of the last response.
@@ -129,6 +149,24 @@ bool isHttpUrl(const std::string& url)
     return true;
 }
 
+std::string resolveUrl(const std::string& base, const std::string& ref)
+{
+    struct UrlDeleter {
+        void operator()(CURLU* u) const { curl_url_cleanup(u); }
+    };
+    std::unique_ptr<CURLU, UrlDeleter> u(curl_url());
+    if (!u || curl_url_set(u.get(), CURLUPART_URL, base.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
+        curl_url_set(u.get(), CURLUPART_URL, ref.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return std::string();
+    char* out = nullptr;
+    if (curl_url_get(u.get(), CURLUPART_URL, &out, 0) != CURLUE_OK || !out)
+        return std::string();
+    std::string result(out);
+    curl_free(out);
+    return result;
+}
+
+
 int performRequest(const HttpRequest& request, HttpResponse& response)
 {
     response = HttpResponse();
@@ -197,6 +235,14 @@ int performRequest(const HttpRequest& request, HttpResponse& response)
     return err::kOk;
 }
 
+int fetchToMemory(HttpRequest request, const RequestLimits& limits, HttpResponse& response)
+{
+    applyLimits(limits, request.session, request.maxBodyBytes);
+    if (limits.cancel)
+        request.cancel = limits.cancel;
+    return performRequest(request, response);
+}
+
 int downloadToMemory(const std::string& url, std::string& body, const SessionOptions& session,
                      size_t maxBytes)
 {
@@ -205,7 +251,7 @@ int downloadToMemory(const std::string& url, std::string& body, const SessionOpt
     request.session = session;
     request.maxBodyBytes = maxBytes;
     HttpResponse response;
-    const int r = performRequest(request, response);
+    const int r = fetchToMemory(std::move(request), RequestLimits(), response);
     body = r == err::kOk ? std::move(response.body) : std::string();
     return r;
 }
@@ -335,6 +381,22 @@ int downloadToFile(const std::string& url, const std::string& path,
     download.setProgressCallback(onProgress);
     const int r = download.run();
     return r == detail::CFileDownload::kPaused ? err::kStopped : r;
+}
+
+int fetchToFile(const std::string& url, const std::string& path, const std::string& cookies,
+                int connections, const RequestLimits& limits)
+{
+    if (path.empty())
+        return err::kCannotOpenOutput;
+    FileDownloadOptions options;
+    options.session.cookies = cookies;
+    options.connections = std::clamp(connections, 1, kMaxConnections);
+    options.session.totalTimeoutMs = kFetchTimeoutMs;
+    size_t maxBytes = kFetchMaxBytes;
+    applyLimits(limits, options.session, maxBytes);
+    options.maxBytes = static_cast<int64_t>(maxBytes);
+    options.deadlineMs = options.session.totalTimeoutMs;
+    return downloadToFile(url, path, options, limits.cancel);
 }
 
 } // namespace net

@@ -148,12 +148,13 @@ int dlhpr_downloadSync(const char* url, const char* path, const char* cookies, i
     // A playlist: its relative links only make sense next to the link it came from.
     net::HttpRequest request;
     request.url = url;
-    request.maxBodyBytes = kMaxPlaylistBytes;
     if (cookies)
         request.session.cookies = cookies;
-    request.session.totalTimeoutMs = 120000;
+    net::RequestLimits limits;
+    limits.maxBytes = kMaxPlaylistBytes;
+    limits.totalTimeoutMs = 120000;
     net::HttpResponse response;
-    const int rc = net::performRequest(request, response);
+    const int rc = net::fetchToMemory(std::move(request), limits, response);
     if (rc != 0) {
         SAFFREL_LOG(3, "DlHpr") << "dlhpr_downloadSync | " << rc << " | " << net::err::describe(rc);
         return rc;

@@ -1,22 +1,41 @@
 #include "hls_playlist.h"
 
-#include <cctype>
+#include "net/transfer.h"
 
 namespace videosite {
 
 namespace {
 
-bool hasScheme(const std::string& ref)
+// Control characters as %XX: the resolver refuses them, as it escapes blanks and non-ASCII
+// bytes itself.
+std::string escapeControls(const std::string& ref)
 {
-    const size_t colon = ref.find(':');
-    if (colon == std::string::npos || colon == 0)
-        return false;
-    for (size_t i = 0; i < colon; ++i) {
-        const unsigned char c = static_cast<unsigned char>(ref[i]);
-        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.')
-            return false;
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : ref) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7f)
+            out.append({'%', kHex[c >> 4], kHex[c & 0xf]});
+        else
+            out += ch;
     }
-    return true;
+    return out;
+}
+
+// The link as the transfer core resolves it. One the resolver cannot read keeps what it
+// is: a link with its own scheme (a "data:" key) stays as the server wrote it, a
+// scheme-relative one with a broken host takes the playlist's scheme.
+std::string resolved(const std::string& base, const std::string& ref)
+{
+    if (ref.empty())
+        return ref;
+    const std::string link = net::resolveUrl(base, escapeControls(ref));
+    if (!link.empty())
+        return link;
+    const size_t schemeEnd = base.find("://");
+    if (ref.compare(0, 2, "//") == 0 && schemeEnd != std::string::npos)
+        return base.substr(0, schemeEnd + 1) + ref;
+    return ref;
 }
 
 } // namespace
@@ -25,26 +44,6 @@ bool isHlsPlaylist(const std::string& text)
 {
     size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     return text.compare(start, 7, "#EXTM3U") == 0;
-}
-
-std::string resolveUrl(const std::string& base, const std::string& ref)
-{
-    if (ref.empty() || hasScheme(ref))
-        return ref;
-    const size_t schemeEnd = base.find("://");
-    if (schemeEnd == std::string::npos)
-        return ref;
-    if (ref.compare(0, 2, "//") == 0)
-        return base.substr(0, schemeEnd + 1) + ref;
-    const size_t pathStart = base.find('/', schemeEnd + 3);
-    const std::string origin = base.substr(0, pathStart);
-    if (ref[0] == '/')
-        return origin + ref;
-    std::string path = pathStart == std::string::npos ? "/" : base.substr(pathStart);
-    path = path.substr(0, path.find_first_of("?#"));
-    if (ref[0] == '?')
-        return origin + path + ref;
-    return origin + path.substr(0, path.rfind('/') + 1) + ref;
 }
 
 std::string absolutizeHlsPlaylist(const std::string& text, const std::string& baseUrl)
@@ -60,7 +59,7 @@ std::string absolutizeHlsPlaylist(const std::string& text, const std::string& ba
         if (cr)
             line.pop_back();
         if (!line.empty() && line[0] != '#') {
-            line = resolveUrl(baseUrl, line);
+            line = resolved(baseUrl, line);
         } else if (line.compare(0, 4, "#EXT") == 0) {
             const size_t uri = line.find("URI=\"");
             if (uri != std::string::npos) {
@@ -68,7 +67,7 @@ std::string absolutizeHlsPlaylist(const std::string& text, const std::string& ba
                 const size_t close = line.find('"', valueStart);
                 if (close != std::string::npos)
                     line = line.substr(0, valueStart)
-                        + resolveUrl(baseUrl, line.substr(valueStart, close - valueStart)) + line.substr(close);
+                        + resolved(baseUrl, line.substr(valueStart, close - valueStart)) + line.substr(close);
             }
         }
         out += line;

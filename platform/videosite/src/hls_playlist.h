@@ -7,9 +7,8 @@
 namespace videosite {
 
 bool isHlsPlaylist(const std::string& text);
-// Every URI line and URI="..." attribute resolved against baseUrl.
+// Every URI line and URI="..." attribute resolved against baseUrl as the transfer core
+// resolves links (net::resolveUrl); one it cannot read (a "data:" key) stays as it is.
 std::string absolutizeHlsPlaylist(const std::string& text, const std::string& baseUrl);
-// A reference resolved against a base link (scheme-relative, absolute path, relative path).
-std::string resolveUrl(const std::string& baseUrl, const std::string& ref);
 
 } // namespace videosite

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <set>
 
+#include "foundation/item_types.h"
 #include "text_util.h"
 #include "videosite/error_codes.h"
 #include "videosite/link_types.h"
@@ -14,9 +15,7 @@ namespace linktype {
 
 bool isPlaylistType(int type)
 {
-    static const std::set<int> kTypes = {60,  100, 101, 130, 131, 132, 256,  257,  258,  264,
-                                         266, 277, 300, 400, 600, 784, 1024, 7110, 7602, 7701};
-    return kTypes.count(type) != 0;
+    return isPlaylistItemType(type);
 }
 
 bool entriesAreLinks(int type)

@@ -57,6 +57,28 @@ TEST(HlsPlaylist, RelativeLinksBecomeAbsolute)
     EXPECT_FALSE(isHlsPlaylist("<html>"));
 }
 
+// Links resolve as the transfer core resolves them: "." and ".." segments collapse; a
+// key the resolver cannot read (a data: link) stays as the server wrote it.
+TEST(HlsPlaylist, LinksResolveAsTheTransferCoreDoes)
+{
+    const std::string base = "http://h:1/a/b/index.m3u8?tok=1";
+    const std::pair<const char*, const char*> lines[] = {
+        {"../c/seg0.ts", "http://h:1/a/c/seg0.ts"},
+        {"./seg1.ts", "http://h:1/a/b/seg1.ts"},
+        {"../../../../seg2.ts", "http://h:1/seg2.ts"},
+        {"/x/../seg3.ts", "http://h:1/seg3.ts"},
+        {"?part=4", "http://h:1/a/b/index.m3u8?part=4"},
+    };
+    for (const auto& [ref, want] : lines)
+        EXPECT_EQ(absolutizeHlsPlaylist(std::string("#EXTM3U\n") + ref + "\n", base),
+                  std::string("#EXTM3U\n") + want + "\n")
+            << ref;
+    EXPECT_EQ(absolutizeHlsPlaylist("#EXT-X-KEY:METHOD=AES-128,URI=\"../k.bin\"\n", base),
+              "#EXT-X-KEY:METHOD=AES-128,URI=\"http://h:1/a/k.bin\"\n");
+    EXPECT_EQ(absolutizeHlsPlaylist("#EXT-X-KEY:METHOD=AES-128,URI=\"data:text/plain;base64,AAEC\"\n", base),
+              "#EXT-X-KEY:METHOD=AES-128,URI=\"data:text/plain;base64,AAEC\"\n");
+}
+
 TEST(CookieSource, ModesMapOntoInstalledBrowsersOrAClearError)
 {
     // A fresh home each run: browser profiles made by an earlier run must not count.

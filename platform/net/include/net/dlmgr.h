@@ -1,5 +1,6 @@
-// libdlmgr: one HTTP request with header lines and an optional POST body into a buffer.
-// Results are 0 or a number of net/error_codes.h.
+// libdlmgr: one HTTP request with header lines and an optional POST body into a buffer, a
+// forward to net::fetchToMemory (net/transfer.h). Results are 0 or a number of
+// net/error_codes.h.
 #pragma once
 
 #include "foundation/data_buff.h"

@@ -1,6 +1,7 @@
-// libdlutil: blocking downloads for the online services (statistics, ads). Results are 0
-// or a number of net/error_codes.h. The last argument bounds the request; its zero fields
-// keep the defaults given below.
+// libdlutil: blocking downloads for the online services (statistics, ads), forwards to
+// net::fetchToMemory and net::fetchToFile (net/transfer.h). Results are 0 or a number of
+// net/error_codes.h. The last argument bounds the request; its zero fields keep the
+// defaults given below.
 #pragma once
 
 #include <string>

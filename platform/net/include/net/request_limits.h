@@ -1,5 +1,6 @@
-// Bounds a caller puts on one request of the dlutil_ and dlmgr_ calls: how long it may
-// take to connect and in all, how large its answer may be, and a flag that stops it.
+// Bounds a caller puts on one request of net::fetchToMemory and net::fetchToFile (and the
+// dlutil_ and dlmgr_ calls that forward to them): how long it may take to connect and in
+// all, how large its answer may be, and a flag that stops it.
 #pragma once
 
 #include <atomic>

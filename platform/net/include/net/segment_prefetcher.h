@@ -79,7 +79,4 @@ private:
     int m_window;
 };
 
-// The absolute link of ref relative to base (RFC 3986); empty when either cannot be read.
-std::string resolveUrl(const std::string& base, const std::string& ref);
-
 } // namespace net

@@ -1,7 +1,9 @@
-// The transfer core on libcurl: connection settings shared by every request, one-shot
-// requests into memory (GET, POST, HEAD), the remote size of a file, and a blocking
-// download into a file. Background downloads with ids, pause and resume live in
-// download_manager.h. Every call returns 0 or a number of net/error_codes.h.
+// The transfer core on libcurl and the one download interface of this library: connection
+// settings shared by every request, one-shot requests into memory (GET, POST, HEAD), the
+// remote size of a file, a blocking download into a file, and fetchToMemory/fetchToFile,
+// the two calls with a caller's RequestLimits that the dl2_, dlutil_ and dlmgr_ calls
+// forward to. Background downloads with ids, pause and resume live in download_manager.h.
+// Every call returns 0 or a number of net/error_codes.h.
 //
 // Only http and https links are accepted (also after redirects); TLS peers are verified.
 // All calls are thread-safe; curl_global_init runs once, on first use.
@@ -12,6 +14,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "net/request_limits.h"
 
 namespace net {
 
@@ -46,6 +50,10 @@ SessionOptions defaultSession();
 
 // True for http:// and https:// links (case-insensitive scheme, non-empty host).
 bool isHttpUrl(const std::string& url);
+
+// The absolute link of ref relative to base (RFC 3986, as libcurl follows a redirect: "."
+// and ".." segments collapse); empty when either cannot be read.
+std::string resolveUrl(const std::string& base, const std::string& ref);
 
 struct HttpRequest {
     std::string url;
@@ -114,6 +122,19 @@ int downloadToFile(const std::string& url, const std::string& path,
                    const FileDownloadOptions& options = FileDownloadOptions(),
                    const std::atomic<bool>* cancel = nullptr,
                    const std::function<void(const DownloadProgress&)>& onProgress = nullptr);
+
+// One request into memory under a caller's bounds: the non-zero fields of limits replace
+// the request's (20 s to connect, 120 s in all, maxBodyBytes), its cancel flag and
+// same-server rule are added.
+int fetchToMemory(HttpRequest request, const RequestLimits& limits, HttpResponse& response);
+
+// A GET of url into the file at path (a partial name, renamed when complete) under a
+// caller's bounds. cookies: a Cookie header value or empty; connections: 1 to 32. Defaults
+// that limits' non-zero fields replace: 20 s to connect, 64 MiB, and 120 s in all, which
+// bounds each attempt and all of them together (a trickling server is not retried past it).
+// An empty path is err::kCannotOpenOutput.
+int fetchToFile(const std::string& url, const std::string& path, const std::string& cookies,
+                int connections, const RequestLimits& limits = RequestLimits());
 
 // The name a download writes to before it is complete.
 std::string partialFilePath(const std::string& path);

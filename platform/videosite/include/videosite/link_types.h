@@ -19,7 +19,7 @@ constexpr int kSiteChannel = 7701;           // a channel or user page on anothe
 constexpr int kAudioSiteTrack = 7900;        // one track of an audio-only site (saved as MP3)
 constexpr int kPageWithEmbeddedLinks = 8192; // a page whose videos are embedded links
 
-// The types that the main window handles as playlists or channels.
+// The types that the main window handles as playlists or channels (foundation/item_types.h).
 bool isPlaylistType(int type);
 // Playlist types whose listing gives whole links rather than ids.
 bool entriesAreLinks(int type);

@@ -1,0 +1,6 @@
+// The one table of link types that an item record's itemType holds for playlists and
+// channels: the link classifier reports them and the list row offers their whole download.
+#pragma once
+
+// True for the link types handled as playlists or channels.
+bool isPlaylistItemType(int itemType);
