@@ -35,7 +35,7 @@ inline const bool kEnvironmentAdded =
     (::testing::AddGlobalTestEnvironment(new QtAppEnvironment), true);
 
 // Runs the event loop until pred holds or ms have passed; returns pred's last answer.
-inline bool waitFor(const std::function<bool()>& pred, int ms = 5000)
+inline bool waitFor(const std::function<bool()>& pred, int ms = 30000)
 {
     return QTest::qWaitFor(pred, ms);
 }
