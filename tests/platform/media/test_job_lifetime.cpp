@@ -122,7 +122,6 @@ TEST_F(SJobFixture, StopReturnsAtOnceAndEndsWithOneError)
     job->deafFor = 5s;
     ASSERT_EQ(job->start(), 0);
     ASSERT_TRUE(mediatest::waitFor([&] { return job->running.load(); }, 30s));
-    const auto before = std::chrono::steady_clock::now();
     job->stop();
     job->stop();
     EXPECT_FALSE(job->returned.load()) << "stop() waited for the job";
