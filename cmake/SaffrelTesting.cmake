@@ -25,9 +25,13 @@ function(saffrel_add_test name)
           "SAFFREL_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
   # The suppressions go in front of what the caller's environment gives (halt_on_error,
   # second_deadlock_stack, ...), which thus reaches every test and wins where both set one.
+  # ThreadSanitizer sees of the uninstrumented libraries (Qt, GLib, glibc) only their calls
+  # into the allocator, memcpy and the like, never the futex-based locks that order them:
+  # those calls are left out, as their plain reads and writes are, and every access made by
+  # our own code is still checked.
   set(sanitizer_env
       "LSAN_OPTIONS=string_prepend:suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp "
-      "TSAN_OPTIONS=string_prepend:suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp ")
+      "TSAN_OPTIONS=string_prepend:suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp ignore_noninstrumented_modules=1 ")
   set(labels ${T_LABELS})
   if(T_GUI)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")

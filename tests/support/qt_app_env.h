@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QtCore/qtestsupport_core.h>
 
+#include "qt_core_env.h"
+
 namespace qttest {
 
 class QtAppEnvironment : public ::testing::Environment {
@@ -18,8 +20,10 @@ public:
         static int argc = 1;
         static char name[] = "saffrel_test";
         static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
+        if (!QCoreApplication::instance()) {
             m_app = new QApplication(argc, argv);
+            reservePostedEvents();
+        }
     }
     void TearDown() override
     {
