@@ -77,7 +77,7 @@ run_ctest() {
     failed=1
     status=1
   fi
-  local passed=$((total - failed))
+  local passed=$((total > failed ? total - failed : 0))
   total_passed=$((total_passed + passed))
   total_failed=$((total_failed + failed))
   local verdict=passed
