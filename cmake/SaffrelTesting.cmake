@@ -9,6 +9,13 @@ function(saffrel_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+  if(T_GUI AND "saffrel_mainwindow_core" IN_LIST T_LIBS)
+    saffrel_use_pch(${name} WINDOW_TEST)
+  elseif(T_GUI)
+    saffrel_use_pch(${name} GUI_TEST)
+  else()
+    saffrel_use_pch(${name} TEST)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   set(home ${CMAKE_BINARY_DIR}/tests/home/${name})
   set(tmp ${CMAKE_BINARY_DIR}/tests/tmp/${name})
@@ -18,9 +25,13 @@ function(saffrel_add_test name)
           "SAFFREL_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
   # The suppressions go in front of what the caller's environment gives (halt_on_error,
   # second_deadlock_stack, ...), which thus reaches every test and wins where both set one.
+  # ThreadSanitizer sees of the uninstrumented libraries (Qt, GLib, glibc) only their calls
+  # into the allocator, memcpy and the like, never the futex-based locks that order them:
+  # those calls are left out, as their plain reads and writes are, and every access made by
+  # our own code is still checked.
   set(sanitizer_env
       "LSAN_OPTIONS=string_prepend:suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp "
-      "TSAN_OPTIONS=string_prepend:suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp ")
+      "TSAN_OPTIONS=string_prepend:suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp ignore_noninstrumented_modules=1 ")
   set(labels ${T_LABELS})
   if(T_GUI)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")

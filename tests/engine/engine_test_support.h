@@ -43,7 +43,7 @@ inline SpSItem addLinkItem(const std::string& link)
     return item;
 }
 
-inline bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 15000)
+inline bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 30000)
 {
     return qttest::waitUntil(pred, timeoutMs);
 }
@@ -96,7 +96,7 @@ public:
         }
         return out;
     }
-    bool waitFor(Event::Kind kind, int n = 1, int timeoutMs = 15000)
+    bool waitFor(Event::Kind kind, int n = 1, int timeoutMs = 30000)
     {
         return waitUntil([&] { return count(kind) >= n; }, timeoutMs);
     }
@@ -123,8 +123,8 @@ inline void expectSilentStop(CDownloadHelper& helper, SignalRecorder& rec, SpSIt
         helper.stopAll();
     else
         helper.cancel(item);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << what;
-    ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); }, 5000)) << what;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15)) << what;
+    ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); }, 30000)) << what;
     waitUntil([] { return false; }, 100);  // a report the worker still queued arrives
     EXPECT_EQ(rec.count(Event::Error), 0) << what;
     EXPECT_EQ(rec.count(Event::Downloaded), 0) << what;

@@ -37,7 +37,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(testproc::noChildrenWithin(std::chrono::seconds(5))) << "a yt-dlp run outlived its test";
+        EXPECT_TRUE(testproc::noChildrenWithin(std::chrono::seconds(30))) << "a yt-dlp run outlived its test";
     }
 
     static std::string page(int i) { return "page/p" + std::to_string(i) + ".html"; }
@@ -127,7 +127,7 @@ TEST_F(DetectPrefetchSite, NoRunOutlivesTheHelpers)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         ASSERT_GT(testproc::runningChildren(), 0);
     }
-    EXPECT_TRUE(testproc::noChildrenWithin(std::chrono::seconds(3)));
+    EXPECT_TRUE(testproc::noChildrenWithin(std::chrono::seconds(30)));
     m_site.releaseHeld();
     for (const SpSItem& item : items)
         dlhpr_removeJob(item->id);

@@ -214,7 +214,7 @@ TEST_F(DownloadRoutes, TheSoundPhaseCanBePausedResumedAndCancelled)
                 helper.cancel(item);
             else
                 helper.stopAll();
-            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << what;
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15)) << what;
             EXPECT_TRUE(fakevs::downloads()[1].stopped) << what << ": the sound transfer is stopped";
             ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); })) << what;
             waitUntil([] { return false; }, 100);

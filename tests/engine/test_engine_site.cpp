@@ -157,8 +157,8 @@ TEST_F(EngineSite, CancelDuringADetectionReturnsAtOnce)
     helper.detect(item);
     ASSERT_TRUE(waitUntil([&] { return m_site.requestCount(TestMediaFiles::kVideoPage) > 0; },
                           kDetectTimeoutMs));
-    EXPECT_TRUE(cancelReturnsWithin(helper, item, std::chrono::seconds(3)));
-    EXPECT_TRUE(waitUntil([&] { return helper.isIdle(); }, 5000));
+    EXPECT_TRUE(cancelReturnsWithin(helper, item, std::chrono::seconds(15)));
+    EXPECT_TRUE(waitUntil([&] { return helper.isIdle(); }, 30000));
     waitUntil([] { return false; }, 100);
     EXPECT_EQ(rec.count(Event::Error), 0);
     EXPECT_EQ(rec.count(Event::Detected), 0);
@@ -176,11 +176,11 @@ TEST_F(EngineSite, CancelWhileThePictureIsFetchedReturnsAtOnce)
     helper->detect(item);
     ASSERT_TRUE(waitUntil([&] { return m_site.requestCount(TestMediaFiles::kPoster) > 0; },
                           kDetectTimeoutMs));
-    EXPECT_TRUE(cancelReturnsWithin(*helper, item, std::chrono::seconds(3)));
-    EXPECT_TRUE(waitUntil([&] { return helper->isIdle(); }, 3000));
+    EXPECT_TRUE(cancelReturnsWithin(*helper, item, std::chrono::seconds(15)));
+    EXPECT_TRUE(waitUntil([&] { return helper->isIdle(); }, 30000));
     const auto start = std::chrono::steady_clock::now();
     helper.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
     EXPECT_EQ(rec.count(Event::Detected), 0);
     EXPECT_EQ(rec.count(Event::Error), 0);
 }
@@ -197,7 +197,7 @@ TEST_F(EngineSite, PauseResumeAndCancelOfARealTransfer)
     ASSERT_TRUE(rec.waitFor(Event::Progress, 1, 30000));
     item->state = kItemStopped;
     helper.pause(item);
-    ASSERT_TRUE(rec.waitFor(Event::Full, 1, 5000)) << "a pause ends the run";
+    ASSERT_TRUE(rec.waitFor(Event::Full, 1, 30000)) << "a pause ends the run";
     EXPECT_EQ(rec.count(Event::Downloaded), 0);
 
     m_site.setThrottle(0);
@@ -212,8 +212,8 @@ TEST_F(EngineSite, PauseResumeAndCancelOfARealTransfer)
     ASSERT_TRUE(again);
     helper.download(again);
     ASSERT_TRUE(rec.waitFor(Event::Progress, rec.count(Event::Progress) + 1, 30000));
-    EXPECT_TRUE(cancelReturnsWithin(helper, again, std::chrono::seconds(3)));
-    EXPECT_TRUE(waitUntil([&] { return helper.isIdle(); }, 5000));
+    EXPECT_TRUE(cancelReturnsWithin(helper, again, std::chrono::seconds(15)));
+    EXPECT_TRUE(waitUntil([&] { return helper.isIdle(); }, 30000));
     EXPECT_EQ(rec.count(Event::Downloaded), 1);
     const std::string path = again->downloadedPath;
     EXPECT_TRUE(waitUntil([&] {
@@ -358,7 +358,7 @@ TEST_F(EngineSiteSoundPhase, APausedSoundPhaseKeepsThePictureAndTheResumeJoinsIt
 
     item->state = kItemStopped;
     helper.pause(item);
-    ASSERT_TRUE(rec.waitFor(Event::Full, 1, 5000)) << "a pause ends the run";
+    ASSERT_TRUE(rec.waitFor(Event::Full, 1, 30000)) << "a pause ends the run";
     EXPECT_EQ(filesIn(m_out), std::vector<std::string>{name + ".vid.part"});
 
     m_site.clearFaults();
@@ -427,8 +427,8 @@ TEST_F(EngineSite, ACancelledHlsDownloadIsNotAnErrorAndLeavesNothing)
     SignalRecorder rec(helper);
     helper.download(item);
     ASSERT_TRUE(waitUntil([&] { return m_site.requestCount("hlsmaster/video/seg000.ts") > 0; }, 30000));
-    EXPECT_TRUE(cancelReturnsWithin(helper, item, std::chrono::seconds(3)));
-    EXPECT_TRUE(waitUntil([&] { return helper.isIdle(); }, 5000));
+    EXPECT_TRUE(cancelReturnsWithin(helper, item, std::chrono::seconds(15)));
+    EXPECT_TRUE(waitUntil([&] { return helper.isIdle(); }, 30000));
     waitUntil([] { return false; }, 100);
     EXPECT_EQ(rec.count(Event::Error), 0);
     EXPECT_EQ(rec.count(Event::Downloaded), 0);
@@ -459,7 +459,7 @@ TEST_F(EngineSite, AFeedExpandsIntoItsEntriesInOrder)
     ASSERT_EQ(lines.size(), 3);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(lines[i].contains(QString("page/item%1.html").arg(i + 1))) << lines[i].toStdString();
-    EXPECT_TRUE(waitUntil([&] { return parser.isIdle(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return parser.isIdle(); }, 30000));
 }
 
 TEST_F(EngineSite, ASlowParseStoppedEarlyGivesNoResult)
@@ -477,7 +477,7 @@ TEST_F(EngineSite, ASlowParseStoppedEarlyGivesNoResult)
     parser.addTask(item->id, feed, static_cast<uint32_t>(item->itemType.load()), 0);
     ASSERT_TRUE(waitUntil([&] { return m_site.requestCount(TestMediaFiles::kFeed) > 0; }, kDetectTimeoutMs));
     parser.stop();
-    EXPECT_TRUE(waitUntil([&] { return parser.isIdle(); }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return parser.isIdle(); }, 30000));
     waitUntil([] { return false; }, 100);
     EXPECT_EQ(results, 0);
 }

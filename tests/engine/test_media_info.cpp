@@ -1,10 +1,10 @@
 #include "engine/media_info.h"
 
-#include <chrono>
 
 #include <gtest/gtest.h>
 
 #include "fake/fake_dlhpr.h"
+#include "linear_time.h"
 
 namespace {
 
@@ -132,13 +132,15 @@ TEST(MediaInfo, TitleReferencesAndUploadDate)
         EXPECT_EQ(item->title.toStdString(), decoded) << raw;
     }
     // A long title of references decodes in linear time (each pass used to rescan it).
-    std::string longTitle;
-    for (int i = 0; i < 200000; ++i)
-        longTitle += "&amp;#38;";
-    const auto start = std::chrono::steady_clock::now();
-    auto longItem = parse(R"({"title":")" + longTitle + "\"}");
-    EXPECT_TRUE(longItem->title.toStdString() == std::string(200000, '&'));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_TRUE(testtime::growsLinearly(
+        [&](size_t n) {
+            std::string longTitle;
+            for (size_t i = 0; i < n; ++i)
+                longTitle += "&amp;#38;";
+            auto longItem = parse(R"({"title":")" + longTitle + "\"}");
+            EXPECT_TRUE(longItem->title.toStdString() == std::string(n, '&'));
+        },
+        200000));
 
     auto item = parse(R"({"pageUploadDate":4294967296})");
     EXPECT_EQ(item->uploadDate, 0) << "the low 32 bits are kept";

@@ -1,6 +1,5 @@
 #include "engine/subtitles.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,8 @@
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
+
+#include "linear_time.h"
 
 namespace {
 
@@ -140,18 +141,20 @@ TEST(Subtitles, DecodesCaptionEntitiesOneLevel)
 // minutes, stalling the conversion that writes the subtitles.
 TEST(Subtitles, ACaptionFullOfEntitiesDecodesInLinearTime)
 {
-    const size_t n = 1 << 19;
-    std::string caption;
-    std::string expected;
-    for (size_t i = 0; i < n; ++i) {
-        caption += "&amp;amp;amp;";
-        expected += "&amp;";
-    }
-    const auto start = std::chrono::steady_clock::now();
-    const auto entries = convertTimedTextToSubtitles(transcript("<text start=\"1\">" + caption + "</text>"));
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_TRUE(entries.front().text == expected);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_TRUE(testtime::growsLinearly(
+        [&](size_t n) {
+            std::string caption;
+            std::string expected;
+            for (size_t i = 0; i < n; ++i) {
+                caption += "&amp;amp;amp;";
+                expected += "&amp;";
+            }
+            const auto entries =
+                convertTimedTextToSubtitles(transcript("<text start=\"1\">" + caption + "</text>"));
+            ASSERT_EQ(entries.size(), 1u);
+            EXPECT_TRUE(entries.front().text == expected);
+        },
+        1 << 19));
 }
 
 TEST(Subtitles, NoCaptionsFromUnusableDocuments)

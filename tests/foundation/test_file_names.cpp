@@ -4,13 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "linear_time.h"
 #include "test_files.h"
 
 namespace {
@@ -229,24 +229,23 @@ TEST(FileNames, DecodeHtmlEntities)
 // "&amp;" stalled the caller for seconds. Each case would take minutes that way.
 TEST(FileNames, LongTextsOfMatchesDecodeInLinearTime)
 {
-    const size_t n = 1 << 20;
-    std::string amps;
-    for (size_t i = 0; i < n; ++i)
-        amps += "&amp;amp;";
-    std::string spaces = "a";
-    for (size_t i = 0; i < n; ++i)
-        spaces += "      b";
-    const auto start = std::chrono::steady_clock::now();
-
-    decodeHtmlEntities(amps);
-    EXPECT_EQ(std::string(n, '&'), amps);
-    decodeHtmlEntities(spaces);
-    EXPECT_EQ(n * 2 + 1, spaces.size());
-    EXPECT_EQ("a b b", spaces.substr(0, 5));
-    EXPECT_EQ("", sanitizeFileName(std::string(8 * n, '"')));
-    EXPECT_EQ(".", sanitizeFileName(std::string(8 * n, '.')));
-
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_TRUE(testtime::growsLinearly(
+        [](size_t n) {
+            std::string amps;
+            for (size_t i = 0; i < n; ++i)
+                amps += "&amp;amp;";
+            std::string spaces = "a";
+            for (size_t i = 0; i < n; ++i)
+                spaces += "      b";
+            decodeHtmlEntities(amps);
+            EXPECT_EQ(std::string(n, '&'), amps);
+            decodeHtmlEntities(spaces);
+            EXPECT_EQ(n * 2 + 1, spaces.size());
+            EXPECT_EQ("a b b", spaces.substr(0, 5));
+            EXPECT_EQ("", sanitizeFileName(std::string(8 * n, '"')));
+            EXPECT_EQ(".", sanitizeFileName(std::string(8 * n, '.')));
+        },
+        1 << 20));
 }
 
 TEST(FileNames, CollectStreamsKeepsM4aInItagOrder)

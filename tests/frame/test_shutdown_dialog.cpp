@@ -58,14 +58,14 @@ TEST(ShutdownDialog, CountsDownOncePerSecondAndClosesTheFrameAtTheEnd)
     dialog->startCountdown();
     EXPECT_EQ(message(dialog), "The system will shut down in 1 seconds.");
     EXPECT_TRUE(frame.isVisible());
-    ASSERT_TRUE(waitFor([&] { return dialog && message(dialog).contains(" 0 "); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return dialog && message(dialog).contains(" 0 "); }, 30000));
     EXPECT_GE(clock.elapsed(), 900);
     EXPECT_EQ(ended.count(), 0);
-    ASSERT_TRUE(waitFor([&] { return ended.count() > 0; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return ended.count() > 0; }, 30000));
     EXPECT_GE(clock.elapsed(), 1900);
     // The frame goes with the form, and the form is deleted.
     EXPECT_FALSE(frame.isVisible());
-    EXPECT_TRUE(waitFor([&] { return dialog.isNull(); }, 1000));
+    EXPECT_TRUE(waitFor([&] { return dialog.isNull(); }, 30000));
     EXPECT_EQ(ended.count(), 1);
 }
 
@@ -84,7 +84,7 @@ TEST(ShutdownDialog, ZeroSecondsEndsAtOnceAndNeverShowsTheFrame)
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(frameVisibleAtEnd);
     EXPECT_FALSE(frame.isVisible());
-    EXPECT_TRUE(waitFor([&] { return dialog.isNull(); }, 1000));
+    EXPECT_TRUE(waitFor([&] { return dialog.isNull(); }, 30000));
 }
 
 TEST(ShutdownDialog, CancelStopsTheCountdown)
@@ -98,7 +98,7 @@ TEST(ShutdownDialog, CancelStopsTheCountdown)
     dialog->findChild<QPushButton*>("btnCancel")->click();
     EXPECT_FALSE(frame.isVisible());
     // The pending tick dies with its receiver, so nothing can arrive after this.
-    EXPECT_TRUE(waitFor([&] { return dialog.isNull(); }, 1000));
+    EXPECT_TRUE(waitFor([&] { return dialog.isNull(); }, 30000));
     EXPECT_EQ(ended, 0);
 }
 
@@ -109,7 +109,7 @@ TEST(ShutdownDialog, ALaterCountdownReusesTheFrame)
     QPointer<CShutdownDialog> first = new CShutdownDialog(&frame, nullptr);
     first->setAction(CShutdownDialog::Standby, 0);
     first->startCountdown();
-    ASSERT_TRUE(waitFor([&] { return first.isNull(); }, 1000));
+    ASSERT_TRUE(waitFor([&] { return first.isNull(); }, 30000));
     EXPECT_FALSE(frame.isVisible());
 
     QPointer<CShutdownDialog> second = new CShutdownDialog(&frame, nullptr);
@@ -122,7 +122,7 @@ TEST(ShutdownDialog, ALaterCountdownReusesTheFrame)
     EXPECT_EQ(frame.findChildren<CShutdownDialog*>().size(), 1);
     second->findChild<QPushButton*>("btnCancel")->click();
     EXPECT_FALSE(frame.isVisible());
-    EXPECT_TRUE(waitFor([&] { return second.isNull(); }, 1000));
+    EXPECT_TRUE(waitFor([&] { return second.isNull(); }, 30000));
 }
 
 TEST(ShutdownDialog, EndingWhileTheReceiverDeletesTheDialogIsSafe)

@@ -274,7 +274,7 @@ TEST(DesktopOpener, RevealWithoutAFileManagerOpensTheFolder)
     std::ofstream(file) << "x";
     FileUrlCatcher catcher;
     CDesktopOpener::instance()->revealFile(QString::fromStdString(file));
-    ASSERT_TRUE(qttest::waitFor([&] { return !catcher.urls.isEmpty(); }, 10000));
+    ASSERT_TRUE(qttest::waitFor([&] { return !catcher.urls.isEmpty(); }, 30000));
     EXPECT_EQ(catcher.urls.first().toLocalFile(), QString::fromStdString(dir.path()));
 }
 

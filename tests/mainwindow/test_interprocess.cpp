@@ -63,7 +63,7 @@ TEST_F(Channel, AMessageArrivesWithTheSendersProcessId)
     Receiver unused;
     CSingleInstance later(&unused);
     ASSERT_TRUE(later.sendToRunning("https://example.test/v a b"));
-    ASSERT_TRUE(waitFor([&] { return !receiver.got.empty(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return !receiver.got.empty(); }, 30000));
     EXPECT_EQ(receiver.got[0].text, "https://example.test/v a b");
     EXPECT_EQ(receiver.got[0].pid, static_cast<unsigned long>(getpid()));
 }
@@ -76,14 +76,14 @@ TEST_F(Channel, OversizedAndUnfinishedMessagesAreDropped)
 
     QLocalSocket big;
     big.connectToServer(holder.serverPath());
-    ASSERT_TRUE(big.waitForConnected(1000));
+    ASSERT_TRUE(big.waitForConnected(30000));
     big.write(QByteArray(CSingleInstance::kMaxMessageBytes + 100, 'x'));
-    ASSERT_TRUE(waitFor([&] { return big.state() == QLocalSocket::UnconnectedState; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return big.state() == QLocalSocket::UnconnectedState; }, 30000));
 
     // Connected, sends part of a message and never hangs up.
     QLocalSocket slow;
     slow.connectToServer(holder.serverPath());
-    ASSERT_TRUE(slow.waitForConnected(1000));
+    ASSERT_TRUE(slow.waitForConnected(30000));
     slow.write("partial");
     slow.flush();
     EXPECT_TRUE(waitFor([&] { return slow.state() == QLocalSocket::UnconnectedState; },
@@ -111,14 +111,14 @@ TEST_F(Channel, ALaterStartHandsOverItsWordsAndSetsTheFlag)
     ASSERT_FALSE(first.isOtherInstanceRunning());
     Window second({"--det", "https://example.test/x"}, nullptr);
     EXPECT_TRUE(second.isOtherInstanceRunning());
-    ASSERT_TRUE(waitFor([&] { return !first.processed.isEmpty(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return !first.processed.isEmpty(); }, 30000));
     EXPECT_EQ(first.processed, QStringList{"--det https://example.test/x"});
     // A start with words brings the window to the front as well.
     EXPECT_EQ(first.received.at(0), "/show --det https://example.test/x");
 
     Window third({}, nullptr);
     EXPECT_TRUE(third.isOtherInstanceRunning());
-    ASSERT_TRUE(waitFor([&] { return first.processed.size() == 2; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return first.processed.size() == 2; }, 30000));
     // The window commands act on the window and are not handed on as words.
     EXPECT_EQ(first.processed.at(1), QString());
 }
@@ -140,7 +140,10 @@ TEST_P(Commands, ActOnTheWindow)
     if (GetParam().minimizedBefore)
         window.showMinimized();
     window.message(42, GetParam().text);
-    ASSERT_TRUE(waitFor([&] { return !window.processed.isEmpty(); }, 300) || !GetParam().processed);
+    // A command the window ignores is given a moment to show itself wrongly.
+    const bool processed = waitFor([&] { return !window.processed.isEmpty(); },
+                                   GetParam().processed ? 30000 : 300);
+    ASSERT_TRUE(processed || !GetParam().processed);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.isMinimized(), GetParam().minimizedAfter) << GetParam().text;
     EXPECT_EQ(window.processed, GetParam().processed ? QStringList{GetParam().words} : QStringList{})

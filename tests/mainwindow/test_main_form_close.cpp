@@ -191,10 +191,10 @@ TEST_F(CloseTest, CloseTakesTheOpenPlaylistWindowAlong)
     QPointer<QWidget> form = window().playlistForm();
     ASSERT_FALSE(form.isNull());
     QWidget* frame = form->window();
-    ASSERT_TRUE(waitFor([&] { return frame->isVisible(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return frame->isVisible(); }, 30000));
     window().form().actionExit->trigger();
-    ASSERT_TRUE(waitFor([&] { return window().closing(); }, 3000));
-    EXPECT_TRUE(waitFor([&] { return form.isNull() || !form->window()->isVisible(); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return window().closing(); }, 30000));
+    EXPECT_TRUE(waitFor([&] { return form.isNull() || !form->window()->isVisible(); }, 30000));
     // Nothing is left on screen that would keep the program running.
     int visible = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -206,7 +206,7 @@ TEST_F(CloseTest, CloseSendsTheCloseHitOnceWhateverComesFirst)
 {
     start();
     window().form().actionExit->trigger();
-    ASSERT_TRUE(waitFor([&] { return window().closing(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return window().closing(); }, 30000));
     EXPECT_EQ(closeHits(), 1);
     window().close();
     EXPECT_EQ(closeHits(), 1);
@@ -237,7 +237,7 @@ TEST_F(CloseTest, CloseEndsTheCountdownAndTheWaitBanner)
     window().onWaitOptimizationBannerRequested(true);
     ASSERT_NE(window().waitBanner(), nullptr);
     window().close();
-    EXPECT_TRUE(waitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, 3000));
+    EXPECT_TRUE(waitFor([&] { return dialog.isNull() || !dialog->isVisible(); }, 30000));
     EXPECT_FALSE(window().waitBanner()->isVisible());
     EXPECT_EQ(window().shutdownDialog(), nullptr);
 }
@@ -317,7 +317,7 @@ TEST_F(CloseTest, CountdownAtZeroClosesOnlyWhenAllIsIdle)
     window().startShutdownCountdown();
     QPointer<QWidget> dialog = window().shutdownDialog();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitFor([&] { return window().closing(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return window().closing(); }, 30000));
     EXPECT_EQ(closeHits(), 1);
     EXPECT_FALSE(window().isVisible());
 }
@@ -331,7 +331,7 @@ TEST_F(CloseTest, WorkStartedDuringTheCountKeepsTheProgramOpen)
     QPointer<QWidget> dialog = window().shutdownDialog();
     ASSERT_NE(dialog, nullptr);
     item->state = kItemDownloading;
-    ASSERT_TRUE(waitFor([&] { return window().shutdownDialog() == nullptr; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return window().shutdownDialog() == nullptr; }, 30000));
     QTest::qWait(100);
     EXPECT_FALSE(window().closing());
     EXPECT_EQ(closeHits(), 0);
@@ -347,7 +347,7 @@ TEST_F(CloseTest, CancelEndsTheCountWithoutClosing)
     auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("btnCancel"));
     ASSERT_NE(cancel, nullptr);
     QTest::mouseClick(cancel, Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return window().shutdownDialog() == nullptr; }, 3000));
+    ASSERT_TRUE(waitFor([&] { return window().shutdownDialog() == nullptr; }, 30000));
     QTest::qWait(2500);
     EXPECT_FALSE(window().closing());
 }

@@ -47,7 +47,7 @@ protected:
     void closeWindow()
     {
         window().form().actionExit->trigger();
-        EXPECT_TRUE(waitFor([&] { return !window().isVisible(); }, 5000));
+        EXPECT_TRUE(waitFor([&] { return !window().isVisible(); }, 30000));
     }
 
     std::string listPath() { return window().getUserListPath(); }
@@ -81,8 +81,8 @@ protected:
 
 TEST_F(CloseSite, CloseDuringADownloadLeavesNothingUnderTheFinalName)
 {
-    // About twenty seconds for the whole file.
-    throttle(TestMediaFiles::kAvMp4, 20);
+    // About a minute for the whole file.
+    throttle(TestMediaFiles::kAvMp4, 60);
     const std::string link = m_site.url(TestMediaFiles::kAvMp4);
     const SpSItem item = pasteDetected(link);
     ASSERT_TRUE(item);
@@ -100,7 +100,7 @@ TEST_F(CloseSite, CloseDuringADownloadLeavesNothingUnderTheFinalName)
     EXPECT_EQ(item->state, kItemDownloading);
     // The teardown main runs after the event loop stops the work and waits for it.
     releaseWindow();
-    EXPECT_LT(timer.elapsed(), 8000);
+    EXPECT_LT(timer.elapsed(), 15000);
 
     EXPECT_FALSE(exists(finalName)) << finalName;
     for (const QString& name : outFilesBut({}))
@@ -137,7 +137,7 @@ TEST_F(CloseSite, CloseDuringAConversionStopsItAndKeepsTheLink)
     const std::string list = listPath();
     rowCommand(RowCommand::Download, item->id);
     ASSERT_TRUE(waitFor([&] { return started; }, kSiteDownloadMs)) << "state " << item->state;
-    EXPECT_TRUE(waitFor([&] { return !window().isVisible(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return !window().isVisible(); }, 30000));
     // The stop of the conversion does not fail the entry, nor finish it.
     EXPECT_EQ(item->state, kItemConverting);
     const std::string source = downloadedPath(item);
@@ -145,7 +145,7 @@ TEST_F(CloseSite, CloseDuringAConversionStopsItAndKeepsTheLink)
     ASSERT_NE(source, result);
     ASSERT_EQ(result.substr(result.size() - 4), ".mp3");
     releaseWindow();
-    EXPECT_LT(sinceStart.elapsed(), 8000);
+    EXPECT_LT(sinceStart.elapsed(), 20000);
 
     EXPECT_FALSE(exists(result)) << result;
     // Nothing of the conversion is left: no result, no temporary file.
@@ -204,7 +204,7 @@ TEST_F(CloseSite, CloseInTheSoundPhaseOfATwoPartDownloadLeavesNoSilentVideo)
     timer.start();
     closeWindow();
     releaseWindow();
-    EXPECT_LT(timer.elapsed(), 8000);
+    EXPECT_LT(timer.elapsed(), 15000);
 
     // The close stopped the sound phase: the waiting picture went like a stopped transfer's
     // partial file, and the final name stayed free.

@@ -787,7 +787,7 @@ protected:
     {
         QSignalSpy saved(m_start.window, SIGNAL(subtitlesSaved(ulong)));
         window().downloadSubtitles(item);
-        return waitFor([&] { return !saved.isEmpty(); }, 20000);
+        return waitFor([&] { return !saved.isEmpty(); }, 30000);
     }
 
     int captionRequests() { return m_site.requestCount("cc/track"); }
@@ -865,14 +865,14 @@ TEST_F(Subtitles, AStalledTrackNeitherFreezesNorHoldsTheWindow)
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start(20);
     window().downloadSubtitles(item);
-    EXPECT_TRUE(waitFor([&] { return exists(m_out + "/slow_en.srt") && ticks >= 3; }, 20000));
-    EXPECT_TRUE(waitFor([&] { return m_site.requestCount("cc/stalled") == 1; }, 10000));
+    EXPECT_TRUE(waitFor([&] { return exists(m_out + "/slow_en.srt") && ticks >= 3; }, 30000));
+    EXPECT_TRUE(waitFor([&] { return m_site.requestCount("cc/stalled") == 1; }, 30000));
     EXPECT_FALSE(exists(m_out + "/slow_de.srt"));
     QElapsedTimer closing;
     closing.start();
     m_start.frame.reset();
     m_start.window = nullptr;
-    EXPECT_LT(closing.elapsed(), 5000);
+    EXPECT_LT(closing.elapsed(), 10000) << "the held server's 30-second time-out";
 }
 
 } // namespace

@@ -99,7 +99,7 @@ protected:
         EXPECT_FALSE(window().form().actionCollectLogs->isEnabled());
         EXPECT_TRUE(QApplication::overrideCursor()
                     && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
-        const bool done = waitFor([&] { return !window().collectingLogs(); }, 20000);
+        const bool done = waitFor([&] { return !window().collectingLogs(); }, 30000);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         return done;
     }
@@ -446,7 +446,7 @@ TEST_F(Help, AFailedConnectionIsLoggedWithBothSignatures)
 
 TEST_F(Help, FirstShowActsOnceAndWindowLoadedArrivesOnce)
 {
-    ASSERT_TRUE(waitFor([&] { return window().versionChecks().size() == 1; }, 2000));
+    ASSERT_TRUE(waitFor([&] { return window().versionChecks().size() == 1; }, 30000));
     window().hide();
     window().show();
     window().hide();

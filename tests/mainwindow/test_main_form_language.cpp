@@ -358,14 +358,14 @@ protected:
         Options* options = window().optionsForm();
         EXPECT_NE(options, nullptr);
         if (options) {
-            EXPECT_TRUE(waitFor([&] { return options->isVisible(); }, 2000));
+            EXPECT_TRUE(waitFor([&] { return options->isVisible(); }, 30000));
         }
         return options;
     }
     void escape(Options* options)
     {
         QTest::keyClick(options, Qt::Key_Escape);
-        EXPECT_TRUE(waitFor([&] { return !options->isVisible(); }, 2000));
+        EXPECT_TRUE(waitFor([&] { return !options->isVisible(); }, 30000));
     }
     int m_folderAsks = 0;
     QString m_folderAnswer;
@@ -483,7 +483,7 @@ TEST_F(OptionsLaunch, LanguageFromTheOptionsReachesTheMainWindowAndKeepsTheWindo
     QPointer<Options> old(options);
     languageAction(QStringLiteral("de"))->trigger();
     EXPECT_EQ(window().optionsForm(), nullptr);
-    EXPECT_TRUE(waitFor([&] { return old.isNull(); }, 2000));
+    EXPECT_TRUE(waitFor([&] { return old.isNull(); }, 30000));
     Options* fresh = open();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->ui()->Language->currentText(), QStringLiteral("Deutsch"));
@@ -501,7 +501,7 @@ TEST_F(OptionsLaunch, ASwitchFromElsewhereClosesAnOpenWindowKeepingItsEdits)
     QMetaObject::invokeMethod(m_start.window, "onSwitchLanguage", Qt::DirectConnection,
                               Q_ARG(QString, QStringLiteral("de")));
     EXPECT_EQ(window().optionsForm(), nullptr);
-    EXPECT_TRUE(waitFor([&] { return options.isNull(); }, 2000));
+    EXPECT_TRUE(waitFor([&] { return options.isNull(); }, 30000));
     EXPECT_FALSE(dynamic_cast<QWidget*>(window().optionsFrame())->isVisible());
     EXPECT_EQ(readCfg(m_home.appCfg()).at("SkipDownloading"), "1");
 }

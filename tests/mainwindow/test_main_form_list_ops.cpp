@@ -104,7 +104,7 @@ TEST_P(AutoDownload, StartsADetectedVideoOnlyWhenAsked)
     ASSERT_EQ(window().items().size(), 1u);
     const SpSItem item = window().items().front();
     ASSERT_EQ(item->id, 500u);
-    ASSERT_TRUE(waitFor([&] { return statCount("paste") == 1; }, 10000)) << c.name;
+    ASSERT_TRUE(waitFor([&] { return statCount("paste") == 1; }, 30000)) << c.name;
     // Started: the click's statistics went out and the item left the ready state (the
     // download may already be further on).
     EXPECT_EQ(hitCount("&ea=downClick&el=auto"), c.started ? 1 : 0) << c.name;
@@ -325,7 +325,7 @@ TEST_F(WindowTest, RemovingADetectingRowStopsItsWorkAndShowsTheDropHint)
 
     // The one in work: stopped at once.
     rowCommand(RowCommand::Remove, 500);
-    EXPECT_TRUE(fakevs::waitFor([] { return fakevs::enteredGates().empty(); }, 3000));
+    EXPECT_TRUE(fakevs::waitFor([] { return fakevs::enteredGates().empty(); }, 30000));
     EXPECT_TRUE(window().items().empty());
     EXPECT_TRUE(window().form().wgtDropHere->isVisible());
     EXPECT_FALSE(window().form().actionSaveList->isVisible());

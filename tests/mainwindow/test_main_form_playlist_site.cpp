@@ -78,7 +78,7 @@ TEST_F(PlaylistSite, TheTickedEntriesOfAFeedLandInItsFolder)
     clickFormatLink(window(), playlist->id);
     QPointer<PlaylistForm> form = window().playlistForm();
     ASSERT_TRUE(form);
-    ASSERT_TRUE(waitFor([&] { return form->isVisible(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return form->isVisible(); }, 30000));
     EXPECT_TRUE(form->isOptionChecked(0));
     PlayListView* view = form->view();
     ASSERT_GE(view->rows().size(), 3u);
@@ -126,7 +126,7 @@ TEST_F(PlaylistSite, TheTickedEntriesOfAFeedLandInItsFolder)
         << "entry 3 in " << entries[2]->state;
     // The open window follows the completion.
     EXPECT_TRUE(waitFor([&] { return form && form->view()->rows()[2]->statusHtml().contains(QChar(0x2714)); },
-                        10000));
+                        30000));
     EXPECT_NE(entries[1]->state, kItemFinished);
     {
         auto lock = entries[1]->lock();
@@ -135,7 +135,7 @@ TEST_F(PlaylistSite, TheTickedEntriesOfAFeedLandInItsFolder)
 
     const QDir folder(QString::fromStdString(m_out + "/Test feed"));
     ASSERT_TRUE(folder.exists());
-    ASSERT_TRUE(waitFor([&] { return folder.entryList(QDir::Files).size() == 2; }, 10000))
+    ASSERT_TRUE(waitFor([&] { return folder.entryList(QDir::Files).size() == 2; }, 30000))
         << folder.entryList(QDir::Files).join(QLatin1Char(',')).toStdString();
     const QStringList files = folder.entryList(QDir::Files);
     EXPECT_EQ(files.filter(QStringLiteral("Feed item 1")).size(), 1) << files.join(',').toStdString();

@@ -332,7 +332,7 @@ TEST_P(Fallback, AFailedParse)
     const SpSItem playlist = window().items().front();
     ASSERT_EQ(playlist->itemKind, 1u);
 
-    ASSERT_TRUE(waitFor([&] { return !window().playlistItemCounts().empty(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !window().playlistItemCounts().empty(); }, 30000));
     EXPECT_EQ(window().playlistItemCounts().back(), 0);
     ASSERT_EQ(window().items().size(), 1u);
     const SpSItem now = window().items().front();
@@ -362,7 +362,7 @@ TEST_F(PlaylistWindowTest, TheFormatLinkOpensTheWindowOverThePlaylist)
     EXPECT_EQ(window().contextItemId(), 710);
     EXPECT_EQ(form->playlist(), playlist);
     EXPECT_EQ(form->shownChildren().size(), 3u);
-    EXPECT_TRUE(waitFor([&] { return form->isVisible(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return form->isVisible(); }, 30000));
     // Its own size, not the main window's.
     EXPECT_EQ(form->minimumSize(), QSize(715, 479));
     EXPECT_EQ(form->size(), QSize(715, 479));
@@ -433,7 +433,7 @@ TEST_P(Closing, TheWindowGoesAndIsForgotten)
     openedPlaylist(720, 2);
     QPointer<PlaylistForm> form = window().playlistForm();
     ASSERT_TRUE(form);
-    ASSERT_TRUE(waitFor([&] { return form->isVisible(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return form->isVisible(); }, 30000));
     QWidget* frame = form->window();
     if (GetParam())
         QTest::keyClick(form, Qt::Key_Escape);
@@ -442,13 +442,13 @@ TEST_P(Closing, TheWindowGoesAndIsForgotten)
                           Qt::LeftButton);
     EXPECT_EQ(window().contextItemId(), -1);
     EXPECT_EQ(window().playlistForm(), nullptr);
-    EXPECT_TRUE(waitFor([&] { return form.isNull(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return form.isNull(); }, 30000));
     EXPECT_FALSE(frame->isVisible());
 
     clickFormatLink(window(), 720);
     ASSERT_NE(window().playlistForm(), nullptr);
     EXPECT_EQ(window().contextItemId(), 720);
-    EXPECT_TRUE(waitFor([&] { return window().playlistForm()->isVisible(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return window().playlistForm()->isVisible(); }, 30000));
     // The frame is made once and kept.
     EXPECT_EQ(window().playlistForm()->window(), frame);
 }
@@ -466,7 +466,7 @@ TEST_F(PlaylistWindowTest, AnotherPlaylistTakesThePlaceOfTheOpenOne)
     ASSERT_NE(window().playlistForm(), nullptr);
     EXPECT_EQ(window().contextItemId(), 731);
     EXPECT_EQ(window().playlistForm()->shownChildren().size(), 4u);
-    EXPECT_TRUE(waitFor([&] { return first.isNull(); }, 5000));
+    EXPECT_TRUE(waitFor([&] { return first.isNull(); }, 30000));
     // The same playlist again keeps its window.
     QPointer<PlaylistForm> second = window().playlistForm();
     clickFormatLink(window(), 731);

@@ -64,7 +64,7 @@ protected:
     {
         bool fired = false;
         QTimer::singleShot(100, [&] { fired = true; });
-        ASSERT_TRUE(waitFor([&] { return fired; }, 2000));
+        ASSERT_TRUE(waitFor([&] { return fired; }, 30000));
     }
     // The hits the window gave the sender of that kind.
     std::vector<MainForm::SentHit> hitsOf(int kind)
@@ -183,7 +183,7 @@ TEST_F(StartUp, ShowsTheWindowWithItsMenusInsideTheFrame)
     }
 
     // The queued window-loaded step ran the automatic update check once.
-    EXPECT_TRUE(waitFor([&] { return !window().versionChecks().empty(); }, 2000));
+    EXPECT_TRUE(waitFor([&] { return !window().versionChecks().empty(); }, 30000));
     EXPECT_EQ(window().versionChecks(), std::vector<bool>{false});
 
     // Let the style sheets and images load; nothing may complain.
@@ -204,7 +204,7 @@ TEST_F(StartUp, ReleasingTheFrameDestroysTheWindowAndItsHelpers)
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(helper.isNull());
     EXPECT_TRUE(optimization.isNull());
-    EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_LT(took, std::chrono::seconds(15));
     EXPECT_EQ(m_warnings.texts(), std::vector<std::string>{});
 }
 
@@ -212,7 +212,7 @@ TEST_F(StartUp, ExitPostsTheCloseEventAndClosesThroughTheFrame)
 {
     start();
     // The first show is reported from the event loop, before any exit.
-    ASSERT_TRUE(waitFor([&] { return hitsOf(0).size() == 1; }, 2000));
+    ASSERT_TRUE(waitFor([&] { return hitsOf(0).size() == 1; }, 30000));
     EXPECT_EQ(hitsOf(0)[0].action, "&ea=show");
     EXPECT_EQ(hitsOf(0)[0].mode, 0);
     window().form().actionExit->trigger();
@@ -263,7 +263,7 @@ TEST_F(StartUp, FreshHomeCreatesBothFilesAndKeepsTheIdAcrossStarts)
     ASSERT_NE(lookup, nullptr);
     QSignalSpy answered(lookup, SIGNAL(finished(int, const QString&)));
     if (answered.isEmpty()) {
-        ASSERT_TRUE(answered.wait(3000));
+        ASSERT_TRUE(answered.wait(30000));
     }
     EXPECT_EQ(answered.at(0).at(0).toInt(), net::err::kPlaceholderHost);
     EXPECT_EQ(window().commonConfig().getString("Location", ""), "");

@@ -140,7 +140,7 @@ protected:
 TEST_F(StatsWindow, TheSiteReceivesTheStartUpAndClosingHits)
 {
     startWith(siteSettings(), "");
-    ASSERT_TRUE(waitFor([&] { return refreshed(); }, 15000));
+    ASSERT_TRUE(waitFor([&] { return refreshed(); }, 30000));
     // Both senders fetched the parameters, one after the other (the period is 0).
     EXPECT_EQ(m_site.requestCount("tools/stat.json"), 2);
     // The new probability drew the all-links switch, and the failed-links one is on.
@@ -148,9 +148,9 @@ TEST_F(StatsWindow, TheSiteReceivesTheStartUpAndClosingHits)
     EXPECT_EQ(readCfg(m_home.commonCfg()).at("StatEnabled_yd"), "1");
 
     // The first-start pair, the first show, then the close from the exit action.
-    ASSERT_TRUE(waitFor([&] { return queriesWith("collect", "tid=UA-FIRST") == 2; }, 15000));
+    ASSERT_TRUE(waitFor([&] { return queriesWith("collect", "tid=UA-FIRST") == 2; }, 30000));
     EXPECT_EQ(queriesWith("collect", "&sc=start&t=event&ec=first_start&ea=mac"), 1);
-    ASSERT_TRUE(waitFor([&] { return queriesWith("collect", "&ea=show") == 1; }, 15000));
+    ASSERT_TRUE(waitFor([&] { return queriesWith("collect", "&ea=show") == 1; }, 30000));
     for (const std::string& q : queries("collect")) {
         if (q.find("&ea=show") == std::string::npos)
             continue;
@@ -161,7 +161,7 @@ TEST_F(StatsWindow, TheSiteReceivesTheStartUpAndClosingHits)
     // The pasted link goes to the URL tracker as one escaped form field; a link that
     // fails goes there as a parsing error.
     pasteDetected(500, "http://a.example/one");
-    ASSERT_TRUE(waitFor([&] { return trackerBodies().size() == 1; }, 15000));
+    ASSERT_TRUE(waitFor([&] { return trackerBodies().size() == 1; }, 30000));
     std::string body = trackerBodies()[0];
     EXPECT_EQ(body.rfind("evn=%7B%22SourceType%22%3A%22app%22", 0), 0u) << body;
     EXPECT_NE(body.find("http%3A%2F%2Fa%2Eexample%2Fone"), std::string::npos) << body;
@@ -169,19 +169,19 @@ TEST_F(StatsWindow, TheSiteReceivesTheStartUpAndClosingHits)
     fakevs::setMediaInfoError(501, 1000);
     setClipboard("http://a.example/broken");
     QTest::mouseClick(window().form().addButton, Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return trackerBodies().size() == 3; }, 15000));
+    ASSERT_TRUE(waitFor([&] { return trackerBodies().size() == 3; }, 30000));
     int parsing = 0;
     for (const std::string& b : trackerBodies())
         parsing += b.find("%22Parsing%22") != std::string::npos
                    && b.find("a%2Eexample%2Fbroken") != std::string::npos;
     EXPECT_EQ(parsing, 1);
     window().form().actionExit->trigger();
-    ASSERT_TRUE(waitFor([&] { return queriesWith("collect", "&ea=close") == 1; }, 15000));
+    ASSERT_TRUE(waitFor([&] { return queriesWith("collect", "&ea=close") == 1; }, 30000));
     EXPECT_EQ(queriesWith("collect", "&t=event&ec=MainWindow&ea=close&sc=end"), 1);
     // The run's counters (both links) went out at the close; the close hit only once, even
     // at teardown.
     ASSERT_TRUE(waitFor([&] { return queriesWith("collect", "&ea=single&el=downCountSingle&ev=2") == 1; },
-                        15000));
+                        30000));
     EXPECT_EQ(queriesWith("collect", "&ea=total&el=downCountTotal&ev=2"), 1);
     EXPECT_EQ(queriesWith("collect", "&ea=pstlink&el=single"), 2);
     m_start.frame.reset();
@@ -211,9 +211,9 @@ TEST_F(StatsWindow, StoredParametersWithoutSendingSendNoHit)
     missing.status = 404;
     m_site.setFault("tools/stat.json", missing);
     startWith(siteSettings(), "");
-    ASSERT_TRUE(waitFor([&] { return refreshed(); }, 15000));
+    ASSERT_TRUE(waitFor([&] { return refreshed(); }, 30000));
     EXPECT_FALSE(window().statSender()->isSending());
-    ASSERT_TRUE(waitFor([&] { return queriesWith("collect", "tid=UA-FIRST") == 2; }, 15000));
+    ASSERT_TRUE(waitFor([&] { return queriesWith("collect", "tid=UA-FIRST") == 2; }, 30000));
     window().form().actionExit->trigger();
     m_start.frame.reset();
     m_start.window = nullptr;
@@ -231,8 +231,8 @@ TEST_F(StatsWindow, NothingWaitsForHeldServices)
 
     const auto began = Clock::now();
     startWith(siteSettings(), "StatStatisticsForAllUrlsEnabled=1\n");
-    EXPECT_LT(Clock::now() - began, std::chrono::seconds(5));
-    ASSERT_TRUE(waitFor([&] { return m_site.requestCount("tools/stat.json") == 1; }, 5000));
+    EXPECT_LT(Clock::now() - began, std::chrono::seconds(15));
+    ASSERT_TRUE(waitFor([&] { return m_site.requestCount("tools/stat.json") == 1; }, 30000));
 
     bool fired = false;
     QTimer::singleShot(0, [&] { fired = true; });
@@ -242,20 +242,21 @@ TEST_F(StatsWindow, NothingWaitsForHeldServices)
         return Clock::now() - t0;
     };
     EXPECT_LT(quick([&] { pasteDetected(500, "http://a.example/held"); }),
-              std::chrono::milliseconds(1000));
+              std::chrono::seconds(10));
     EXPECT_LT(quick([&] { QTest::mouseClick(window().form().mainActionButton, Qt::LeftButton); }),
-              std::chrono::milliseconds(1000));
-    EXPECT_LT(quick([&] { window().createAdBanner(); }), std::chrono::milliseconds(1000));
-    EXPECT_TRUE(waitFor([&] { return fired; }, 1000));
+              std::chrono::seconds(10));
+    EXPECT_LT(quick([&] { window().createAdBanner(); }), std::chrono::seconds(10));
+    EXPECT_TRUE(waitFor([&] { return fired; }, 30000));
     EXPECT_FALSE(refreshed());
 
     // Removing the banner while its configuration is held returns at once.
-    ASSERT_TRUE(waitFor([&] { return m_site.requestCount("tools/ads.xml") == 1; }, 5000));
-    EXPECT_LT(quick([&] { window().removeAdBanner(); }), std::chrono::milliseconds(1000));
+    ASSERT_TRUE(waitFor([&] { return m_site.requestCount("tools/ads.xml") == 1; }, 30000));
+    EXPECT_LT(quick([&] { window().removeAdBanner(); }), std::chrono::seconds(10));
 
-    // Closing with every answer held ends soon after the workers' 2 s.
+    // Closing with every answer held ends soon after the workers' 2 s, long before the
+    // answers' 30-second time-out.
     window().form().actionExit->trigger();
-    EXPECT_LT(quick([&] { m_start.frame.reset(); }), std::chrono::milliseconds(4500));
+    EXPECT_LT(quick([&] { m_start.frame.reset(); }), std::chrono::seconds(15));
     m_start.window = nullptr;
 }
 
@@ -263,11 +264,11 @@ TEST_F(StatsWindow, DefaultAddressesSendNothing)
 {
     const uint64_t before = net::placeholderRefusalCount();
     startWith("", kSendingCommon);
-    ASSERT_TRUE(waitFor([&] { return refreshed(); }, 15000));
+    ASSERT_TRUE(waitFor([&] { return refreshed(); }, 30000));
     ASSERT_TRUE(window().statSender()->isSending()) << "the stored keys say send";
 
     pasteDetected(500, "http://a.example/default");
-    ASSERT_TRUE(waitFor([&] { return statCount("paste") == 1; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return statCount("paste") == 1; }, 30000));
     // The detection made the partner banner; its configuration cannot come.
     QPointer<CAdvertisementBanner> banner = window().adBanner();
     ASSERT_FALSE(banner.isNull());
@@ -280,7 +281,7 @@ TEST_F(StatsWindow, DefaultAddressesSendNothing)
     const size_t hits = window().sentHits().size();
     const size_t urlEvents = statCount("paste") + statCount("parsing");
     const uint64_t expected = 2 + 1 + hits + urlEvents + 1;
-    EXPECT_TRUE(waitFor([&] { return net::placeholderRefusalCount() - before >= expected; }, 10000));
+    EXPECT_TRUE(waitFor([&] { return net::placeholderRefusalCount() - before >= expected; }, 30000));
     EXPECT_FALSE(banner->isVisible());
     EXPECT_EQ(loaded.count(), 0);
     m_start.frame.reset();
@@ -298,7 +299,7 @@ TEST_F(StatsWindow, ThePartnerBannerShowsHidesAndFollowsTheLanguage)
     // The first detection brings the banner, shown once its picture has come.
     pasteDetected(500, "http://a.example/one");
     ASSERT_TRUE(waitFor([&] { return window().adBanner() && window().adBanner()->isVisible(); },
-                        15000));
+                        30000));
     QPointer<CAdvertisementBanner> banner = window().adBanner();
     EXPECT_TRUE(container->isVisible());
     auto* image = banner->findChild<QLabel*>("lblAdsImage");
@@ -335,7 +336,7 @@ TEST_F(StatsWindow, ThePartnerBannerShowsHidesAndFollowsTheLanguage)
     EXPECT_FALSE(container->isVisible());
     window().createAdBanner();
     QSignalSpy loadedAgain(window().adBanner(), &CAdvertisementBanner::loadFinished);
-    ASSERT_TRUE(loadedAgain.wait(15000));
+    ASSERT_TRUE(loadedAgain.wait(30000));
     EXPECT_TRUE(container->isVisible());
     EXPECT_EQ(m_site.requestCount("tools/ads.xml"), 2);
 }

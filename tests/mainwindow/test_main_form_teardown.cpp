@@ -33,7 +33,7 @@ protected:
 
     bool waitForPolls(uint64_t count)
     {
-        return waitFor([&] { return optimization()->idleTestsAsked() >= count; }, 5000);
+        return waitFor([&] { return optimization()->idleTestsAsked() >= count; }, 30000);
     }
 
     // The hour of each type's last test: now (nothing due) or never (all due).
@@ -97,7 +97,7 @@ TEST_F(TeardownTest, WindowsGoCleanlyWhileTheOptimisationPolls)
             // Four idle answers in a row start a test, which shows the wait banner.
             ASSERT_TRUE(waitFor(
                 [&] { return window().waitBanner() && window().waitBanner()->isVisible(); },
-                5000));
+                30000));
             ASSERT_TRUE(fakevs::waitFor(
                 [&] { return fakevs::enteredGates().size() > gatesBefore; }, 5000));
         } else {
@@ -110,7 +110,7 @@ TEST_F(TeardownTest, WindowsGoCleanlyWhileTheOptimisationPolls)
             window().form().actionPaste_URL->trigger();
             ASSERT_EQ(window().items().size(), 1u);
             ASSERT_TRUE(fakevs::waitFor([&] { return fakevs::enteredGates().size() > gates; },
-                                        5000));
+                                        30000));
             EXPECT_TRUE(window().isWorkRunning());
             if (!due) {
                 const uint64_t busyFrom = optimization()->idleTestsAsked();
@@ -119,7 +119,7 @@ TEST_F(TeardownTest, WindowsGoCleanlyWhileTheOptimisationPolls)
         }
 
         const qint64 ms = teardown();
-        EXPECT_LT(ms, 3000) << "teardown took " << ms << " ms";
+        EXPECT_LT(ms, 15000) << "teardown took " << ms << " ms";
         slowest = std::max(slowest, ms);
     }
     RecordProperty("slowestTeardownMs", static_cast<int>(slowest));

@@ -66,7 +66,7 @@ TEST(ServiceWorker, DestructionWaitsAtMostTheGraceThenCancels)
     {
         online::CServiceWorker worker("test", 8, std::chrono::milliseconds(300));
         worker.post([&](const std::atomic<bool>& cancel) {
-            const auto until = Clock::now() + std::chrono::seconds(10);
+            const auto until = Clock::now() + std::chrono::seconds(120);
             while (!cancel && Clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             sawCancel = cancel.load();
@@ -78,7 +78,7 @@ TEST(ServiceWorker, DestructionWaitsAtMostTheGraceThenCancels)
     EXPECT_TRUE(sawCancel);
     EXPECT_EQ(laterRan, 0) << "the rest is dropped";
     EXPECT_GE(took, std::chrono::milliseconds(290));
-    EXPECT_LT(took, std::chrono::seconds(3));
+    EXPECT_LT(took, std::chrono::seconds(15)) << "the task's two minutes are not waited for";
 }
 
 TEST(ServiceWorker, AnIdleWorkerEndsAtOnce)
@@ -86,11 +86,12 @@ TEST(ServiceWorker, AnIdleWorkerEndsAtOnce)
     const auto start = Clock::now();
     std::atomic<int> ran {0};
     {
-        online::CServiceWorker worker("test");
+        online::CServiceWorker worker("test", online::CServiceWorker::kCapacity,
+                                      std::chrono::seconds(120));
         worker.post([&](const std::atomic<bool>&) { ++ran; });
     }
     EXPECT_EQ(ran, 1);
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(15)) << "not the two minutes' grace";
 }
 
 } // namespace

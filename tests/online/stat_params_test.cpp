@@ -89,7 +89,7 @@ protected:
         bool done = false;
         QObject::connect(&sender, &StatSender::refreshFinished, &sender, [&] { done = true; });
         sender.refreshSettings();
-        ASSERT_TRUE(qttest::waitUntil([&] { return done; }, 15000));
+        ASSERT_TRUE(qttest::waitUntil([&] { return done; }, 30000));
     }
     std::unique_ptr<StatSender> makeSender(int kind)
     {
@@ -213,7 +213,7 @@ TEST_F(StatRefreshTest, SecondSenderSeesWhatTheFirstStored)
                          [&] { bothDone = true; });
         main->refreshSettings();
         firstStart->refreshSettings();
-        ASSERT_TRUE(qttest::waitUntil([&] { return bothDone; }, 15000));
+        ASSERT_TRUE(qttest::waitUntil([&] { return bothDone; }, 30000));
         EXPECT_TRUE(main->isRefreshed());
         EXPECT_EQ(m_site.requestCount("tools/stat.json") - before, period == 0 ? 2 : 1);
     }

@@ -50,7 +50,7 @@ TEST(ReleaseNoteLines, LineBreakTable)
 int runDialog(UpdateAvailableForm& form, const QString& notes, const std::function<void()>& act)
 {
     QTimer::singleShot(0, [&] {
-        waitFor([&] { return form.isVisible(); }, 2000);
+        waitFor([&] { return form.isVisible(); }, 30000);
         act();
     });
     return form.showForProduct(notes, kThisProductId);

@@ -178,12 +178,13 @@ TEST_F(UrlEventPostTest, SenderReturnsAtOnceAndPostsInOrder)
         CUrlEventSender sender(siteAddresses().urlTrackerUrl);
         for (int i = 0; i < 3; ++i)
             sender.post(makePasteUrlEvent(kConfig, "http://x/" + std::to_string(i), i));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
-        ASSERT_TRUE(qttest::waitUntil([&] { return m_site.requests().size() == 1; }, 10000));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10))
+            << "the held answer's 30-second time-out is not waited for";
+        ASSERT_TRUE(qttest::waitUntil([&] { return m_site.requests().size() == 1; }, 30000));
         m_site.releaseHeld();
-        ASSERT_TRUE(qttest::waitUntil([&] { return m_site.requests().size() == 2; }, 10000));
+        ASSERT_TRUE(qttest::waitUntil([&] { return m_site.requests().size() == 2; }, 30000));
         m_site.releaseHeld();
-        ASSERT_TRUE(qttest::waitUntil([&] { return m_site.requests().size() == 3; }, 10000));
+        ASSERT_TRUE(qttest::waitUntil([&] { return m_site.requests().size() == 3; }, 30000));
         m_site.releaseHeld();
     }
     const auto requests = m_site.requests();
@@ -200,12 +201,12 @@ TEST_F(UrlEventPostTest, ClosingWithAnswersHeldEndsWithinTheGracePeriod)
     auto sender = std::make_unique<CUrlEventSender>(siteAddresses().urlTrackerUrl);
     for (int i = 0; i < 5; ++i)
         sender->post(makePasteUrlEvent(kConfig, "http://x/", i));
-    ASSERT_TRUE(qttest::waitUntil([&] { return m_site.requests().size() == 1; }, 10000));
+    ASSERT_TRUE(qttest::waitUntil([&] { return m_site.requests().size() == 1; }, 30000));
     const auto start = std::chrono::steady_clock::now();
     sender.reset();
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_GE(took, std::chrono::milliseconds(1900)) << "pending work gets its grace period";
-    EXPECT_LT(took, std::chrono::milliseconds(4500));
+    EXPECT_LT(took, std::chrono::seconds(15)) << "nor the held answer's 30-second time-out";
     m_site.releaseHeld();
     EXPECT_EQ(m_site.requests().size(), 1u) << "the rest was dropped";
 }

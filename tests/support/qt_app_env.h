@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QtCore/qtestsupport_core.h>
 
+#include "qt_core_env.h"
+
 namespace qttest {
 
 class QtAppEnvironment : public ::testing::Environment {
@@ -18,8 +20,10 @@ public:
         static int argc = 1;
         static char name[] = "saffrel_test";
         static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
+        if (!QCoreApplication::instance()) {
             m_app = new QApplication(argc, argv);
+            reservePostedEvents();
+        }
     }
     void TearDown() override
     {
@@ -35,7 +39,7 @@ inline const bool kEnvironmentAdded =
     (::testing::AddGlobalTestEnvironment(new QtAppEnvironment), true);
 
 // Runs the event loop until pred holds or ms have passed; returns pred's last answer.
-inline bool waitFor(const std::function<bool()>& pred, int ms = 5000)
+inline bool waitFor(const std::function<bool()>& pred, int ms = 30000)
 {
     return QTest::qWaitFor(pred, ms);
 }

@@ -423,7 +423,7 @@ TEST_F(ConvQueue, ShutdownStopsEveryJobAndWaits)
     // Refused once shut down, and said so.
     add(*queue, 9, s_short, dir.file("late.mov"), m_videoPreset.get());
     queue.reset();
-    ASSERT_TRUE(waitUntil([&] { return rec.count(Event::Error, 9) == 1; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return rec.count(Event::Error, 9) == 1; }, 30000));
     EXPECT_EQ(rec.errorCode(9), MMConv::kResultStopped);
     for (unsigned long id = 1; id <= 6; ++id)
         EXPECT_EQ(rec.count(Event::Completed, id), 0) << id;

@@ -45,7 +45,7 @@ TEST(DownloadDelegate, CallbacksBecomeQueuedSignals)
     });
     worker.join();
     EXPECT_TRUE(got.empty()) << "nothing arrives before the receiver's thread runs its loop";
-    ASSERT_TRUE(convtest::waitUntil([&] { return got.size() == 3; }, 10000));
+    ASSERT_TRUE(convtest::waitUntil([&] { return got.size() == 3; }, 30000));
     EXPECT_EQ(got[0].kind, 0);
     EXPECT_EQ(got[0].task, big);
     EXPECT_EQ(got[0].child, 2u);

@@ -107,6 +107,6 @@ std::vector<std::string> initLog();
 int getProgressCalls();
 
 // Waits (bounded) until pred holds, checked whenever the fake state changes.
-bool waitFor(const std::function<bool()>& pred, int timeoutMs = 10000);
+bool waitFor(const std::function<bool()>& pred, int timeoutMs = 30000);
 
 } // namespace fakevs

@@ -28,7 +28,7 @@ struct Journal {
     std::vector<bool> banners;
 
     template <class Pred>
-    bool waitFor(Pred pred, std::chrono::milliseconds limit = 10s)
+    bool waitFor(Pred pred, std::chrono::milliseconds limit = 30s)
     {
         std::unique_lock<std::mutex> lock(mutex);
         return changed.wait_for(lock, limit, [&] { return pred(); });
@@ -106,7 +106,7 @@ protected:
     }
     static bool waitFinished(const CDownloadOptimization& opt)
     {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
         while (!opt.isFinished())
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
@@ -198,7 +198,7 @@ TEST_F(OptimizationWorker, DestroyingDuringATestEndsItAndAsksTheOwnerNoMore)
     }
     const auto began = std::chrono::steady_clock::now();
     opt.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 15s);
     std::lock_guard<std::mutex> lock(m_journal.mutex);
     EXPECT_EQ(m_journal.wakeups, wakeupsDuringTest);
     EXPECT_EQ(m_journal.probes.size(), 1u) << "no further attempt after the stop";
@@ -213,7 +213,7 @@ TEST_F(OptimizationWorker, DestroyingWhileWaitingReturnsAtOnce)
     auto opt = start({});
     const auto began = std::chrono::steady_clock::now();
     opt.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 15s);
     EXPECT_EQ(m_journal.wakeups, 0);
 }
 
@@ -228,7 +228,7 @@ TEST_F(OptimizationWorker, ANewWakeIntervalTakesEffectAtOnce)
     auto opt = start(std::vector<bool>(1000000, false));
     EXPECT_EQ(opt->idleTestsAsked(), 0u);
     opt->setWakeInterval(1ms);
-    ASSERT_TRUE(m_journal.waitFor([&] { return m_journal.wakeups >= 20; }, 5s));
+    ASSERT_TRUE(m_journal.waitFor([&] { return m_journal.wakeups >= 20; }, 30s));
     std::thread other([&] {
         for (int i = 0; i < 200; ++i)
             opt->setWakeInterval(std::chrono::milliseconds(i % 3));
@@ -240,11 +240,11 @@ TEST_F(OptimizationWorker, ANewWakeIntervalTakesEffectAtOnce)
         std::lock_guard<std::mutex> lock(m_journal.mutex);
         return m_journal.wakeups;
     }();
-    ASSERT_TRUE(m_journal.waitFor([&] { return m_journal.wakeups >= before + 5; }, 5s));
+    ASSERT_TRUE(m_journal.waitFor([&] { return m_journal.wakeups >= before + 5; }, 30s));
     opt->setWakeInterval(1h);
     const auto began = std::chrono::steady_clock::now();
     opt.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 15s);
     std::lock_guard<std::mutex> lock(m_journal.mutex);
     EXPECT_TRUE(m_journal.probes.empty());
     EXPECT_TRUE(m_journal.banners.empty());

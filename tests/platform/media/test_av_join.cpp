@@ -267,7 +267,7 @@ TEST_F(CJoinFixture, ManyJoinsAtOnceEachReportToTheirOwnDelegate)
         job->release();
     }
     for (auto& d : delegates)
-        EXPECT_TRUE(mediatest::waitFor([&] { return d->refCount() == 1; }, 10s));
+        EXPECT_TRUE(mediatest::waitFor([&] { return d->refCount() == 1; }, 30s));
     EXPECT_EQ(mediatest::listFolder(m_out).size(), size_t(kJobs));
 }
 

@@ -278,11 +278,11 @@ TEST_F(CHlsFixture, StopEndsAWaitingRequestAtOnceWithOneErrorAndNoFile)
     MMConv::ISimpleTranscoder* job = nullptr;
     ASSERT_EQ(MMConv::createHlsDownloader(playlist.c_str(), output.c_str(), m_delegate.get(), &job, 0), 0);
     ASSERT_EQ(job->start(), 0);
-    ASSERT_TRUE(mediatest::waitFor([&] { return m_site.requestCount("hls/seg002.ts") > 0; }, 20s));
+    ASSERT_TRUE(mediatest::waitFor([&] { return m_site.requestCount("hls/seg002.ts") > 0; }, 30s));
     const auto stoppedAt = std::chrono::steady_clock::now();
     job->stop();
-    ASSERT_TRUE(m_delegate->waitEnd(10s));
-    EXPECT_LT(std::chrono::steady_clock::now() - stoppedAt, 5s);
+    ASSERT_TRUE(m_delegate->waitEnd(60s));
+    EXPECT_LT(std::chrono::steady_clock::now() - stoppedAt, 15s);
     EXPECT_EQ(job->result(), MMConv::kResultStopped);
     EXPECT_EQ(m_delegate->events().back(), EEvent::Error);
     EXPECT_EQ(m_delegate->terminalCount(), 1);

@@ -29,6 +29,7 @@ public:
     std::atomic<int> resultToGive{0};
     std::chrono::milliseconds deafFor{0};
     std::atomic<bool> running{false};
+    std::atomic<bool> returned{false};
 
 protected:
     ~CSteeredJob() override
@@ -38,6 +39,14 @@ protected:
     }
 
     int run() override
+    {
+        const int result = steps();
+        returned.store(true);
+        return result;
+    }
+
+private:
+    int steps()
     {
         running.store(true);
         const auto deafUntil = std::chrono::steady_clock::now() + deafFor;
@@ -51,7 +60,6 @@ protected:
         return resultToGive.load();
     }
 
-private:
     std::atomic<bool>* m_destroyed;
 };
 
@@ -68,9 +76,9 @@ struct SJobFixture : ::testing::Test {
             job->close();
             job->release();
         }
-        EXPECT_TRUE(mediatest::waitFor([&] { return destroyed.load(); }, 10s));
+        EXPECT_TRUE(mediatest::waitFor([&] { return destroyed.load(); }, 30s));
         // Every reference the job took on the delegate was given back.
-        EXPECT_TRUE(mediatest::waitFor([&] { return delegate->refCount() == 1; }, 10s));
+        EXPECT_TRUE(mediatest::waitFor([&] { return delegate->refCount() == 1; }, 30s));
     }
 };
 
@@ -111,16 +119,15 @@ TEST_F(SJobFixture, FailedWorkEndsWithOneErrorAndItsCode)
 
 TEST_F(SJobFixture, StopReturnsAtOnceAndEndsWithOneError)
 {
-    job->deafFor = 300ms;
+    job->deafFor = 5s;
     ASSERT_EQ(job->start(), 0);
-    ASSERT_TRUE(mediatest::waitFor([&] { return job->running.load(); }, 10s));
-    const auto before = std::chrono::steady_clock::now();
+    ASSERT_TRUE(mediatest::waitFor([&] { return job->running.load(); }, 30s));
     job->stop();
     job->stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 100ms);
+    EXPECT_FALSE(job->returned.load()) << "stop() waited for the job";
     ASSERT_TRUE(delegate->waitEnd());
     // Give a late second callback the chance to show itself before counting.
-    ASSERT_TRUE(mediatest::waitFor([&] { return delegate->refCount() == 1; }, 10s));
+    ASSERT_TRUE(mediatest::waitFor([&] { return delegate->refCount() == 1; }, 30s));
     EXPECT_EQ(delegate->terminalCount(), 1);
     EXPECT_EQ(delegate->events().back(), EEvent::Error);
     EXPECT_EQ(job->result(), MMConv::kResultStopped);
@@ -175,10 +182,10 @@ TEST_P(CCloseInsideCallback, CloseAndReleaseFromTheTerminalCallback)
     };
     ASSERT_EQ(job->start(), 0);
     ASSERT_TRUE(delegate->waitEnd());
-    ASSERT_TRUE(mediatest::waitFor([&] { return destroyed.load(); }, 10s));
+    ASSERT_TRUE(mediatest::waitFor([&] { return destroyed.load(); }, 30s));
     EXPECT_TRUE(closedInside.load());
     EXPECT_EQ(delegate->terminalCount(), 1);
-    EXPECT_TRUE(mediatest::waitFor([&] { return delegate->refCount() == 1; }, 10s));
+    EXPECT_TRUE(mediatest::waitFor([&] { return delegate->refCount() == 1; }, 30s));
 }
 
 INSTANTIATE_TEST_SUITE_P(FinishAndError, CCloseInsideCallback,
@@ -203,7 +210,7 @@ TEST_F(SJobFixture, CloseFromAnotherThreadWaitsSoNoCallbackComesAfterIt)
     job->close();
     const size_t seen = delegate->events().size();
     // The job's thread has ended: nothing more can arrive.
-    EXPECT_TRUE(mediatest::waitFor([&] { return delegate->refCount() == 1; }, 1s));
+    EXPECT_TRUE(mediatest::waitFor([&] { return delegate->refCount() == 1; }, 30s));
     EXPECT_EQ(delegate->events().size(), seen);
     EXPECT_EQ(delegate->terminalCount(), 0);
 }
@@ -211,7 +218,7 @@ TEST_F(SJobFixture, CloseFromAnotherThreadWaitsSoNoCallbackComesAfterIt)
 TEST_F(SJobFixture, TheDelegateIsHeldWhileTheJobRuns)
 {
     ASSERT_EQ(job->start(), 0);
-    ASSERT_TRUE(mediatest::waitFor([&] { return job->running.load(); }, 10s));
+    ASSERT_TRUE(mediatest::waitFor([&] { return job->running.load(); }, 30s));
     EXPECT_EQ(delegate->refCount(), 2);
     job->finish.store(true);
     ASSERT_TRUE(delegate->waitEnd());

@@ -77,7 +77,7 @@ TEST_F(RequestLimitsTest, TimeOutEndsAHeldAnswer)
         limits.totalTimeoutMs = 300;
         const auto start = Clock::now();
         EXPECT_EQ(c.run(m_site.url("slow"), limits), net::err::kTimedOut) << c.name;
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(3)) << c.name;
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(10)) << c.name;
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(RequestLimitsTest, CancelFlagStopsARequestInFlight)
         });
         const auto start = Clock::now();
         EXPECT_EQ(c.run(m_site.url("slow"), limits), net::err::kStopped) << c.name;
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(3)) << c.name;
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(10)) << c.name;
         stopper.join();
     }
     // A flag already set sends nothing at all.

@@ -134,14 +134,14 @@ TEST_F(SegmentPrefetcherTest, ReadAheadStaysWithinItsWindowAndStopsAtOnce)
     const int list = p.addList(refs);
     p.setReadAhead(true);
     auto* s = p.open(list, 0);
-    ASSERT_TRUE(waitFor([&] { return m_site.activeConnections() == 4; }, 5s));
+    ASSERT_TRUE(waitFor([&] { return m_site.activeConnections() == 4; }, 30s));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(m_site.requestCount("s" + std::to_string(i) + ".bin"), 1);
     EXPECT_EQ(m_site.requestCount("s4.bin"), 0);
     p.cancel();
     std::string got;
     EXPECT_EQ(readAll(p, s, got), net::err::kStopped);
-    EXPECT_TRUE(waitFor([&] { return m_site.activeConnections() == 0; }, 2s));
+    EXPECT_TRUE(waitFor([&] { return m_site.activeConnections() == 0; }, 30s));
 }
 
 TEST(SegmentUrls, RelativeLinksResolveAgainstThePlaylist)

@@ -72,7 +72,7 @@ inline std::string readAll(const std::string& path)
 
 // Waits up to timeout for cond, checking every few milliseconds; true when it held.
 inline bool waitFor(const std::function<bool()>& cond,
-                    std::chrono::milliseconds timeout = std::chrono::seconds(20))
+                    std::chrono::milliseconds timeout = std::chrono::seconds(30))
 {
     const auto until = std::chrono::steady_clock::now() + timeout;
     while (!cond()) {

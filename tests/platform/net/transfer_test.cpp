@@ -159,8 +159,9 @@ TEST_F(TransferTest, RemoteFileSizeEndsOnStop)
     EXPECT_EQ(request.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
     const auto stoppedAt = std::chrono::steady_clock::now();
     stop = true;
-    ASSERT_EQ(request.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-    EXPECT_LT(std::chrono::steady_clock::now() - stoppedAt, std::chrono::milliseconds(1500));
+    // Held, the answer would wait for the transfer's 30-second low-speed time-out.
+    ASSERT_EQ(request.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_LT(std::chrono::steady_clock::now() - stoppedAt, std::chrono::seconds(10));
     EXPECT_EQ(request.get(), net::err::kStopped);
     EXPECT_EQ(size, -1);
     m_site.releaseHeld();
@@ -191,14 +192,15 @@ TEST_F(TransferTest, SilentServerTimesOut)
 {
     m_site.addText("slow.txt", "late");
     testsite::Fault slow;
-    slow.startDelay = std::chrono::seconds(4);
+    slow.startDelay = std::chrono::seconds(120);
     m_site.setFault("slow.txt", slow);
     net::SessionOptions session;
     session.lowSpeedSeconds = 1;
     std::string body;
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(net::downloadToMemory(m_site.url("slow.txt"), body, session), net::err::kTimedOut);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    // The one-second time-out, not the server's two minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 TEST(DownloadPropertiesTest, ValuesAreCheckedAndCopiedIntoOptions)

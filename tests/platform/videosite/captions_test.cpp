@@ -1,9 +1,10 @@
 #include "captions.h"
 
-#include <chrono>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+
+#include "linear_time.h"
 
 using namespace videosite;
 
@@ -99,21 +100,22 @@ TEST(Captions, DeeplyNestedTtmlConvertsWithoutExhaustingTheStack)
 // Entity passes used to rescan the cue per match; a 4 MB cue took minutes.
 TEST(Captions, ACueFullOfEntitiesConvertsInLinearTime)
 {
-    const size_t n = 1 << 19;
-    std::string vtt = "WEBVTT\n\n00:00:01.000 --> 00:00:02.000\n";
-    for (size_t i = 0; i < n; ++i)
-        vtt += "&amp;lt;";
-    vtt += "\n";
-    const auto start = std::chrono::steady_clock::now();
-    std::string xml;
-    ASSERT_TRUE(convertCaptionsToTimedText(vtt, xml));
-    const auto cues = cuesOf(xml);
-    ASSERT_EQ(cues.size(), 1u);
-    std::string expected;
-    for (size_t i = 0; i < n; ++i)
-        expected += "&lt;"; // one level: "&amp;" is decoded last
-    EXPECT_TRUE(cues[0].text == expected);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_TRUE(testtime::growsLinearly(
+        [](size_t n) {
+            std::string vtt = "WEBVTT\n\n00:00:01.000 --> 00:00:02.000\n";
+            for (size_t i = 0; i < n; ++i)
+                vtt += "&amp;lt;";
+            vtt += "\n";
+            std::string xml;
+            ASSERT_TRUE(convertCaptionsToTimedText(vtt, xml));
+            const auto cues = cuesOf(xml);
+            ASSERT_EQ(cues.size(), 1u);
+            std::string expected;
+            for (size_t i = 0; i < n; ++i)
+                expected += "&lt;"; // one level: "&amp;" is decoded last
+            EXPECT_TRUE(cues[0].text == expected);
+        },
+        1 << 19));
 }
 
 TEST(Captions, TimedTextPassesAndUnknownFormatsAreRefused)

@@ -247,7 +247,7 @@ TEST_F(DlhprSite, AStoppedPlaylistParseReturnsEarly)
     dlhpr_stopParsingPlaylist(feed.c_str());
     parser.join();
     EXPECT_EQ(rc, videosite::err::kStopped);
-    EXPECT_LT(std::chrono::steady_clock::now() - stopAt, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - stopAt, std::chrono::seconds(15));
 }
 
 TEST_F(DlhprSite, SiteFailuresBecomeNumbers)

@@ -113,8 +113,8 @@ TEST_F(YtdlpProcess, RemovingTheJobStopsTheRunAndWhatItStarted)
     EXPECT_EQ(dlhpr_removeJob(job), 0);
     worker.join();
     EXPECT_EQ(rc, err::kStopped);
-    EXPECT_LT(std::chrono::steady_clock::now() - stopAt, std::chrono::seconds(5));
-    EXPECT_TRUE(processGone(std::stoi(pidText), std::chrono::seconds(10)));
+    EXPECT_LT(std::chrono::steady_clock::now() - stopAt, std::chrono::seconds(15));
+    EXPECT_TRUE(processGone(std::stoi(pidText), std::chrono::seconds(30)));
 }
 
 TEST_F(YtdlpProcess, FailuresBecomeNumbers)

@@ -1,0 +1,2 @@
+// Compiles the shared precompiled headers of one kind; never run.
+int main() { return 0; }
