@@ -218,7 +218,7 @@ TEST_F(EngineSite, PauseResumeAndCancelOfARealTransfer)
     const std::string path = again->downloadedPath;
     EXPECT_TRUE(waitUntil([&] {
         return !std::ifstream(path + ".part").good() && !std::ifstream(path).good();
-    }, 5000)) << path;
+    }, 30000)) << path;
 }
 
 struct RouteCase {

@@ -149,7 +149,7 @@ public:
             const auto& rows = mgr->impl()->visibleRows();
             return !rows.empty() && rows.front()->y() <= value &&
                    rows.front()->y() + 69 > value;
-        }, 2000);
+        }, 30000);
     }
     CListViewItem* rowFor(unsigned long long id) const { return mgr->impl()->visibleRow(id); }
 

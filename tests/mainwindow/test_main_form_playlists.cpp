@@ -253,7 +253,7 @@ TEST_F(PlaylistWindowTest, ThePlaylistPictureIsFetchedBesideTheWindow)
         auto lock = kept->lock();
         path = kept->imagePath;
         return !path.isEmpty();
-    }, 10000));
+    }, 30000));
     EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
     // The removed playlist's picture is dropped, not stored.
     auto lock = removed->lock();

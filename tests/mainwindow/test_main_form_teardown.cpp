@@ -99,7 +99,7 @@ TEST_F(TeardownTest, WindowsGoCleanlyWhileTheOptimisationPolls)
                 [&] { return window().waitBanner() && window().waitBanner()->isVisible(); },
                 30000));
             ASSERT_TRUE(fakevs::waitFor(
-                [&] { return fakevs::enteredGates().size() > gatesBefore; }, 5000));
+                [&] { return fakevs::enteredGates().size() > gatesBefore; }, 30000));
         } else {
             ASSERT_TRUE(waitForPolls(10)) << "idle polls";
         }

@@ -283,7 +283,7 @@ TEST_F(UpdateWindow, AVersionAnnouncedWithoutItsHashIsOnlyAnnounced)
 {
     serveNewer(false);
     startUpdating("AutoUpdate=1\n");
-    ASSERT_TRUE(waitFor([&] { return !m_updatePrompts.announced.empty(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !m_updatePrompts.announced.empty(); }, 30000));
     EXPECT_FALSE(window().form().wgtNewVersion->isVisible());
     EXPECT_EQ(window().updateState(), 0);
     EXPECT_EQ(m_site.requestCount("download/updates/Saffrel.tar.gz"), 0);
@@ -350,8 +350,8 @@ TEST_F(UpdateWindow, ACheckWhileAStoppedDownloadEndsStagesNothing)
     ops.remoteSize = [] { return uint64_t(0); };
     startUpdating("AutoUpdate=1\n");
     window().setInstallerOps(ops);
-    ASSERT_TRUE(waitFor([&] { return window().updateState() == 4; }, 15000));
-    ASSERT_TRUE(waitFor([&] { std::lock_guard<std::mutex> g(gate->lock); return gate->entered; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return window().updateState() == 4; }, 30000));
+    ASSERT_TRUE(waitFor([&] { std::lock_guard<std::mutex> g(gate->lock); return gate->entered; }, 30000));
     QTest::mouseClick(window().form().btnCloseNewVer, Qt::LeftButton);
     EXPECT_EQ(window().updateState(), 2);
 

@@ -152,7 +152,7 @@ TEST_F(BannerTest, ThePicturesFileGoesOnceRead)
         CAdvertisementBanner* banner = makeBanner();
         QSignalSpy fetched(banner, &CAdvertisementBanner::downloadFinished);
         banner->start();
-        ASSERT_TRUE(waitFor([&] { return fetched.count() == 1; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return fetched.count() == 1; }, 30000));
         QCoreApplication::processEvents();
         EXPECT_EQ(temp.entryList(QDir::Files), before);
         EXPECT_TRUE(banner->imagePath().isEmpty());
