@@ -25,6 +25,7 @@
 #include "online/service_addresses.h"
 #include "online/stat_config.h"
 #include "online/stat_sender.h"
+#include "online/update_controller.h"
 #include "online/url_event.h"
 
 int getProductId()
@@ -36,6 +37,7 @@ MainForm::MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame)
     : CInterprocessCommunicationApp(args, frame ? frame->hostWidget() : nullptr), m_frame(frame),
       m_productId(getProductId())
 {
+    m_update = std::make_unique<CUpdateController>(m_productId, m_appConfig);
     // A later start only hands its command line over: it reads and writes nothing.
     if (isOtherInstanceRunning())
         return;
@@ -54,6 +56,7 @@ MainForm::MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame)
 
     buildForm();
     connectForm();
+    connectUpdates();
 
     m_mainTimer = new QTimer();
     connectOrLog(m_mainTimer, SIGNAL(timeout()), this, SLOT(on_mainWindowTimerTimeout()));

@@ -169,7 +169,7 @@ void MainForm::closeEvent(QCloseEvent* e)
     // the conversions with it.
     beginClose();
     // The download is stopped at teardown; the user is told the close does not wait for it.
-    if (m_updateState == 4) {
+    if (updateState() == 4) {
         prompts().inform(this, tr("Download Update"),
                          tr("Please wait a few minutes until the update is downloaded."));
         ui.wgtNewVersion->show();

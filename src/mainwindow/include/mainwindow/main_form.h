@@ -67,14 +67,11 @@ class Options;
 class StatSender;
 class CUrlEventSender;
 class CAdvertisementBanner;
-struct SUpdateWorkerLink;
+class CUpdateController;
 class QCloseEvent;
 namespace Zorvat {
 class IPreset;
 class IPresetCollection;
-}
-namespace update {
-struct SUpdateCheckResult;
 }
 namespace lang {
 class CTranslators;
@@ -367,14 +364,14 @@ public:
     // Swaps the staged update in; false (logged, state 3) when it could not.
     // tellUser: on failure show the message box and open the download page.
     bool installNewVersion(bool tellUser);
-    int updateState() const { return m_updateState; }
-    bool updateCheckRunning() const { return m_updateCheckRunning; }
+    int updateState() const;
+    bool updateCheckRunning() const;
     QMenu* versionsMenu() const { return m_versionsMenu; }
     // The installation the update replaces; tests name one, else the folder above bin/.
-    void setUpdateRoot(const std::string& root) { m_updateRoot = root; }
+    void setUpdateRoot(const std::string& root);
     std::string updateRoot() const;
     // The archive transfer; tests replace it.
-    void setInstallerOps(const SInstallerOps& ops) { m_installerOps = ops; }
+    void setInstallerOps(const SInstallerOps& ops);
     // The installation to start once the window is gone, after "Restart Now?"; main asks
     // for it after the teardown, and it is handed out once.
     static std::string takeRestartRoot();
@@ -516,8 +513,10 @@ private:
     // The start-up's statistics steps after both senders' refreshes have ended.
     void finishStatStartup(double oldAllUrlsProbability);
     void closeStatistics();
-    void onUpdateCheckFinished(const update::SUpdateCheckResult& result, bool manual,
-                               bool selfUpdatable);
+    // The update controller's signals to the panel (main_form_update.cpp).
+    void connectUpdates();
+    // The panel once the new version is downloaded: "Restart Now?".
+    void showUpdateDownloaded();
     void closeUpdates();
     IPrompts& prompts();
     void drawStatSwitches(double oldAllUrlsProbability);
@@ -582,7 +581,6 @@ private:
     int m_productId = 3;
     std::map<std::string, std::string> m_statConfig;
     Tier0::TSmartPtr<Zorvat::IPresetCollection> m_presetCollection;
-    bool m_updateDownloading = false;
     std::list<unsigned long> m_pendingTaskIds;
     // The helpers and the parser are made on the GUI thread and read by isIdle on the
     // optimisation's worker; the lock covers both.
@@ -601,19 +599,8 @@ private:
     int m_advVariant = -1;
     int m_downloadConnections = 1;
     bool m_failedUrlStat = false;
-    std::future<void> m_updateFuture;
-    // What the download worker shares with the window; the worker may outlive it.
-    std::shared_ptr<SUpdateWorkerLink> m_updateLink;
-    std::future<void> m_updateCheck;
-    std::atomic<bool> m_updateCheckCancel{false};
-    bool m_updateCheckRunning = false;
-    std::string m_updateSha256;
-    std::string m_updateRoot;
-    SInstallerOps m_installerOps;
-    QTimer m_updateTimer;
-    int m_updateState = 0;
-    int m_updateCountdown = 5;
-    bool m_updateFlag = true;
+    // The self-update's sequence; made first, so that it exists in every window.
+    std::unique_ptr<CUpdateController> m_update;
     bool m_optionsLanguageSwitch = false;
     QSignalMapper* m_languageMapper = nullptr;
     // One plain frame for every options window of the process.
