@@ -177,10 +177,7 @@ void MainForm::on_RestartNowClicked()
 {
     if (!m_update->restartNow())
         return;
-    if (!m_closeEventSent) {
-        send_stats(m_statSender, 2, "&ea=close", "MainWindow");
-        m_closeEventSent = true;
-    }
+    sendCloseHit();
     on_actionExitClicked();
     QCoreApplication::exit(0);
 }
