@@ -22,10 +22,8 @@
 #include "language/translators.h"
 #include "mainwindow/country_lookup.h"
 #include "net/dl2.h"
-#include "online/service_addresses.h"
-#include "online/stat_config.h"
-#include "online/stat_sender.h"
-#include "online/url_event.h"
+#include "online/stat_controller.h"
+#include "online/update_controller.h"
 
 int getProductId()
 {
@@ -36,6 +34,8 @@ MainForm::MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame)
     : CInterprocessCommunicationApp(args, frame ? frame->hostWidget() : nullptr), m_frame(frame),
       m_productId(getProductId())
 {
+    m_update = std::make_unique<CUpdateController>(m_productId, m_appConfig);
+    m_stats = std::make_unique<CStatController>(m_productId, m_appConfig, m_commonConfig);
     // A later start only hands its command line over: it reads and writes nothing.
     if (isOtherInstanceRunning())
         return;
@@ -54,6 +54,8 @@ MainForm::MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame)
 
     buildForm();
     connectForm();
+    connectUpdates();
+    connect(m_stats.get(), &CStatController::commonConfigChanged, this, &MainForm::saveCommonConfig);
 
     m_mainTimer = new QTimer();
     connectOrLog(m_mainTimer, SIGNAL(timeout()), this, SLOT(on_mainWindowTimerTimeout()));
@@ -93,10 +95,7 @@ MainForm::MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame)
     if (rc != 0)
         SAFFREL_LOG(3, "MainForm") << "dl2_init return error:" << rc;
 
-    fillStatConfig(m_statConfig, m_productId, getAppVersionString(false), m_commonConfig);
-    fillAdvConfig(m_statConfig, m_appConfig);
-    m_urlEvents = std::make_unique<CUrlEventSender>(
-        online::ServiceAddresses::fromSettings(m_appConfig).urlTrackerUrl);
+    m_stats->open();
 }
 
 MainForm::~MainForm()

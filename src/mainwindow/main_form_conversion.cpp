@@ -67,7 +67,7 @@ void MainForm::onConversionError(ulong id, int code)
 
 void MainForm::onConversionComplete(ulong id)
 {
-    send_stats(m_statSender, 1, "&ea=conv&el=end", "MainWindow");
+    send_stats(statSender(), 1, "&ea=conv&el=end", "MainWindow");
     std::string written;
     const auto job = m_convJobs.find(id);
     if (job != m_convJobs.end()) {

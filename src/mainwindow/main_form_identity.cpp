@@ -4,6 +4,7 @@
 #include "foundation/log.h"
 #include "mainwindow/country_lookup.h"
 #include "online/client_guid.h"
+#include "online/stat_controller.h"
 
 std::string MainForm::get_user_location()
 {
@@ -38,9 +39,10 @@ void MainForm::onCountryLookupFinished(int code, const QString& country)
     const std::string value = country.toStdString();
     m_commonConfig.setString("Location", value);
     saveCommonConfig();
-    const auto it = m_statConfig.find("COUNTRY_ID");
-    if (it == m_statConfig.end() || it->second.empty())
-        m_statConfig["COUNTRY_ID"] = value;
+    auto& config = m_stats->config();
+    const auto it = config.find("COUNTRY_ID");
+    if (it == config.end() || it->second.empty())
+        config["COUNTRY_ID"] = value;
 }
 
 std::string MainForm::getClientGuid()

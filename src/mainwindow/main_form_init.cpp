@@ -101,8 +101,8 @@ void MainForm::init()
     if (m_appConfig.getBool("StatFirstStart", true)) {
         m_appConfig.setBool("StatFirstStart", false);
         saveAppConfig();
-        send_stats(m_statManager, 0, "&ea=mac", "first_start");
-        send_stats(m_statManager, 2, "", "");
+        send_stats(statManager(), 0, "&ea=mac", "first_start");
+        send_stats(statManager(), 2, "", "");
     }
 
     m_mainTimer->setInterval(1000);
@@ -233,10 +233,7 @@ void MainForm::on_windowLoaded()
 
 void MainForm::on_actionExitClicked()
 {
-    if (!m_closeEventSent) {
-        send_stats(m_statSender, 2, "&ea=close", "MainWindow");
-        m_closeEventSent = true;
-    }
+    sendCloseHit();
     if (m_frame)
         m_frame->closeForm();
     else

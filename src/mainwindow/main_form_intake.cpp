@@ -160,7 +160,7 @@ int MainForm::addItem(const std::string& url, uint64_t* idOut, bool forceSingle,
         CDownloadHelper* detector = getDetectHelper();
         detector->setCaptionFlag(m_appConfig.getBool("DownloadSubtitles", false));
         detector->detect(item);
-        send_stats(m_statSender, 1, "&ea=pstlink&el=single", "MainWindow");
+        send_stats(statSender(), 1, "&ea=pstlink&el=single", "MainWindow");
     } else {
         ++m_pastedPlaylistCount;
         m_playlistRequests.emplace(static_cast<uint32_t>(jobId), link);
@@ -189,7 +189,7 @@ int MainForm::addItem(const std::string& url, uint64_t* idOut, bool forceSingle,
         getPlaylistParser()->addTask(static_cast<unsigned>(jobId), itemUrl,
                                      static_cast<unsigned>(item->itemType.load()),
                                      item->playlistParam);
-        send_stats(m_statSender, 1, "&ea=pstlink&el=plist", "MainWindow");
+        send_stats(statSender(), 1, "&ea=pstlink&el=plist", "MainWindow");
     }
 
     insertItem(item, reference, append);

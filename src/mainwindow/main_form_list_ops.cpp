@@ -143,9 +143,7 @@ void MainForm::removeItem(SpSItem item)
     refreshListView(1);
 
     if (m_cmdQuit && m_items.empty()) {
-        if (!m_closeEventSent)
-            send_stats(m_statSender, 2, "&ea=close", "MainWindow");
-        m_closeEventSent = true;
+        sendCloseHit();
         on_actionExitClicked();
     }
 }
@@ -159,7 +157,7 @@ void MainForm::onItemDownloadClicked(SpSItem item, int source)
         action += "&el=item";
     else if (source == 0)
         action += "&el=toolbar";
-    send_stats(m_statSender, 1, action, "MainWindow");
+    send_stats(statSender(), 1, action, "MainWindow");
     if (source == 1 || source == 2)
         sendPresetStat("ComboBox");
     StartProcessing(item);

@@ -217,7 +217,7 @@ void MainForm::onCompleteParsePlaylist(uint taskID, int nErrCode, QString buffOu
     }
 
     const int count = static_cast<int>(entry->childCount.load());
-    send_stats(m_statSender, 1, "&ea=plist&el=itmCounts&ev=" + std::to_string(count),
+    send_stats(statSender(), 1, "&ea=plist&el=itmCounts&ev=" + std::to_string(count),
                "MainWindow");
     m_playlistItemCounts.push_back(count);
     refreshListView(2);

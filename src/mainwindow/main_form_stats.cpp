@@ -1,10 +1,7 @@
-// Statistics of the main window: the two analytics senders and their start-up steps, the
-// URL events, the preset and run-counter hits, the first-show and closing hits. Every
-// request runs on a worker of the online services library; nothing here waits for it.
+// Statistics as the main window asks for them: the preset and run-counter hits, the
+// first-show and closing hits, and the records the tests read. The senders, their
+// start-up and the URL events live in the statistics controller.
 #include "mainwindow/main_form.h"
-
-#include <atomic>
-#include <thread>
 
 #include <QCloseEvent>
 
@@ -12,26 +9,10 @@
 #include "foundation/log.h"
 #include "foundation/product.h"
 #include "foundation/text_format.h"
-#include "online/service_addresses.h"
-#include "online/stat_env.h"
+#include "online/stat_controller.h"
 #include "online/stat_hits.h"
 #include "online/stat_sender.h"
-#include "online/url_event.h"
 #include "zorvat/zorvat.h"
-
-namespace {
-
-// The keys the parameter refresh stores in "common.cfg".
-const char* const kRefreshedKeys[] = {
-    "CurStatUpdateTime",         "StatEnabled_yd",           "StatCaptureFreq_yd",
-    "StatDisabledReleases_yd",   "StatFailedUrlsProbability", "StatAllUrlsProbability",
-    "StatEnabled_cvt",           "StatCaptureFreq_cvt",       "StatDisabledReleases_cvt",
-    "StatSettingUpdatePeriod"};
-
-// Set once the process posted its "&ea=show"; later windows post none.
-std::atomic<bool> s_firstShowHitSent{false};
-
-} // namespace
 
 int MainForm::send_stats(StatSender* sender, int mode, const std::string& action,
                          const std::string& category)
@@ -44,68 +25,24 @@ int MainForm::send_stats(StatSender* sender, int mode, const std::string& action
 
 void MainForm::makeStatSenders(double oldAllUrlsProbability)
 {
-    const std::string version = getAppVersionString(false);
-    const auto addresses = online::ServiceAddresses::fromSettings(m_appConfig);
-    delete m_statSender;
-    m_statSender = new StatSender(m_productId, 0, version, addresses, this);
-    m_statSender->refreshSettings();
-    m_statSender->setCd4(1);
-    delete m_statManager;
-    m_statManager = new StatSender(m_productId, 1, version, addresses, this);
-    // The first-start sender's refresh runs after the main one has stored its parameters:
-    // its end is the end of both.
-    connect(m_statManager, &StatSender::refreshFinished, this,
-            [this, oldAllUrlsProbability] { finishStatStartup(oldAllUrlsProbability); });
-    m_statManager->refreshSettings();
-}
-
-void MainForm::finishStatStartup(double oldAllUrlsProbability)
-{
-    // The refreshes stored their parameters in "common.cfg"; only those keys are taken
-    // over, so nothing the window changed meanwhile is lost.
-    ConfigFile stored;
-    stored.setPath(m_commonConfig.path());
-    if (stored.load() == kCfgOk) {
-        for (const char* key : kRefreshedKeys) {
-            if (stored.contains(key))
-                m_commonConfig.setString(key, stored.getString(key, ""));
-        }
-    }
-    drawStatSwitches(oldAllUrlsProbability);
-}
-
-void MainForm::drawStatSwitches(double oldAllUrlsProbability)
-{
-    const double allUrls = m_commonConfig.getDouble("StatAllUrlsProbability", 0);
-    if (allUrls != oldAllUrlsProbability) {
-        m_commonConfig.setBool("StatStatisticsForAllUrlsEnabled",
-                               online::drawFromProbability(allUrls));
-        saveCommonConfig();
-    }
-    m_failedUrlStat =
-        online::drawFromProbability(m_commonConfig.getDouble("StatFailedUrlsProbability", 0));
+    m_stats->startSenders(oldAllUrlsProbability);
 }
 
 void MainForm::sendUrlEvent(std::string event)
 {
-    if (m_urlEvents)
-        m_urlEvents->post(std::move(event));
+    m_stats->postUrlEvent(std::move(event));
 }
 
 void MainForm::sendParsingErrorStat(const std::string& url, const std::string& detail)
 {
     m_sentStats.push_back({"parsing", url, detail, 0});
-    if (!m_failedUrlStat)
-        return;
-    sendUrlEvent(makeParsingErrorEvent(m_statConfig, url, detail));
+    m_stats->postParsingError(url, detail);
 }
 
 void MainForm::sendPasteUrlStat(const std::string& url, int64_t duration)
 {
     m_sentStats.push_back({"paste", url, "", duration});
-    if (!pasteUrlEventsEnabled(m_commonConfig))
-        return;
-    sendUrlEvent(makePasteUrlEvent(m_statConfig, url, duration));
+    m_stats->postPastedUrl(url, duration);
 }
 
 void MainForm::sendPresetStat(const std::string& category)
@@ -117,7 +54,7 @@ void MainForm::sendPresetStat(const std::string& category)
         if (const Zorvat::TPresetAttr* attr = preset->getAttr())
             label = presetStatLabel(attr->category, attr->name);
     }
-    send_stats(m_statSender, 1, presetStatAction(label), category);
+    send_stats(statSender(), 1, presetStatAction(label), category);
 }
 
 void MainForm::sendDownloadCountStat()
@@ -126,7 +63,7 @@ void MainForm::sendDownloadCountStat()
                                               static_cast<int>(m_pastedPlaylistCount),
                                               m_playlistItemCounts);
     for (const std::string& action : actions)
-        send_stats(m_statSender, 1, action, "MainWindow");
+        send_stats(statSender(), 1, action, "MainWindow");
 }
 
 void MainForm::SendEvent(const std::string& eventType, const std::string& src,
@@ -152,14 +89,14 @@ void MainForm::onAssistantTimerTick()
     // The window's one first show (onFirstShow disconnected itself); the hit only for the
     // first window of the process.
     m_firstShowTimer->stop();
-    if (s_firstShowHitSent.exchange(true))
+    if (!CStatController::takeFirstShowHit())
         return;
-    send_stats(m_statSender, 0, "&ea=show", "MainWindow");
+    send_stats(statSender(), 0, "&ea=show", "MainWindow");
 }
 
 void MainForm::resetFirstShowHit()
 {
-    s_firstShowHitSent = false;
+    CStatController::resetFirstShowHit();
 }
 
 void MainForm::closeEvent(QCloseEvent* e)
@@ -169,7 +106,7 @@ void MainForm::closeEvent(QCloseEvent* e)
     // the conversions with it.
     beginClose();
     // The download is stopped at teardown; the user is told the close does not wait for it.
-    if (m_updateState == 4) {
+    if (updateState() == 4) {
         prompts().inform(this, tr("Download Update"),
                          tr("Please wait a few minutes until the update is downloaded."));
         ui.wgtNewVersion->show();
@@ -179,27 +116,38 @@ void MainForm::closeEvent(QCloseEvent* e)
         saveAppConfig();
     if (isCfgTextChanged(m_commonConfig))
         saveCommonConfig();
-    if (!m_closeEventSent) {
-        send_stats(m_statSender, 2, "&ea=close", "MainWindow");
-        m_closeEventSent = true;
-    }
+    sendCloseHit();
     QMainWindow::closeEvent(e);
 }
 
+void MainForm::sendCloseHit()
+{
+    if (m_stats->closeHitSent())
+        return;
+    send_stats(statSender(), 2, "&ea=close", "MainWindow");
+    m_stats->markCloseHitSent();
+}
+
 // Ends the statistics at teardown: the closing hit when no close sent it, then the senders
-// and the URL events, whose workers give queued requests at most about 2 s each. The URL
-// events close beside the senders, so their waits do not add up; the first-start sender
-// goes first, so that a refresh still waiting for the main one never starts.
+// and the URL events (see CStatController::close).
 void MainForm::closeStatistics()
 {
-    if (m_statSender && !m_closeEventSent) {
-        send_stats(m_statSender, 2, "&ea=close", "MainWindow");
-        m_closeEventSent = true;
-    }
-    std::thread urlEventsClosing([events = std::move(m_urlEvents)]() mutable { events.reset(); });
-    delete m_statManager;
-    m_statManager = nullptr;
-    delete m_statSender;
-    m_statSender = nullptr;
-    urlEventsClosing.join();
+    if (statSender())
+        sendCloseHit();
+    m_stats->close();
+}
+
+const std::map<std::string, std::string>& MainForm::statConfig() const
+{
+    return m_stats->config();
+}
+
+StatSender* MainForm::statSender() const
+{
+    return m_stats->sender();
+}
+
+StatSender* MainForm::statManager() const
+{
+    return m_stats->firstStartSender();
 }

@@ -65,16 +65,13 @@ class QShowEvent;
 class QSignalMapper;
 class Options;
 class StatSender;
-class CUrlEventSender;
 class CAdvertisementBanner;
-struct SUpdateWorkerLink;
+class CUpdateController;
+class CStatController;
 class QCloseEvent;
 namespace Zorvat {
 class IPreset;
 class IPresetCollection;
-}
-namespace update {
-struct SUpdateCheckResult;
 }
 namespace lang {
 class CTranslators;
@@ -367,14 +364,14 @@ public:
     // Swaps the staged update in; false (logged, state 3) when it could not.
     // tellUser: on failure show the message box and open the download page.
     bool installNewVersion(bool tellUser);
-    int updateState() const { return m_updateState; }
-    bool updateCheckRunning() const { return m_updateCheckRunning; }
+    int updateState() const;
+    bool updateCheckRunning() const;
     QMenu* versionsMenu() const { return m_versionsMenu; }
     // The installation the update replaces; tests name one, else the folder above bin/.
-    void setUpdateRoot(const std::string& root) { m_updateRoot = root; }
+    void setUpdateRoot(const std::string& root);
     std::string updateRoot() const;
     // The archive transfer; tests replace it.
-    void setInstallerOps(const SInstallerOps& ops) { m_installerOps = ops; }
+    void setInstallerOps(const SInstallerOps& ops);
     // The installation to start once the window is gone, after "Restart Now?"; main asks
     // for it after the teardown, and it is handed out once.
     static std::string takeRestartRoot();
@@ -385,9 +382,9 @@ public:
     Ui_MainFormClass& form() { return ui; }
     ConfigFile& appConfig() { return m_appConfig; }
     ConfigFile& commonConfig() { return m_commonConfig; }
-    const std::map<std::string, std::string>& statConfig() const { return m_statConfig; }
-    StatSender* statSender() const { return m_statSender; }
-    StatSender* statManager() const { return m_statManager; }
+    const std::map<std::string, std::string>& statConfig() const;
+    StatSender* statSender() const;
+    StatSender* statManager() const;
     QMenu* settingsMenu() const { return m_settingsMenu; }
     CCountryLookup* countryLookup() const { return m_countryLookup; }
     bool testMode() const { return m_testMode; }
@@ -513,14 +510,15 @@ private:
     // Makes both senders and starts their refreshes; the probability is the one stored
     // before them.
     void makeStatSenders(double oldAllUrlsProbability);
-    // The start-up's statistics steps after both senders' refreshes have ended.
-    void finishStatStartup(double oldAllUrlsProbability);
     void closeStatistics();
-    void onUpdateCheckFinished(const update::SUpdateCheckResult& result, bool manual,
-                               bool selfUpdatable);
+    // "&ea=close", once per window.
+    void sendCloseHit();
+    // The update controller's signals to the panel (main_form_update.cpp).
+    void connectUpdates();
+    // The panel once the new version is downloaded: "Restart Now?".
+    void showUpdateDownloaded();
     void closeUpdates();
     IPrompts& prompts();
-    void drawStatSwitches(double oldAllUrlsProbability);
     // Every hit of the window goes through here (it hides the free function of the same
     // name): it is kept in m_sentHits, then queued on the sender.
     int send_stats(StatSender* sender, int mode, const std::string& action,
@@ -580,9 +578,7 @@ private:
     // The hint dialog deletes itself when closed.
     QPointer<QWidget> m_hintDialog;
     int m_productId = 3;
-    std::map<std::string, std::string> m_statConfig;
     Tier0::TSmartPtr<Zorvat::IPresetCollection> m_presetCollection;
-    bool m_updateDownloading = false;
     std::list<unsigned long> m_pendingTaskIds;
     // The helpers and the parser are made on the GUI thread and read by isIdle on the
     // optimisation's worker; the lock covers both.
@@ -600,20 +596,10 @@ private:
     QClipboard* m_clipboard = nullptr;
     int m_advVariant = -1;
     int m_downloadConnections = 1;
-    bool m_failedUrlStat = false;
-    std::future<void> m_updateFuture;
-    // What the download worker shares with the window; the worker may outlive it.
-    std::shared_ptr<SUpdateWorkerLink> m_updateLink;
-    std::future<void> m_updateCheck;
-    std::atomic<bool> m_updateCheckCancel{false};
-    bool m_updateCheckRunning = false;
-    std::string m_updateSha256;
-    std::string m_updateRoot;
-    SInstallerOps m_installerOps;
-    QTimer m_updateTimer;
-    int m_updateState = 0;
-    int m_updateCountdown = 5;
-    bool m_updateFlag = true;
+    // The self-update's sequence; made first, so that it exists in every window.
+    std::unique_ptr<CUpdateController> m_update;
+    // The statistics' senders and switches.
+    std::unique_ptr<CStatController> m_stats;
     bool m_optionsLanguageSwitch = false;
     QSignalMapper* m_languageMapper = nullptr;
     // One plain frame for every options window of the process.
@@ -633,11 +619,7 @@ private:
     uint32_t m_pastedLinkCount = 0;
     uint32_t m_pastedPlaylistCount = 0;
     std::vector<int> m_playlistItemCounts;
-    StatSender* m_statSender = nullptr;
-    StatSender* m_statManager = nullptr;
-    std::unique_ptr<CUrlEventSender> m_urlEvents;
     CTestRecord<SentHit> m_sentHits;
-    bool m_closeEventSent = false;
     // The partner banner; the cross hides its container for as long as this banner lives.
     CAdvertisementBanner* m_pAdBanner = nullptr;
     bool m_adBannerClosed = false;

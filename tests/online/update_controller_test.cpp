@@ -1,0 +1,299 @@
+// The self-update sequence without a window, against the local test site: the check's
+// outcomes, the download to "Restart Now?", a closed panel, a refused archive and a failed
+// installation, each as the signals the window would show.
+#include "online/update_controller.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <QSignalSpy>
+
+#include "foundation/config_file.h"
+#include "foundation/product.h"
+#include "foundation/text_format.h"
+#include "online/update_archive.h"
+#include "online/update_install.h"
+#include "qt_core_env.h"
+#include "temp_dir.h"
+#include "testsite/test_site.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kNewProgram = "#!/bin/sh\nexit 0\n";
+
+void writeText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeGz(const std::string& path, const std::string& text)
+{
+    gzFile f = gzopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    gzwrite(f, text.data(), static_cast<unsigned>(text.size()));
+    gzclose(f);
+}
+
+// An update archive: the top folder "Saffrel" with the program, the marker and the version.
+void writeArchive(const std::string& path, const std::string& version)
+{
+    struct Member {
+        const char* name;
+        mode_t type;
+        std::string content;
+        mode_t mode;
+    };
+    const std::vector<Member> members = {{"Saffrel/", AE_IFDIR, "", 0755},
+                                         {"Saffrel/bin/saffrel", AE_IFREG, kNewProgram, 0755},
+                                         {"Saffrel/share/saffrel/self-update", AE_IFREG, "", 0644},
+                                         {"Saffrel/share/saffrel/version", AE_IFREG, version + "\n", 0644}};
+    archive* a = archive_write_new();
+    archive_write_add_filter_gzip(a);
+    archive_write_set_format_pax_restricted(a);
+    ASSERT_EQ(archive_write_open_filename(a, path.c_str()), ARCHIVE_OK);
+    for (const Member& m : members) {
+        archive_entry* e = archive_entry_new();
+        archive_entry_set_pathname(e, m.name);
+        archive_entry_set_filetype(e, m.type);
+        archive_entry_set_perm(e, m.mode);
+        archive_entry_set_size(e, static_cast<la_int64_t>(m.content.size()));
+        archive_write_header(a, e);
+        if (!m.content.empty())
+            archive_write_data(a, m.content.data(), m.content.size());
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+class UpdateControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qttest::ensureCoreApp();
+        m_siteRoot = m_dir.path() + "/site";
+        fs::create_directories(m_siteRoot + "/tools/updates/whats_new");
+        fs::create_directories(m_siteRoot + "/download/updates");
+        writeText(m_siteRoot + "/tools/updates/whats_new/whats_new", "Saffrel 4.1.51\n- faster downloads\n");
+        ASSERT_TRUE(m_site.start(m_siteRoot));
+        // Only an installation under the home folder may replace itself.
+        m_apps = std::string(std::getenv("HOME")) + "/update-controller-apps";
+        fs::remove_all(m_apps);
+        m_root = m_apps + "/Saffrel";
+        fs::create_directories(m_root + "/bin");
+        fs::create_directories(m_root + "/share/saffrel");
+        writeText(m_root + "/bin/saffrel", "old program");
+        writeText(m_root + "/share/saffrel/self-update", "");
+        writeText(m_root + "/share/saffrel/version", "4.1.50.628\n");
+        writeText(m_root + "/share/saffrel/installed-files",
+                  "bin/saffrel\nshare/saffrel/installed-files\nshare/saffrel/self-update\n"
+                  "share/saffrel/version\n");
+        m_config.setString("ToolsServerBase", m_site.url("tools/"));
+        m_config.setString("DownloadServerBase", m_site.url("download/"));
+        m_config.setBool("AutoUpdate", false);
+    }
+    void TearDown() override
+    {
+        m_site.releaseHeld();
+        m_controller.reset();
+        m_site.stop();
+        update::removeArchive(update::privateArchivePath(kThisProductId));
+        fs::remove_all(m_apps);
+    }
+
+    std::string servedArchive() const { return m_siteRoot + "/download/updates/" + getProductIdentifier(kThisProductId) + ".tar.gz"; }
+
+    // Announces version with the archive's hash (or sha when given; "-" for none).
+    void serve(const std::string& version, std::string sha = "")
+    {
+        writeArchive(servedArchive(), "4.1.51.0");
+        if (sha.empty())
+            sha = update::fileSha256(servedArchive());
+        std::string xml = "<?xml version=\"1.0\"?>\n<qel><ver>";
+        for (int id = 0; id < kThisProductId; ++id)
+            xml += "<v>1.0.0." + std::to_string(id) + "</v>";
+        const std::string attribute = sha == "-" ? "" : " sha256=\"" + sha + "\"";
+        writeGz(m_siteRoot + "/tools/updates/versionx.gz", xml + "<v" + attribute + ">" + version + "</v></ver></qel>\n");
+    }
+
+    CUpdateController& make()
+    {
+        m_controller = std::make_unique<CUpdateController>(kThisProductId, m_config);
+        m_controller->setRoot(m_root);
+        return *m_controller;
+    }
+
+    // Checks and waits for the check's end.
+    bool checkAndWait(CUpdateController& c, bool fromMenu)
+    {
+        c.check(fromMenu);
+        return qttest::waitUntil([&] { return !c.checkRunning(); }, 30000);
+    }
+
+    testfiles::TempDir m_dir;
+    std::string m_siteRoot;
+    std::string m_apps;
+    std::string m_root;
+    testsite::CTestSite m_site;
+    ConfigFile m_config;
+    std::unique_ptr<CUpdateController> m_controller;
+};
+
+TEST_F(UpdateControllerTest, ANewerVersionIsDownloadedAndInstalledAfterRestartNow)
+{
+    serve("4.1.51.0");
+    CUpdateController& c = make();
+    QSignalSpy newer(&c, &CUpdateController::newerVersion);
+    QSignalSpy offered(&c, &CUpdateController::offered);
+    QSignalSpy downloaded(&c, &CUpdateController::downloaded);
+    QSignalSpy failed(&c, &CUpdateController::failed);
+    ASSERT_TRUE(checkAndWait(c, false));
+    ASSERT_EQ(newer.count(), 1);
+    EXPECT_TRUE(newer[0][0].toString().contains("- faster downloads"));
+    // Without "AutoUpdate" nothing counts down and nothing is fetched.
+    ASSERT_EQ(offered.count(), 1);
+    EXPECT_EQ(offered[0][0].toBool(), false);
+    EXPECT_EQ(m_site.requestCount("download/updates/" + getProductIdentifier(kThisProductId) + ".tar.gz"), 0);
+    EXPECT_EQ(c.state(), CUpdateController::kIdle);
+
+    c.startDownload();
+    EXPECT_EQ(c.state(), CUpdateController::kDownloading);
+    ASSERT_TRUE(qttest::waitUntil([&] { return c.state() == CUpdateController::kDownloaded; }, 30000));
+    EXPECT_EQ(downloaded.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(readText(m_root + "/bin/saffrel"), "old program");
+
+    // A check while downloaded only asks for the panel.
+    QSignalSpy panel(&c, &CUpdateController::panelRequested);
+    c.check(true);
+    EXPECT_FALSE(c.checkRunning());
+    EXPECT_EQ(panel.count(), 1);
+
+    ASSERT_TRUE(c.restartNow());
+    EXPECT_EQ(readText(m_root + "/bin/saffrel"), kNewProgram);
+    EXPECT_EQ(CUpdateController::takeRestartRoot(), m_root);
+    EXPECT_EQ(CUpdateController::takeRestartRoot(), "");
+    EXPECT_FALSE(c.restartNow());
+}
+
+// What a check says, by what the site announces and what the installation allows.
+TEST_F(UpdateControllerTest, CheckOutcomes)
+{
+    struct Case {
+        const char* name;
+        bool newer, withHash, updatable, fromMenu;
+        int upToDate, announced, offered;
+    };
+    const Case cases[] = {
+        {"current, automatic", false, true, true, false, 0, 0, 0},
+        {"current, from the menu", false, true, true, true, 1, 0, 0},
+        {"newer, not replaceable", true, true, false, false, 0, 1, 0},
+        {"newer, replaceable", true, true, true, false, 0, 0, 1},
+        {"newer without its hash", true, false, true, false, 0, 1, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        serve(k.newer ? "4.1.51.0" : getAppVersionString(false), k.withHash ? "" : "-");
+        if (!k.updatable)
+            fs::remove(m_root + "/share/saffrel/self-update");
+        CUpdateController& c = make();
+        QSignalSpy upToDate(&c, &CUpdateController::upToDate);
+        QSignalSpy announced(&c, &CUpdateController::announced);
+        QSignalSpy offered(&c, &CUpdateController::offered);
+        ASSERT_TRUE(checkAndWait(c, k.fromMenu));
+        EXPECT_EQ(upToDate.count(), k.upToDate);
+        EXPECT_EQ(announced.count(), k.announced);
+        EXPECT_EQ(offered.count(), k.offered);
+        EXPECT_EQ(c.state(), CUpdateController::kIdle);
+        writeText(m_root + "/share/saffrel/self-update", "");
+    }
+    EXPECT_EQ(m_site.requestCount("download/updates/" + getProductIdentifier(kThisProductId) + ".tar.gz"), 0);
+}
+
+TEST_F(UpdateControllerTest, AutomaticUpdatesCountDownToTheDownload)
+{
+    serve("4.1.51.0");
+    m_config.setBool("AutoUpdate", true);
+    CUpdateController& c = make();
+    QSignalSpy ticks(&c, &CUpdateController::countdownChanged);
+    QSignalSpy started(&c, &CUpdateController::downloadStarted);
+    ASSERT_TRUE(checkAndWait(c, false));
+    ASSERT_TRUE(qttest::waitUntil([&] { return c.state() == CUpdateController::kDownloaded; }, 60000));
+    ASSERT_EQ(ticks.count(), CUpdateController::kCountdownSeconds);
+    EXPECT_EQ(ticks.last()[0].toInt(), 0);
+    EXPECT_EQ(started.count(), 1);
+}
+
+TEST_F(UpdateControllerTest, AClosedPanelStopsTheDownloadAndReportsNothing)
+{
+    serve("4.1.51.0");
+    testsite::Fault hold;
+    hold.hold = true;
+    m_site.setFault("download/updates/" + getProductIdentifier(kThisProductId) + ".tar.gz", hold);
+    CUpdateController& c = make();
+    QSignalSpy downloaded(&c, &CUpdateController::downloaded);
+    QSignalSpy failed(&c, &CUpdateController::failed);
+    ASSERT_TRUE(checkAndWait(c, false));
+    c.startDownload();
+    ASSERT_TRUE(qttest::waitUntil(
+        [&] { return m_site.requestCount("download/updates/" + getProductIdentifier(kThisProductId) + ".tar.gz") >= 1; },
+        30000));
+    c.closePanel();
+    EXPECT_EQ(c.state(), CUpdateController::kClosed);
+    m_site.releaseHeld();
+    m_controller.reset();
+    EXPECT_EQ(downloaded.count(), 0);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(readText(m_root + "/bin/saffrel"), "old program");
+}
+
+TEST_F(UpdateControllerTest, ARefusedArchiveFailsOnce)
+{
+    serve("4.1.51.0", std::string(64, 'a'));
+    CUpdateController& c = make();
+    QSignalSpy failed(&c, &CUpdateController::failed);
+    ASSERT_TRUE(checkAndWait(c, false));
+    c.startDownload();
+    ASSERT_TRUE(qttest::waitUntil([&] { return c.state() == CUpdateController::kFailed; }, 30000));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_FALSE(fs::exists(c.archivePath()));
+    EXPECT_FALSE(fs::exists(update::stagingFolderFor(m_root)));
+}
+
+// A failed installation keeps the old version, reports the failure and offers the page.
+TEST_F(UpdateControllerTest, AFailedInstallationOffersTheDownloadPage)
+{
+    serve("4.1.51.0");
+    CUpdateController& c = make();
+    QSignalSpy failed(&c, &CUpdateController::failed);
+    QSignalSpy page(&c, &CUpdateController::downloadPageRequested);
+    ASSERT_TRUE(checkAndWait(c, false));
+    c.startDownload();
+    ASSERT_TRUE(qttest::waitUntil([&] { return c.state() == CUpdateController::kDownloaded; }, 30000));
+    writeText(m_root + "/bin/other-tool", "another program");
+    EXPECT_FALSE(c.restartNow());
+    EXPECT_EQ(c.state(), CUpdateController::kFailed);
+    EXPECT_EQ(failed.count(), 1);
+    ASSERT_EQ(page.count(), 1);
+    EXPECT_EQ(page[0][0].toString().toStdString(), m_site.url("download/" + getProductIdentifier(kThisProductId) + ".tar.gz"));
+    EXPECT_EQ(CUpdateController::takeRestartRoot(), "");
+    EXPECT_EQ(readText(m_root + "/bin/saffrel"), "old program");
+}
+
+} // namespace
