@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -281,17 +282,35 @@ TEST_F(DownloadRoutes, AStopDuringTheJoinLeavesNothingAndReportsNothing)
     uint32_t id = 30;
     for (const bool all : {false, true}) {
         const char* what = all ? "all stopped" : "cancelled";
-        fakevs::reset();
-        script(kPictureUrl, picture);
-        script(kSoundUrl, sound);
-        auto item = separateItem(++id);
-        helper.download(item);
-        // Once the sound is in, the join writes its file beside the waiting picture.
-        ASSERT_TRUE(fakevs::waitFor([] {
-            const auto d = fakevs::downloads();
-            return d.size() == 2 && d[1].completed;
-        })) << what;
-        ASSERT_TRUE(waitUntil([&] { return filesIn(m_out).size() == 2; }, 30000)) << what;
+        // On a busy machine the join may end between two looks; that round then ran to its
+        // end and is tried again.
+        SpSItem item;
+        bool caught = false;
+        for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
+            fakevs::reset();
+            script(kPictureUrl, picture);
+            script(kSoundUrl, sound);
+            item = separateItem(++id);
+            const int joinedBefore = rec.count(Event::Downloaded);
+            helper.download(item);
+            // Once the sound is in, the join writes its file beside the waiting picture.
+            ASSERT_TRUE(fakevs::waitFor([] {
+                const auto d = fakevs::downloads();
+                return d.size() == 2 && d[1].completed;
+            })) << what;
+            ASSERT_TRUE(waitUntil([&] {
+                return filesIn(m_out).size() == 2 || rec.count(Event::Downloaded) > joinedBefore;
+            }, 30000)) << what;
+            caught = rec.count(Event::Downloaded) == joinedBefore;
+            if (!caught) {
+                ASSERT_TRUE(waitUntil([&] { return helper.isIdle(); }, 30000)) << what;
+                waitUntil([] { return false; }, 100);  // its last queued reports arrive
+                rec.events.clear();
+                for (const std::string& name : filesIn(m_out))
+                    ::unlink((m_out + "/" + name).c_str());
+            }
+        }
+        ASSERT_TRUE(caught) << what << ": every join ended before it could be stopped";
         EXPECT_FALSE(exists(downloadedPathOf(item))) << what;
         expectSilentStop(helper, rec, item, all, what);
         if (HasFatalFailure())
@@ -313,6 +332,8 @@ TEST_F(DownloadRoutes, AStopDuringTheJoinLeavesNothingAndReportsNothing)
     EXPECT_TRUE(p.video && p.audio);
     EXPECT_NEAR(p.duration, 3.0, 0.3);
     EXPECT_TRUE(engineTempFiles().empty());
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 
 TEST_F(DownloadRoutes, APictureGoneBeforeTheJoinIsAnError)
