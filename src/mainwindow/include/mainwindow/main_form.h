@@ -520,6 +520,8 @@ private:
                                bool selfUpdatable);
     void closeUpdates();
     IPrompts& prompts();
+    // The intake's two questions, asked through prompts().
+    class CIntakeQuestions;
     void drawStatSwitches(double oldAllUrlsProbability);
     // Every hit of the window goes through here (it hides the free function of the same
     // name): it is kept in m_sentHits, then queued on the sender.
