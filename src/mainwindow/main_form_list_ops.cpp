@@ -14,8 +14,10 @@
 
 #include "engine/conv_helper.h"
 #include "engine/download_helper.h"
+#include "engine/site_library.h"
 #include "foundation/file_names.h"
 #include "foundation/folders.h"
+#include "foundation/item_types.h"
 #include "foundation/log.h"
 #include "foundation/playlist_folder.h"
 #include "foundation/product.h"
@@ -23,8 +25,6 @@
 #include "frame/frame_decorator.h"
 #include "frame/hint_dialog.h"
 #include "listview/list_view_mgr.h"
-#include "videosite/dlhpr.h"
-#include "videosite/link_types.h"
 
 int MainForm::getItemById(uint64_t id, SpSItem& out)
 {
@@ -227,7 +227,7 @@ void MainForm::onAddPlaylistOrChannel(SpSItem item)
     if (!item)
         return;
     std::string link;
-    if (videosite::linktype::isPlaylistType(item->itemType)) {
+    if (isPlaylistItemType(item->itemType)) {
         {
             auto lock = item->lock();
             link = item->url;
@@ -273,7 +273,7 @@ void MainForm::on_actionRemoveAllTriggered()
 
 void MainForm::on_actionChangeAccountTriggered()
 {
-    dlhpr_setProperty("account.change", "");
+    CSiteLibrary::forgetAccountCookies();
 }
 
 void MainForm::on_actionMoreFreeSoftwareTriggered()
