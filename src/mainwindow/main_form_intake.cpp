@@ -95,7 +95,7 @@ int MainForm::addItem(const std::string& url, uint64_t* idOut, bool forceSingle,
     request.hasReference = static_cast<bool>(reference);
     request.duplicateMode = duplicateMode;
     CIntakeQuestions questions(*this);
-    SLinkIntake intake = CLinkIntake::take(request, m_items, questions);
+    SLinkIntake intake = CLinkIntake::take(request, m_itemList.items(), questions);
     if (idOut)
         *idOut = intake.jobId;
 
@@ -166,17 +166,7 @@ void MainForm::onRedownloadPlItem(std::string url)
 
 void MainForm::insertItem(SpSItem item, const SpSItem& reference, bool append)
 {
-    if (reference) {
-        const auto it = std::find_if(m_items.begin(), m_items.end(), [&](const SpSItem& entry) {
-            return entry && entry->id == reference->id;
-        });
-        if (it != m_items.end())
-            m_items.insert(append ? it : std::next(it), item);
-    } else if (append) {
-        m_items.push_back(item);
-    } else {
-        m_items.insert(m_items.begin(), item);
-    }
+    m_itemList.insertItem(std::move(item), reference, append);
     // After the insertion, so that the new row has its record at once.
     if (m_pListView)
         m_pListView->syncRows();

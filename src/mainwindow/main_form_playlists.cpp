@@ -388,7 +388,7 @@ void MainForm::showPlaylistForm(SpSItem item)
 
     m_playlistForm = new PlaylistForm(static_cast<IListViewActionImplementer*>(this), this);
     m_playlistForm->setOptionChecked(0, 0);
-    for (unsigned long id : m_pendingTaskIds) {
+    for (unsigned long id : m_itemList.pendingTaskIds()) {
         if (id == item->id) {
             m_playlistForm->setOptionChecked(0, 1);
             break;
