@@ -46,7 +46,7 @@ MainForm::MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame)
     m_commonConfig.setPath(joinPath(dataFolder, "common.cfg"));
     loadConfig(m_commonConfig, m_commonConfigUnreadable);
 
-    m_pItems = &m_itemList.items();
+    m_pItems = &m_itemList;
     std::string maker = "Quarnex";
     for (char& c : maker)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
