@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/download_helper.h"
+#include "engine_test_support.h"
 #include "fake/fake_dlhpr.h"
+#include "foundation/config_file.h"
+#include "testsupport_items.h"
 
 namespace {
 
@@ -182,6 +186,23 @@ TEST_F(LinkIntakeTest, APageOfEmbeddedVideosGivesItsLinksAndAPageWithoutThemIsTa
 
     fakevs::setLinkAnswer("https://blog.example/empty", page);
     EXPECT_EQ(take("https://blog.example/empty").outcome, ELinkOutcome::kSingle);
+}
+
+// The record carries its job into detection, which uses it rather than registering the link
+// a second time: the next link registered gets the very next job id.
+TEST_F(LinkIntakeTest, ATakenLinkIsRegisteredOnceThroughItsDetection)
+{
+    enginetest::ensureApp();
+    SLinkIntake intake = take("https://v.example/once");
+    ASSERT_EQ(intake.outcome, ELinkOutcome::kSingle);
+    fakevs::setMediaInfo(intake.jobId, infoJson("once", {{18, 1}}));
+    ConfigFile settings;
+    CDownloadHelper helper(&settings, 1);
+    helper.detect(intake.item);
+    ASSERT_TRUE(enginetest::waitUntil([&] { return helper.isIdle(); }));
+    EXPECT_EQ(intake.item->state, kItemDetected);
+    EXPECT_EQ(intake.item->id, static_cast<uint32_t>(intake.jobId));
+    EXPECT_EQ(take("https://v.example/next").jobId, intake.jobId + 1);
 }
 
 TEST(LinkIntakeText, PastedTextsAndListFilesAreCutIntoLinks)
