@@ -1,7 +1,8 @@
 // Links in: every road by which a link reaches the download list (paste, automatic paste,
 // drag and drop, list files, the test link, command words from another start) meets in
-// addItem, which registers the link, asks what must be asked and hands the new item over
-// to detection or to playlist parsing.
+// addItem. The engine's link intake registers the link and builds its record, asking the
+// window its questions; addItem hands the record over to detection or to playlist parsing
+// and puts it in the list.
 #include "mainwindow/main_form.h"
 
 #include <fstream>
