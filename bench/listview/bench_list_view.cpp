@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "engine/item_list.h"
 #include "listview/list_view_form.h"
 #include "listview/list_view_mgr.h"
 #include "listview/list_view_sink.h"
@@ -49,8 +50,9 @@ long rssKb()
 
 class BenchForm : public IListViewForm {
 public:
-    BenchForm() { m_pItems = &items; }
-    std::vector<SpSItem> items;
+    BenchForm() { m_pItems = &itemList; }
+    CItemList itemList;
+    std::vector<SpSItem>& items = itemList.items();
 };
 
 // Counts layouts, so a scroll step is timed until the list has laid itself out.

@@ -33,3 +33,8 @@ bool isPlaylistItemType(int itemType)
                                  266, 277, 300, 400, 600, 784, 1024, 7110, 7602, 7701};
     return std::find(std::begin(kTypes), std::end(kTypes), itemType) != std::end(kTypes);
 }
+
+bool playlistEntriesAreLinks(int itemType)
+{
+    return itemType == 7110 || itemType == 7602 || itemType == 7701;
+}

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 
+#include "engine/item_list.h"
 #include "engine/stream_selection.h"
 #include "foundation/folders.h"
 #include "listview/default_format.h"
@@ -91,7 +92,7 @@ void IListViewForm::onDefaultFormatChanged(int, unsigned long long, QVariant&)
 {
     if (!m_pItems)
         return;
-    for (const SpSItem& item : *m_pItems) {
+    for (const SpSItem& item : m_pItems->items()) {
         if (item && item->state == kItemDetected)
             applyDefaultFormatToItem(item, g_nDefaultFormat, false);
     }

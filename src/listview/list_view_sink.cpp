@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "engine/item_list.h"
 #include "foundation/constants.h"
 #include "frame/form_styles.h"
 #include "listview/list_view_form.h"
@@ -103,7 +104,8 @@ QVariant ListViewSink::makeItemData(const SItem& item)
 
 int ListViewSink::getItemCount()
 {
-    const std::vector<SpSItem>* items = m_owner ? m_owner->m_pItems : nullptr;
+    const std::vector<SpSItem>* items =
+        m_owner && m_owner->m_pItems ? &m_owner->m_pItems->items() : nullptr;
     return items ? static_cast<int>(items->size()) : 0;
 }
 
@@ -111,7 +113,7 @@ bool ListViewSink::getItemData(int index, QVariant& out)
 {
     if (index < 0 || index >= getItemCount())
         return false;
-    const SpSItem& item = (*m_owner->m_pItems)[static_cast<size_t>(index)];
+    const SpSItem& item = m_owner->m_pItems->items()[static_cast<size_t>(index)];
     if (!item)
         return false;
     out = makeItemData(*item);
@@ -122,7 +124,7 @@ bool ListViewSink::getItemId(int index, unsigned long long& out)
 {
     if (index < 0 || index >= getItemCount())
         return false;
-    const SpSItem& item = (*m_owner->m_pItems)[static_cast<size_t>(index)];
+    const SpSItem& item = m_owner->m_pItems->items()[static_cast<size_t>(index)];
     if (!item)
         return false;
     out = item->id;
@@ -133,7 +135,7 @@ bool ListViewSink::getItemDataById(unsigned long long id, QVariant& out)
 {
     if (getItemCount() == 0)
         return false;
-    for (const SpSItem& item : *m_owner->m_pItems) {
+    for (const SpSItem& item : m_owner->m_pItems->items()) {
         if (item && item->id == id) {
             out = makeItemData(*item);
             return true;
@@ -146,7 +148,7 @@ bool ListViewSink::hasItem(unsigned long long id)
 {
     if (getItemCount() == 0)
         return false;
-    return std::any_of(m_owner->m_pItems->begin(), m_owner->m_pItems->end(),
+    return std::any_of(m_owner->m_pItems->items().begin(), m_owner->m_pItems->items().end(),
                        [id](const SpSItem& item) { return item && item->id == id; });
 }
 
@@ -154,7 +156,7 @@ int ListViewSink::findItem(unsigned long long id, SpSItem& out)
 {
     const int n = getItemCount();
     for (int i = 0; i < n; ++i) {
-        const SpSItem& item = (*m_owner->m_pItems)[static_cast<size_t>(i)];
+        const SpSItem& item = m_owner->m_pItems->items()[static_cast<size_t>(i)];
         if (!item)
             continue;
         if (item->id == id) {

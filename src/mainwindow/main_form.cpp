@@ -46,7 +46,7 @@ MainForm::MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame)
     m_commonConfig.setPath(joinPath(dataFolder, "common.cfg"));
     loadConfig(m_commonConfig, m_commonConfigUnreadable);
 
-    m_pItems = &m_items;
+    m_pItems = &m_itemList;
     std::string maker = "Quarnex";
     for (char& c : maker)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -126,7 +126,7 @@ MainForm::~MainForm()
     }
     // Every worker that wrote a picture has ended: the pictures of the list go.
     m_playlistPictures.reset();
-    for (const SpSItem& item : m_items)
+    for (const SpSItem& item : m_itemList.items())
         if (item)
             removeItemPictures(*item);
     if (m_mainTimer)

@@ -44,7 +44,7 @@ std::string MainForm::getUserListPath()
 std::string MainForm::getUnfinishedUrls()
 {
     std::string text;
-    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+    for (auto it = m_itemList.items().rbegin(); it != m_itemList.items().rend(); ++it) {
         const SpSItem& entry = *it;
         if (!entry)
             continue;
@@ -135,7 +135,7 @@ bool MainForm::isWorkRunning()
 {
     if (!isIdle())
         return true;
-    for (const SpSItem& entry : m_items) {
+    for (const SpSItem& entry : m_itemList.items()) {
         if (!entry)
             continue;
         if (isWorkingState(entry->state))

@@ -1,7 +1,8 @@
 // Links in: every road by which a link reaches the download list (paste, automatic paste,
 // drag and drop, list files, the test link, command words from another start) meets in
-// addItem, which registers the link, asks what must be asked and hands the new item over
-// to detection or to playlist parsing.
+// addItem. The engine's link intake registers the link and builds its record, asking the
+// window its questions; addItem hands the record over to detection or to playlist parsing
+// and puts it in the list.
 #include "mainwindow/main_form.h"
 
 #include <fstream>
@@ -16,14 +17,12 @@
 #include <QUrl>
 
 #include "engine/download_helper.h"
+#include "engine/link_intake.h"
 #include "engine/playlist_parser.h"
-#include "foundation/data_buff.h"
 #include "foundation/log.h"
 #include "foundation/text_split.h"
 #include "listview/default_format.h"
 #include "listview/list_view_mgr.h"
-#include "videosite/dlhpr.h"
-#include "videosite/link_types.h"
 
 namespace {
 
@@ -33,15 +32,6 @@ std::string& testUrlValue()
 {
     static std::string url = "https://www.youtube.com/watch?v=aqz-KE-bpKQ";
     return url;
-}
-
-std::string bufferText(sys::DataBuff& buffer)
-{
-    std::string text;
-    buffer.getString(text);
-    while (!text.empty() && text.back() == '\0')
-        text.pop_back();
-    return text;
 }
 
 } // namespace
@@ -72,121 +62,80 @@ std::string MainForm::testUrl()
     return testUrlValue();
 }
 
+class MainForm::CIntakeQuestions : public ILinkQuestions {
+public:
+    explicit CIntakeQuestions(MainForm& form) : m_form(form) {}
+
+    bool askDownloadAgain(const std::string& url) override
+    {
+        const QString text = QString::fromStdString(url) + QLatin1Char(' ')
+                             +MainForm::tr("is already in the list. Download it again?");
+        return m_form.prompts().askYesNo(&m_form,MainForm::tr("Paste URL"), text, false);
+    }
+
+    bool askWholePlaylist() override
+    {
+        return m_form.prompts().askYesNo(
+            &m_form,MainForm::tr("Information"),
+           MainForm::tr("This video may be part of a playlist. Would you like to try to download "
+               "the whole playlist?"),
+            true);
+    }
+
+private:
+    MainForm& m_form;
+};
+
 int MainForm::addItem(const std::string& url, uint64_t* idOut, bool forceSingle, bool append,
                       const SpSItem& reference, int duplicateMode)
 {
     SAFFREL_LOG(7, kTag) << "-->addItem";
-    IPrompts& ask = prompts();
-
-    sys::DataBuff buffer;
-    int linkType = 0;
-    int linkFlag = 0;
-    uint64_t jobId = 0;
-    const int rc = dlhpr_addJob(url.c_str(), &buffer, &linkType, &linkFlag, &jobId);
+    SLinkRequest request;
+    request.url = url;
+    request.forceSingle = forceSingle;
+    request.hasReference = static_cast<bool>(reference);
+    request.duplicateMode = duplicateMode;
+    CIntakeQuestions questions(*this);
+    SLinkIntake intake = CLinkIntake::take(request, m_itemList.items(), questions);
     if (idOut)
-        *idOut = jobId;
-    if (rc != 0) {
-        SAFFREL_LOG(3, kTag) << "dlhpr_addJob return error: " << rc;
+        *idOut = intake.jobId;
+
+    switch (intake.outcome) {
+    case ELinkOutcome::kRejected:
         return -1;
-    }
-    std::string link = bufferText(buffer);
-
-    if (linkType == videosite::linktype::kPageWithEmbeddedLinks) {
-        sys::DataBuff pageLinks;
-        parsePageWithEmbeddedLinks(link.c_str(), &pageLinks);
-        const std::string found = bufferText(pageLinks);
-        if (found.size() >= 2 && found != link) {
-            std::vector<std::string> lines;
-            splitString(found, "\n", lines);
-            for (const std::string& line : lines) {
-                if (line.empty())
-                    continue;
-                uint64_t id = 0;
-                addItemEx(line, &id, false, true, 0);
-            }
-            return 0;
+    case ELinkOutcome::kEmbedded:
+        for (const std::string& link : intake.embeddedLinks) {
+            uint64_t id = 0;
+            addItemEx(link, &id, false, true, 0);
         }
+        return 0;
+    case ELinkOutcome::kSkipped:
+        return 0;
+    case ELinkOutcome::kSingle:
+    case ELinkOutcome::kPlaylist:
+        break;
     }
 
-    if (duplicateMode != 1) {
-        for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
-            const SpSItem& entry = *it;
-            if (!entry || entry->state == kItemFailed)
-                continue;
-            std::string entryUrl;
-            {
-                auto lock = entry->lock();
-                entryUrl = entry->url;
-            }
-            if (entryUrl != url)
-                continue;
-            if (duplicateMode != 0)
-                return 0;
-            const QString text = QString::fromStdString(url) + QLatin1Char(' ')
-                                 + tr("is already in the list. Download it again?");
-            if (!ask.askYesNo(this, tr("Paste URL"), text, false))
-                return 0;
-            break;
-        }
-    }
-
-    SpSItem item = createSItemWithId(static_cast<uint32_t>(jobId));
-    {
-        auto lock = item->lock();
-        item->url = link;
-    }
-    item->itemType = linkType;
-
-    bool playlist = false;
-    if (!forceSingle && videosite::linktype::isPlaylistType(linkType)) {
-        if (linkFlag == 1 && !reference)
-            playlist = ask.askYesNo(
-                this, tr("Information"),
-                tr("This video may be part of a playlist. Would you like to try to download "
-                   "the whole playlist?"),
-                true);
-        else
-            playlist = true;
-    }
-
+    SpSItem& item = intake.item;
     getPlaylistDetectHelper()->setDefaultResolution(g_nDefaultFormat);
     getDetectHelper()->setDefaultResolution(g_nDefaultFormat);
     getDownloadHelper()->setDefaultResolution(g_nDefaultFormat);
 
-    if (!playlist) {
+    if (intake.outcome == ELinkOutcome::kSingle) {
         ++m_pastedLinkCount;
-        item->itemKind = 0;
-        item->state = kItemLinkAdded;
         CDownloadHelper* detector = getDetectHelper();
         detector->setCaptionFlag(m_appConfig.getBool("DownloadSubtitles", false));
         detector->detect(item);
         send_stats(statSender(), 1, "&ea=pstlink&el=single", "MainWindow");
     } else {
         ++m_pastedPlaylistCount;
-        m_playlistRequests.emplace(static_cast<uint32_t>(jobId), link);
-        int type = linkType;
-        int flag = linkFlag;
-        sys::DataBuff normalised;
-        if (dlhpr_normalizePlaylistUrls(jobId, link.c_str(), &type, &flag, &normalised) == 0) {
-            const std::string playlistLink = bufferText(normalised);
-            if (!playlistLink.empty()) {
-                auto lock = item->lock();
-                item->url = playlistLink;
-            }
-            item->itemType = type;
-            item->playlistParam = static_cast<uint32_t>(flag);
-        } else {
-            item->playlistParam = static_cast<uint32_t>(linkFlag);
-        }
-        item->playlistFlag = static_cast<uint32_t>(linkFlag);
-        item->itemKind = 1;
-        item->state = kItemLinkAdded;
+        m_playlistRequests.emplace(static_cast<uint32_t>(intake.jobId), intake.link);
         std::string itemUrl;
         {
             auto lock = item->lock();
             itemUrl = item->url;
         }
-        getPlaylistParser()->addTask(static_cast<unsigned>(jobId), itemUrl,
+        getPlaylistParser()->addTask(static_cast<unsigned>(intake.jobId), itemUrl,
                                      static_cast<unsigned>(item->itemType.load()),
                                      item->playlistParam);
         send_stats(statSender(), 1, "&ea=pstlink&el=plist", "MainWindow");
@@ -218,17 +167,7 @@ void MainForm::onRedownloadPlItem(std::string url)
 
 void MainForm::insertItem(SpSItem item, const SpSItem& reference, bool append)
 {
-    if (reference) {
-        const auto it = std::find_if(m_items.begin(), m_items.end(), [&](const SpSItem& entry) {
-            return entry && entry->id == reference->id;
-        });
-        if (it != m_items.end())
-            m_items.insert(append ? it : std::next(it), item);
-    } else if (append) {
-        m_items.push_back(item);
-    } else {
-        m_items.insert(m_items.begin(), item);
-    }
+    m_itemList.insertItem(std::move(item), reference, append);
     // After the insertion, so that the new row has its record at once.
     if (m_pListView)
         m_pListView->syncRows();
@@ -246,19 +185,9 @@ void MainForm::on_addButtonClicked(bool show_dialog)
         return;
     }
 
-    // Every link is a part of the text with a separator after it, so the text's length
-    // and an end mark hold them all, however long the text is.
-    const QByteArray utf8 = text.toUtf8();
-    std::vector<char> found(static_cast<size_t>(utf8.size()) + 1, '\0');
-    dlhpr_parseUrlsFromText(utf8.constData(), found.data(), found.size());
-    found.back() = '\0';
-
-    std::vector<std::string> links;
-    splitString(std::string(found.data()), "\n", links);
+    const std::vector<std::string> links = CLinkIntake::linksInText(text.toStdString());
     bool accepted = false;
     for (const std::string& link : links) {
-        if (link.empty() || link.find('/') == std::string::npos)
-            continue;
         uint64_t id = 0;
         if (addItem(link, &id, false, false, SpSItem(), show_dialog ? 0 : 1) == 0)
             accepted = true;
@@ -325,13 +254,7 @@ void MainForm::loadListFile(const std::string& path)
     if (!in)
         return;
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::string> lines;
-    splitString(text, "\n", lines);
-    for (std::string& line : lines) {
-        while (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
+    for (const std::string& line : CLinkIntake::linksInList(text)) {
         uint64_t id = 0;
         addItem(line, &id, false, true, SpSItem(), 2);
     }

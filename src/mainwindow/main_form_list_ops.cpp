@@ -14,8 +14,10 @@
 
 #include "engine/conv_helper.h"
 #include "engine/download_helper.h"
+#include "engine/site_library.h"
 #include "foundation/file_names.h"
 #include "foundation/folders.h"
+#include "foundation/item_types.h"
 #include "foundation/log.h"
 #include "foundation/playlist_folder.h"
 #include "foundation/product.h"
@@ -23,60 +25,25 @@
 #include "frame/frame_decorator.h"
 #include "frame/hint_dialog.h"
 #include "listview/list_view_mgr.h"
-#include "videosite/dlhpr.h"
-#include "videosite/link_types.h"
 
 int MainForm::getItemById(uint64_t id, SpSItem& out)
 {
-    for (size_t i = 0; i < m_items.size(); ++i) {
-        const SpSItem& entry = m_items[i];
-        if (!entry)
-            continue;
-        if (entry->id == id) {
-            out = entry;
-            return static_cast<int>(i);
-        }
-        if (entry->itemKind == 0)
-            continue;
-        auto lock = entry->lock();
-        for (const SpSItem& child : entry->children) {
-            if (child && child->lockedId() == id) {
-                out = child;
-                return static_cast<int>(i);
-            }
-        }
-    }
-    return -1;
+    return m_itemList.getItemById(id, out);
 }
 
 bool MainForm::findItem(uint64_t parentId, uint64_t childId, SpSItem& parent, SpSItem& child)
 {
-    const auto it = std::find_if(m_items.begin(), m_items.end(), [parentId](const SpSItem& entry) {
-        return entry && entry->id == parentId;
-    });
-    if (it == m_items.end())
-        return false;
-    parent = *it;
-    if (parent->itemKind != 0 && childId != 0) {
-        auto lock = parent->lock();
-        for (const SpSItem& entry : parent->children) {
-            if (entry && entry->lockedId() == childId) {
-                child = entry;
-                break;
-            }
-        }
-    }
-    return true;
+    return m_itemList.findItem(parentId, childId, parent, child);
 }
 
 void MainForm::pushTaskId(unsigned long id)
 {
-    m_pendingTaskIds.push_back(id);
+    m_itemList.pushTaskId(id);
 }
 
 void MainForm::eraseTaskId(unsigned long id)
 {
-    m_pendingTaskIds.remove(id);
+    m_itemList.eraseTaskId(id);
 }
 
 void MainForm::eraseItem(SpSItem item)
@@ -87,11 +54,7 @@ void MainForm::eraseItem(SpSItem item)
     m_originalChildOrder.erase(id);
     stopPlaylistPictures(id);
     removeItemPictures(*item);
-    eraseTaskId(id);
-    const auto it = std::find_if(m_items.begin(), m_items.end(),
-                                 [id](const SpSItem& entry) { return entry && entry->id == id; });
-    if (it != m_items.end())
-        m_items.erase(it);
+    m_itemList.eraseItem(id);
 }
 
 void MainForm::removeItemPictures(const SItem& item)
@@ -142,7 +105,7 @@ void MainForm::removeItem(SpSItem item)
         m_pListView->syncRows();
     refreshListView(1);
 
-    if (m_cmdQuit && m_items.empty()) {
+    if (m_cmdQuit && m_itemList.items().empty()) {
         sendCloseHit();
         on_actionExitClicked();
     }
@@ -225,7 +188,7 @@ void MainForm::onAddPlaylistOrChannel(SpSItem item)
     if (!item)
         return;
     std::string link;
-    if (videosite::linktype::isPlaylistType(item->itemType)) {
+    if (isPlaylistItemType(item->itemType)) {
         {
             auto lock = item->lock();
             link = item->url;
@@ -271,7 +234,7 @@ void MainForm::on_actionRemoveAllTriggered()
 
 void MainForm::on_actionChangeAccountTriggered()
 {
-    dlhpr_setProperty("account.change", "");
+    CSiteLibrary::forgetAccountCookies();
 }
 
 void MainForm::on_actionMoreFreeSoftwareTriggered()
@@ -290,14 +253,14 @@ void MainForm::on_actionMoreFreeSoftwareTriggered()
 
 void MainForm::on_mainActionButtonClicked()
 {
-    if (m_items.empty()) {
+    if (m_itemList.items().empty()) {
         showHintDialog(tr("No video in the download list"),
                        tr("Copy YouTube link from the browser and click Paste"));
         return;
     }
     bool started = false;
     // A copy: starting an item may change the list.
-    const std::vector<SpSItem> items = m_items;
+    const std::vector<SpSItem> items = m_itemList.items();
     for (const SpSItem& item : items) {
         if (item && item->checked != 0 && item->state == kItemDetected) {
             StartProcessing(item);

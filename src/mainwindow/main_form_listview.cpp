@@ -56,7 +56,7 @@ void MainForm::refreshListView(int mode)
 
 void MainForm::onListEmptyChanged()
 {
-    const bool empty = m_items.empty();
+    const bool empty = m_itemList.items().empty();
     ui.wgtDropHere->setVisible(empty);
     ui.actionSaveList->setVisible(!empty);
     if (empty)
@@ -65,7 +65,7 @@ void MainForm::onListEmptyChanged()
 
 void MainForm::applyDefaultFormatToItems(int formatKey)
 {
-    for (const SpSItem& item : m_items) {
+    for (const SpSItem& item : m_itemList.items()) {
         if (item && item->state == kItemDetected)
             applyDefaultFormatToItem(item, formatKey, false);
     }

@@ -31,74 +31,7 @@ MainForm::SaveDialog& saveDialogSeam()
     return dialog;
 }
 
-bool byTitle(const MainForm::SortKey& a, const MainForm::SortKey& b)
-{
-    return a.title < b.title;
-}
-
-bool byDuration(const MainForm::SortKey& a, const MainForm::SortKey& b)
-{
-    return a.duration < b.duration;
-}
-
-bool byUploadDate(const MainForm::SortKey& a, const MainForm::SortKey& b)
-{
-    return a.uploaded > b.uploaded;
-}
-
 } // namespace
-
-MainForm::SortKey MainForm::sortKey(const SItem& item)
-{
-    // The engine writes the title and the streams under the item's lock during detection
-    // and before each download.
-    SortKey key;
-    const auto guard = item.lock();
-    key.title = item.title;
-    key.duration = item.duration;
-    key.uploaded = item.uploadDate;
-    std::shared_ptr<StreamDef> stream;
-    key.sized = getSelectedStreamDef(item, stream) && stream;
-    if (key.sized)
-        key.size = stream->size;
-    return key;
-}
-
-// Sized entries by size; entries without a selected stream form one group after them, so
-// that the order is a strict weak ordering.
-bool MainForm::compareBySize(const SortKey& a, const SortKey& b)
-{
-    if (a.sized != b.sized)
-        return a.sized;
-    if (!a.sized)
-        return false;
-    return a.size < b.size;
-}
-
-MainForm::KeyLess MainForm::sortComparator(int type)
-{
-    switch (type) {
-    case 101: return &byTitle;
-    case 102: return &byDuration;
-    case 103: return &MainForm::compareBySize;
-    case 104: return &byUploadDate;
-    default: return nullptr;
-    }
-}
-
-void MainForm::sortByKeys(std::vector<SpSItem>& items, KeyLess less)
-{
-    // Each key is copied under its own item's lock, then the copies are sorted: the sort
-    // never reads an item that a worker may be writing.
-    std::vector<std::pair<SortKey, SpSItem>> keyed;
-    keyed.reserve(items.size());
-    for (const SpSItem& item : items)
-        keyed.emplace_back(item ? sortKey(*item) : SortKey{}, item);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [less](const auto& a, const auto& b) { return less(a.first, b.first); });
-    for (size_t i = 0; i < keyed.size(); ++i)
-        items[i] = std::move(keyed[i].second);
-}
 
 void MainForm::setSaveDialog(SaveDialog dialog)
 {
@@ -132,7 +65,7 @@ bool MainForm::writeListFile(const std::string& path, const std::string& text)
 
 void MainForm::showItemContextMenu(SpSItem item)
 {
-    CAppCtxMenu::run(this, this, item, !m_items.empty(), nullptr);
+    CAppCtxMenu::run(this, this, item, !m_itemList.items().empty(), nullptr);
 }
 
 void MainForm::on_ContextMenuRequested(QPoint)
@@ -218,7 +151,7 @@ void MainForm::redownloadFailedVideo()
     SAFFREL_LOG(6, kTag) << "--> redownloadFailedVideo";
     std::vector<std::string> links;
     if (m_contextItemId == -1 || !m_playlistForm) {
-        for (const SpSItem& entry : m_items) {
+        for (const SpSItem& entry : m_itemList.items()) {
             if (!entry || entry->state != kItemFailed)
                 continue;
             auto lock = entry->lock();
@@ -244,8 +177,8 @@ void MainForm::removeAll()
 {
     SAFFREL_LOG(6, kTag) << "--> removeAll";
     stopAll();
-    while (!m_items.empty())
-        m_items.pop_back();
+    while (!m_itemList.items().empty())
+        m_itemList.items().pop_back();
     m_removalQueue.clear();
     if (m_pListView)
         m_pListView->syncRows();
@@ -281,7 +214,7 @@ void MainForm::doSaveCurrentList()
         for (const SpSItem& child : children)
             append(child);
     } else {
-        for (const SpSItem& entry : m_items)
+        for (const SpSItem& entry : m_itemList.items())
             append(entry);
     }
     const std::string path = askSaveListPath();
@@ -301,12 +234,12 @@ void MainForm::on_actionSaveListTriggered()
 void MainForm::sortItems(int type)
 {
     SAFFREL_LOG(6, kTag) << "--> sortItems, type=" << type;
-    const KeyLess less = sortComparator(type);
+    const CItemList::KeyLess less = CItemList::sortComparator(type);
     SpSItem playlist;
     if (m_contextItemId == -1 || !m_playlistForm
         || getItemById(static_cast<uint64_t>(m_contextItemId), playlist) < 0 || !playlist) {
         if (less)
-            sortByKeys(m_items, less);
+            CItemList::sortByKeys(m_itemList.items(), less);
         refreshListView(2);
         return;
     }
@@ -320,7 +253,7 @@ void MainForm::sortItems(int type)
         if (type == 100)
             playlist->children = original->second;
         else
-            sortByKeys(playlist->children, less);
+            CItemList::sortByKeys(playlist->children, less);
     }
     m_playlistForm->applySearchFilter();
     m_playlistForm->refreshList();

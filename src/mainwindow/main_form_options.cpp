@@ -10,12 +10,12 @@
 #include <QIcon>
 
 #include "engine/download_helper.h"
+#include "engine/site_library.h"
 #include "foundation/folders.h"
 #include "foundation/log.h"
 #include "listview/default_format.h"
 #include "mainwindow/default_format_names.h"
 #include "options/cookie_browser.h"
-#include "videosite/dlhpr.h"
 
 void MainForm::setDefaultOptions()
 {
@@ -43,7 +43,7 @@ void MainForm::applyOptions()
     setDefaultFormatCode(defaultFormatCode(m_appConfig.getString("DefaultFormat", "720p HD")));
 
     const int cookies = cookieBrowserFromIndex(m_appConfig.getInt("BrowserSourceForCookies", 0));
-    dlhpr_setProperty("preferred.cookie.mode", std::to_string(cookies).c_str());
+    CSiteLibrary::setCookieBrowser(cookies);
 
     QString iconPath;
     if (m_appConfig.getBool("AutoDownload", false))
@@ -101,9 +101,9 @@ void MainForm::applyOptions()
         password = m_commonConfig.getString("ProxyPw", "");
         SAFFREL_LOG(6, "MainForm") << "applyOptions | " << address << ":" << port;
     }
-    dlhpr_init(address.c_str(), std::to_string(port).c_str(), user.c_str(), password.c_str());
+    CSiteLibrary::setProxy(address, port, user, password);
     if (proxyType != 0)
-        dlhpr_setProperty("options.maxDownloadSpeed", "0");
+        CSiteLibrary::clearSpeedLimit();
 
     if (styleSheet().isEmpty())
         applyMenuStyleSheet();

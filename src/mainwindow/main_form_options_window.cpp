@@ -96,10 +96,10 @@ void MainForm::onUiItemCountChanged(int nValue)
 {
     constexpr int kMaxItems = 200000;
     const size_t wanted = static_cast<size_t>(nValue < 0 ? kMaxItems : std::min(nValue, kMaxItems));
-    if (wanted == m_items.size())
+    if (wanted == m_itemList.items().size())
         return;
-    if (wanted < m_items.size())
-        m_items.resize(wanted);
+    if (wanted < m_itemList.items().size())
+        m_itemList.items().resize(wanted);
     if (!m_pListView)
         return;
     m_pListView->syncRows();

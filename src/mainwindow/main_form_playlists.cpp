@@ -19,7 +19,9 @@
 
 #include "engine/download_helper.h"
 #include "engine/download_utils.h"
+#include "engine/site_library.h"
 #include "foundation/folders.h"
+#include "foundation/item_types.h"
 #include "foundation/log.h"
 #include "foundation/playlist_folder.h"
 #include "foundation/text_split.h"
@@ -27,7 +29,6 @@
 #include "listview/app_ctx_menu.h"
 #include "listview/list_view_mgr.h"
 #include "listview/playlist_form.h"
-#include "videosite/link_types.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ int leadingNumber(const std::string& text)
 
 bool keepsWholeLinks(int itemType)
 {
-    return videosite::linktype::entriesAreLinks(itemType);
+    return playlistEntriesAreLinks(itemType);
 }
 
 } // namespace
@@ -253,7 +254,7 @@ void MainForm::fillPlaylistVideosSimple(const SpSItem& playlist,
             continue;
         }
         SpSItem child = createSItem(0);
-        child->url = keepsWholeLinks(itemType) ? fields[0] : videosite::serviceWatchLink(fields[0]);
+        child->url = keepsWholeLinks(itemType) ? fields[0] : CSiteLibrary::serviceWatchLink(fields[0]);
         if (fields.size() > 1)
             child->title = QString::fromStdString(fields[1]);
         if (fields.size() > 2) {
@@ -387,7 +388,7 @@ void MainForm::showPlaylistForm(SpSItem item)
 
     m_playlistForm = new PlaylistForm(static_cast<IListViewActionImplementer*>(this), this);
     m_playlistForm->setOptionChecked(0, 0);
-    for (unsigned long id : m_pendingTaskIds) {
+    for (unsigned long id : m_itemList.pendingTaskIds()) {
         if (id == item->id) {
             m_playlistForm->setOptionChecked(0, 1);
             break;

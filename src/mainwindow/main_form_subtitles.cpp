@@ -12,12 +12,12 @@
 #include <QByteArray>
 #include <QMetaObject>
 
+#include "engine/site_library.h"
 #include "engine/subtitles.h"
 #include "foundation/data_buff.h"
 #include "foundation/file_names.h"
 #include "foundation/log.h"
 #include "mainwindow/subtitle_names.h"
-#include "videosite/dlhpr.h"
 
 namespace {
 
@@ -95,9 +95,8 @@ struct SubtitleWorkState {
                     if (stop)
                         break;
                 }
-                sys::DataBuff document;
-                std::vector<char> headers;
-                if (dlhpr_downloadToMemory(link, &document, headers, std::string()) != 0) {
+                std::string document;
+                if (!CSiteLibrary::fetchCaptionTrack(link, document)) {
                     SAFFREL_LOG(6, kTag) << "downloadSubtitles | a caption track could not be fetched";
                     continue;
                 }
@@ -111,7 +110,7 @@ struct SubtitleWorkState {
                 std::string path = job.basePath + (code.empty() ? "" : "_" + code) + ".srt";
                 if (fileExists(path))
                     path = makeUniqueFileName(path);
-                saveToSrt(document.toString(), path);
+                saveToSrt(document, path);
             }
             std::lock_guard<std::mutex> g(lock);
             if (receiver)

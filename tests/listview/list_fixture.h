@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "engine/item_list.h"
 #include "foundation/item.h"
 #include "listview/list_view_form.h"
 #include "listview/list_view_mgr.h"
@@ -29,7 +30,7 @@ class RecordingForm : public IListViewForm {
 public:
     RecordingForm()
     {
-        m_pItems = &items;
+        m_pItems = &itemList;
         m_pOpener = &opener;
     }
     void onListEmptyChanged() override { calls.push_back("refresh"); }
@@ -65,7 +66,8 @@ public:
     }
     QString defaultDownloadFolder() const override { return QStringLiteral("/home/user/Videos"); }
 
-    std::vector<SpSItem> items;
+    CItemList itemList;
+    std::vector<SpSItem>& items = itemList.items();
     std::vector<std::string> calls;
     RecordingOpener opener;
 

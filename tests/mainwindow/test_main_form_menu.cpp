@@ -400,19 +400,19 @@ std::vector<SpSItem> mixedEntries(int n)
 
 TEST(SortComparators, AreStrictWeakOrderings)
 {
-    std::vector<MainForm::SortKey> keys;
+    std::vector<CItemList::SortKey> keys;
     for (const SpSItem& item : mixedEntries(30))
-        keys.push_back(MainForm::sortKey(*item));
+        keys.push_back(CItemList::sortKey(*item));
     for (int type : {101, 102, 103, 104}) {
-        const MainForm::KeyLess less = MainForm::sortComparator(type);
+        const CItemList::KeyLess less = CItemList::sortComparator(type);
         ASSERT_NE(less, nullptr) << type;
-        auto equiv = [less](const MainForm::SortKey& a, const MainForm::SortKey& b) {
+        auto equiv = [less](const CItemList::SortKey& a, const CItemList::SortKey& b) {
             return !less(a, b) && !less(b, a);
         };
-        for (const MainForm::SortKey& a : keys) {
+        for (const CItemList::SortKey& a : keys) {
             EXPECT_FALSE(less(a, a)) << type;
-            for (const MainForm::SortKey& b : keys)
-                for (const MainForm::SortKey& c : keys) {
+            for (const CItemList::SortKey& b : keys)
+                for (const CItemList::SortKey& c : keys) {
                     if (less(a, b) && less(b, c)) {
                         EXPECT_TRUE(less(a, c)) << type;
                     }
@@ -422,13 +422,13 @@ TEST(SortComparators, AreStrictWeakOrderings)
                 }
         }
     }
-    EXPECT_EQ(MainForm::sortComparator(100), nullptr);
+    EXPECT_EQ(CItemList::sortComparator(100), nullptr);
 }
 
 TEST(SortComparators, SizeSortPutsEntriesWithoutAStreamLast)
 {
     std::vector<SpSItem> items = mixedEntries(200);
-    MainForm::sortByKeys(items, MainForm::sortComparator(103));
+    CItemList::sortByKeys(items, CItemList::sortComparator(103));
     bool unsized = false;
     int64_t last = -1;
     std::shared_ptr<StreamDef> stream;
@@ -456,7 +456,7 @@ TEST(SortComparators, TheSortReadsEachEntryUnderItsLock)
             entry.title = QStringLiteral("a");
             entry.streams[18]->size = 1000;
         });
-        MainForm::sortByKeys(items, MainForm::sortComparator(type));
+        CItemList::sortByKeys(items, CItemList::sortComparator(type));
         EXPECT_EQ(items[0]->lockedId(), 3u);
     }
 }

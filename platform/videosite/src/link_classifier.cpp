@@ -20,7 +20,7 @@ bool isPlaylistType(int type)
 
 bool entriesAreLinks(int type)
 {
-    return type == kSiteFeed || type == kSitePlaylist || type == kSiteChannel;
+    return playlistEntriesAreLinks(type);
 }
 
 } // namespace linktype

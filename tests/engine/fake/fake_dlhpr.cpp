@@ -12,6 +12,7 @@
 
 #include "net/dl2.h"
 #include "videosite/dlhpr.h"
+#include "videosite/link_types.h"
 
 namespace fakevs {
 namespace {
@@ -556,3 +557,13 @@ int dlhpr_downloadToMemory(const std::string& url, sys::IDataBuff* buffer,
 {
     return dl2_downloadToMemory(url, buffer, responseHeaders, cookies);
 }
+
+namespace videosite {
+
+// The video service's watch page, as the library builds it.
+std::string serviceWatchLink(const std::string& id)
+{
+    return "https://www.youtube.com/watch?v=" + id;
+}
+
+} // namespace videosite

@@ -4,3 +4,6 @@
 
 // True for the link types handled as playlists or channels.
 bool isPlaylistItemType(int itemType);
+// True for the playlist types whose listing gives whole links rather than ids of the video
+// service (feeds, and playlists and channels of other sites).
+bool playlistEntriesAreLinks(int itemType);

@@ -12,6 +12,7 @@
 #include "foundation/item.h"
 #include "listview/list_view_interfaces.h"
 
+class CItemList;
 class CListViewMgr;
 
 // The key/value table embedded in the list form; ordered by key.
@@ -68,7 +69,7 @@ public:
     // The folder a playlist's output goes to: its own, else the default download folder.
     virtual QString defaultDownloadFolder() const;
 
-    std::vector<SpSItem>* m_pItems = nullptr;  // the owner's download list
+    CItemList* m_pItems = nullptr;             // the owner's download list
     CListViewMgr* m_pListView = nullptr;       // the list's engine; deleted by the owner
     CListViewDataProvider m_dataProvider;
     CDesktopOpener* m_pOpener = CDesktopOpener::instance();

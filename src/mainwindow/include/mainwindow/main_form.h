@@ -33,6 +33,7 @@
 #include <QTimer>
 
 #include "engine/download_optimization.h"
+#include "engine/item_list.h"
 #include "foundation/config_file.h"
 #include "foundation/item.h"
 #include "listview/list_view_action_implementer.h"
@@ -130,8 +131,8 @@ public:
     void pushTaskId(unsigned long id);
     void eraseTaskId(unsigned long id);
     void eraseItem(SpSItem item);
-    const std::list<unsigned long>& pendingTaskIds() const { return m_pendingTaskIds; }
-    std::vector<SpSItem>& items() { return m_items; }
+    const std::list<unsigned long>& pendingTaskIds() const { return m_itemList.pendingTaskIds(); }
+    std::vector<SpSItem>& items() { return m_itemList.items(); }
     // Refits the list's content and re-lays its visible rows (1: geometry, 2: data).
     void refreshListView(int mode);
 
@@ -321,21 +322,6 @@ public:
         float remaining = 0.f;
     };
     ShownProgress shownProgress(unsigned long long id) const;
-    // The list's sorts (main_form_menu.cpp): 101 title, 102 duration, 103 size, 104 upload
-    // date; null for any other type.
-    // What the sorts compare, copied from an item under its lock.
-    struct SortKey {
-        QString title;
-        int64_t duration = 0;
-        int32_t uploaded = 0;
-        bool sized = false;
-        int64_t size = 0;
-    };
-    static SortKey sortKey(const SItem& item);
-    using KeyLess = bool (*)(const SortKey&, const SortKey&);
-    static KeyLess sortComparator(int type);
-    static bool compareBySize(const SortKey& a, const SortKey& b);
-    static void sortByKeys(std::vector<SpSItem>& items, KeyLess less);
     // The save dialog of both save commands: the proposed path in, the chosen one out (empty
     // when cancelled); tests replace it.
     using SaveDialog = std::function<std::string(QWidget* parent, const std::string& proposed)>;
@@ -519,6 +505,8 @@ private:
     void showUpdateDownloaded();
     void closeUpdates();
     IPrompts& prompts();
+    // The intake's two questions, asked through prompts().
+    class CIntakeQuestions;
     // Every hit of the window goes through here (it hides the free function of the same
     // name): it is kept in m_sentHits, then queued on the sender.
     int send_stats(StatSender* sender, int mode, const std::string& action,
@@ -579,7 +567,6 @@ private:
     QPointer<QWidget> m_hintDialog;
     int m_productId = 3;
     Tier0::TSmartPtr<Zorvat::IPresetCollection> m_presetCollection;
-    std::list<unsigned long> m_pendingTaskIds;
     // The helpers and the parser are made on the GUI thread and read by isIdle on the
     // optimisation's worker; the lock covers both.
     mutable std::mutex m_helperLock;
@@ -608,7 +595,7 @@ private:
     // The log collection's worker while it runs; the window's teardown waits for it.
     QPointer<QThread> m_logWorker;
     Tier0::TSmartPtr<Zorvat::IPreset> m_handedPreset;
-    std::vector<SpSItem> m_items;
+    CItemList m_itemList;
     std::map<uint32_t, std::vector<SpSItem>> m_originalChildOrder;
     QMenu* m_settingsMenu = nullptr;
     QAction* m_settingsAutoDownloadAction = nullptr;
