@@ -2,9 +2,6 @@
 // installation counts down, downloads, checks and replaces itself after "Restart Now?";
 // a current version, an installation that may not be replaced, a closed panel, a refused
 // archive and the default addresses.
-#include <archive.h>
-#include <archive_entry.h>
-#include <zlib.h>
 
 #include <condition_variable>
 #include <filesystem>
@@ -26,13 +23,15 @@
 #include "online/update_archive.h"
 #include "online/update_install.h"
 #include "testsite/test_site.h"
+#include "update_files.h"
 
 using namespace mwtest;
 namespace fs = std::filesystem;
+using updatefiles::kNewProgram;
+using updatefiles::writeArchive;
+using updatefiles::writeGz;
 
 namespace {
-
-const char* const kNewProgram = "#!/bin/sh\nexit 0\n";
 
 // Takes the update-available dialog instead of showing it.
 class UpdatePrompts : public RecordedPrompts {
@@ -58,14 +57,6 @@ public slots:
     void open(const QUrl& url) { urls << url.toString(); }
 };
 
-void writeGz(const std::string& path, const std::string& text)
-{
-    gzFile f = gzopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    gzwrite(f, text.data(), static_cast<unsigned>(text.size()));
-    gzclose(f);
-}
-
 // The description naming version for this product (and others for the rest).
 std::string description(const std::string& version, const std::string& attributes = "")
 {
@@ -73,38 +64,6 @@ std::string description(const std::string& version, const std::string& attribute
     for (int id = 0; id < kThisProductId; ++id)
         xml += "<v>1.0.0." + std::to_string(id) + "</v>";
     return xml + "<v" + attributes + ">" + version + "</v></ver></qel>\n";
-}
-
-// An update archive: the top folder "Saffrel" with the program, the marker and the version.
-void writeArchive(const std::string& path, const std::string& version)
-{
-    struct Member {
-        const char* name;
-        mode_t type;
-        std::string content;
-        mode_t mode;
-    };
-    const std::vector<Member> members = {{"Saffrel/", AE_IFDIR, "", 0755},
-                                         {"Saffrel/bin/saffrel", AE_IFREG, kNewProgram, 0755},
-                                         {"Saffrel/share/saffrel/self-update", AE_IFREG, "", 0644},
-                                         {"Saffrel/share/saffrel/version", AE_IFREG, version + "\n", 0644}};
-    archive* a = archive_write_new();
-    archive_write_add_filter_gzip(a);
-    archive_write_set_format_pax_restricted(a);
-    ASSERT_EQ(archive_write_open_filename(a, path.c_str()), ARCHIVE_OK);
-    for (const Member& m : members) {
-        archive_entry* e = archive_entry_new();
-        archive_entry_set_pathname(e, m.name);
-        archive_entry_set_filetype(e, m.type);
-        archive_entry_set_perm(e, m.mode);
-        archive_entry_set_size(e, static_cast<la_int64_t>(m.content.size()));
-        archive_write_header(a, e);
-        if (!m.content.empty())
-            archive_write_data(a, m.content.data(), m.content.size());
-        archive_entry_free(e);
-    }
-    archive_write_close(a);
-    archive_write_free(a);
 }
 
 class UpdateWindow : public WindowTest {

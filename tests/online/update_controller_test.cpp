@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <QSignalSpy>
 
@@ -24,12 +21,14 @@
 #include "qt_core_env.h"
 #include "temp_dir.h"
 #include "testsite/test_site.h"
+#include "update_files.h"
 
 namespace fs = std::filesystem;
+using updatefiles::kNewProgram;
+using updatefiles::writeArchive;
+using updatefiles::writeGz;
 
 namespace {
-
-const char* const kNewProgram = "#!/bin/sh\nexit 0\n";
 
 void writeText(const std::string& path, const std::string& text)
 {
@@ -40,46 +39,6 @@ std::string readText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void writeGz(const std::string& path, const std::string& text)
-{
-    gzFile f = gzopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    gzwrite(f, text.data(), static_cast<unsigned>(text.size()));
-    gzclose(f);
-}
-
-// An update archive: the top folder "Saffrel" with the program, the marker and the version.
-void writeArchive(const std::string& path, const std::string& version)
-{
-    struct Member {
-        const char* name;
-        mode_t type;
-        std::string content;
-        mode_t mode;
-    };
-    const std::vector<Member> members = {{"Saffrel/", AE_IFDIR, "", 0755},
-                                         {"Saffrel/bin/saffrel", AE_IFREG, kNewProgram, 0755},
-                                         {"Saffrel/share/saffrel/self-update", AE_IFREG, "", 0644},
-                                         {"Saffrel/share/saffrel/version", AE_IFREG, version + "\n", 0644}};
-    archive* a = archive_write_new();
-    archive_write_add_filter_gzip(a);
-    archive_write_set_format_pax_restricted(a);
-    ASSERT_EQ(archive_write_open_filename(a, path.c_str()), ARCHIVE_OK);
-    for (const Member& m : members) {
-        archive_entry* e = archive_entry_new();
-        archive_entry_set_pathname(e, m.name);
-        archive_entry_set_filetype(e, m.type);
-        archive_entry_set_perm(e, m.mode);
-        archive_entry_set_size(e, static_cast<la_int64_t>(m.content.size()));
-        archive_write_header(a, e);
-        if (!m.content.empty())
-            archive_write_data(a, m.content.data(), m.content.size());
-        archive_entry_free(e);
-    }
-    archive_write_close(a);
-    archive_write_free(a);
 }
 
 class UpdateControllerTest : public ::testing::Test {
