@@ -30,6 +30,7 @@ constexpr const char* kTag = "MMConvTagger";
 // Cover pictures larger than this are not read.
 constexpr int64_t kMaxCoverBytes = 16 * 1024 * 1024;
 
+// The test hook of setTaggerCreatedHook; taggers are made on job threads, hence the lock.
 std::mutex s_hookMutex;
 TaggerCreatedHook s_createdHook = nullptr;
 void* s_createdHookContext = nullptr;
