@@ -3,6 +3,7 @@
 // an attached picture, MP3 as an ID3 picture frame, FLAC as a picture block); other
 // containers keep title and comment only.
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -28,6 +29,11 @@ namespace {
 constexpr const char* kTag = "MMConvTagger";
 // Cover pictures larger than this are not read.
 constexpr int64_t kMaxCoverBytes = 16 * 1024 * 1024;
+
+// The test hook of setTaggerCreatedHook; taggers are made on job threads, hence the lock.
+std::mutex s_hookMutex;
+TaggerCreatedHook s_createdHook = nullptr;
+void* s_createdHookContext = nullptr;
 
 struct STags {
     std::string title;
@@ -274,7 +280,23 @@ int createTagger(const char* input, const char* output, Tier0::IDictionary* tags
         values.artwork = dictString(tags, "TagArtwork");
     }
     *job = new CTagger(input, output, std::move(values), delegate);
+    TaggerCreatedHook hook = nullptr;
+    void* context = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(s_hookMutex);
+        hook = s_createdHook;
+        context = s_createdHookContext;
+    }
+    if (hook)
+        hook(*job, context);
     return kResultOk;
+}
+
+void setTaggerCreatedHook(TaggerCreatedHook hook, void* context)
+{
+    std::lock_guard<std::mutex> lock(s_hookMutex);
+    s_createdHook = hook;
+    s_createdHookContext = context;
 }
 
 } // namespace MMConv

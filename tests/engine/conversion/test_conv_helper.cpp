@@ -383,6 +383,44 @@ TEST_F(ConvQueue, AStoppedJobIsNeverPutInPlace)
     }
 }
 
+TEST_F(ConvQueue, ATaggerMadeAsTheJobStopsIsClosed)
+{
+    // The stop lands after the tagger was made and before the job looks again: the tagger
+    // is never started, and the job closes it as it closes every other worker.
+    struct SCatch {
+        ConvHelper::ItemPtr item;
+        MMConv::ISimpleTranscoder* tagger = nullptr;
+    } caught;
+    struct SHookGuard {
+        ~SHookGuard() { MMConv::setTaggerCreatedHook(nullptr, nullptr); }
+    } hookGuard;
+    TempDir dir;
+    ConvHelper queue;
+    QueueRecorder rec(queue);
+    caught.item = queue.createItem(1, s_short, dir.file("out.mov"), m_videoPreset.get());
+    caught.item->setTagTitle(kTitle);
+    MMConv::setTaggerCreatedHook(
+        [](MMConv::ISimpleTranscoder* tagger, void* context) {
+            SCatch& c = *static_cast<SCatch*>(context);
+            tagger->addRef();
+            c.tagger = tagger;
+            c.item->stop();
+        },
+        &caught);
+    queue.addItem(caught.item, false);
+    ASSERT_TRUE(waitUntil([&] { return rec.ended(1) && queue.isIdle(); }, 120000));
+    MMConv::setTaggerCreatedHook(nullptr, nullptr);
+
+    ASSERT_NE(caught.tagger, nullptr) << "no tagger was made";
+    // A closed job refuses to start.
+    EXPECT_EQ(caught.tagger->start(), MMConv::kResultStopped) << "the tagger was left without close()";
+    caught.tagger->close();
+    caught.tagger->release();
+    EXPECT_EQ(rec.errorCode(1), MMConv::kResultStopped);
+    EXPECT_EQ(rec.count(Event::Completed, 1), 0);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{}) << "nothing written stays";
+}
+
 TEST_F(ConvQueue, FilesOfTheUserAreNeverReplaced)
 {
     TempDir dir;

@@ -106,6 +106,12 @@ int createSimpleTranscoder(const char* input, const char* output, const TFilter*
 int createTagger(const char* input, const char* output, Tier0::IDictionary* tags,
                  ISimpleTransDelegate* delegate, ISimpleTranscoder** job);
 
+// For tests: called with every tagger createTagger makes, on the creating thread and
+// before the creator receives it, so a test can act at exactly that moment. None by
+// default; one for the whole process, null to remove it.
+using TaggerCreatedHook = void (*)(ISimpleTranscoder* job, void* context);
+void setTaggerCreatedHook(TaggerCreatedHook hook, void* context);
+
 // Fetches the segments of a saved HLS playlist (media or master) into one file: MP4, or
 // MP3 for kHlsItemTypeAudioOnly.
 int createHlsDownloader(const char* playlistFile, const char* output, ISimpleTransDelegate* delegate,
