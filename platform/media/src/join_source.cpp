@@ -58,6 +58,7 @@ void SJoinSource::readAll()
         if (!m_spent.empty()) {
             pkt = std::move(m_spent.back());
             m_spent.pop_back();
+            m_spentBytes -= pkt->size;
         }
         // The writer is woken by the first packet: it only waits when it has caught up with
         // this reader, and then every packet is worth writing at once.
@@ -105,23 +106,29 @@ int SJoinSource::writePending(COutputFile& out)
 
 void SJoinSource::returnReleased()
 {
+    // The muxer lets go of a stream's packets in the order they were written.
     std::vector<ff::PacketPtr> released;
-    size_t kept = 0;
-    for (ff::PacketPtr& pkt : m_written) {
-        if (pkt->buf && av_buffer_get_ref_count(pkt->buf) > 1)
-            m_written[kept++] = std::move(pkt);
-        else
-            released.push_back(std::move(pkt));
+    while (!m_written.empty()) {
+        const AVBufferRef* buf = m_written.front()->buf;
+        if (buf && av_buffer_get_ref_count(buf) > 1)
+            break;
+        released.push_back(std::move(m_written.front()));
+        m_written.pop_front();
     }
-    m_written.resize(kept);
     if (released.empty())
         return;
     std::lock_guard<std::mutex> lock(m_mutex);
-    // A reader that has ended takes nothing back: the packets are freed here, on leaving.
+    // The reader takes back what it reuses soon, which is about what the writer wrote while
+    // the reader slept. Any more (from a muxer that held many packets, or for a reader that
+    // has ended) is freed here, on leaving.
     if (m_readEnd || m_quit)
         return;
-    for (ff::PacketPtr& pkt : released)
+    for (ff::PacketPtr& pkt : released) {
+        if (m_spent.size() >= kMaxQueued / 2 || m_spentBytes + pkt->size > kMaxQueuedBytes / 2)
+            break;
+        m_spentBytes += pkt->size;
         m_spent.push_back(std::move(pkt));
+    }
 }
 
 } // namespace MMConv

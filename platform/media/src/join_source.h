@@ -26,11 +26,11 @@ class COutputFile;
 
 struct SJoinSource {
     // The queue's bounds. The reader sleeps when it is full and is woken once it is down to
-    // three quarters, so the writer still has a quarter of a second or so of picture to
-    // write while the reader waits for a processor; sound packets are small, so the count
-    // bound lets the reader run many seconds ahead of the writer.
+    // three quarters, so the writer still has several megabytes to write while the woken
+    // reader waits for a processor. Sound packets are small: the count bound lets the
+    // sound's reader run many seconds ahead, so the writer never waits for it.
     static constexpr size_t kMaxQueued = 1024;
-    static constexpr int64_t kMaxQueuedBytes = 8 << 20;
+    static constexpr int64_t kMaxQueuedBytes = 4 << 20;
 
     ff::InputPtr input;
     SCopiedStream stream;
@@ -71,6 +71,7 @@ private:
     std::deque<ff::PacketPtr> m_queue;
     int64_t m_queuedBytes = 0;
     std::vector<ff::PacketPtr> m_spent;  // written, for the reader to free and reuse
+    int64_t m_spentBytes = 0;
     int m_readError = 0;
     bool m_readEnd = false;
     bool m_quit = false;
@@ -80,7 +81,7 @@ private:
 
     // The writer's side only: packets written whose data the muxer may still hold, and the
     // packet that carries the muxer's reference.
-    std::vector<ff::PacketPtr> m_written;
+    std::deque<ff::PacketPtr> m_written;
     ff::PacketPtr m_forMuxer{av_packet_alloc()};
 };
 
