@@ -133,7 +133,7 @@ std::vector<SSpread> compareSpread(const std::string& title, const std::string& 
             failed = !sides[s].run(output);
             times[s].push_back(std::chrono::duration<double>(Clock::now() - start).count());
             if (std::getenv("SAFFREL_BENCH_EACH"))
-                std::printf("    round %d  %-40s %8.3f s\n", round, sides[s].name.c_str(), times[s].back());
+                std::printf("    round %2d  %-44s %8.3f s\n", round, sides[s].name.c_str(), times[s].back());
             failed = failed || fileSize(output) <= 0;
             std::remove(output.c_str());
         }
@@ -142,7 +142,7 @@ std::vector<SSpread> compareSpread(const std::string& title, const std::string& 
     for (size_t s = 0; s < sides.size(); ++s) {
         spreads.push_back(failed ? SSpread{} : spread(times[s]));
         const SSpread& m = spreads.back();
-        std::printf("  %-40s %7.3f %7.3f %7.3f s", sides[s].name.c_str(), m.min, m.median, m.max);
+        std::printf("  %-44s %7.3f %7.3f %7.3f s", sides[s].name.c_str(), m.min, m.median, m.max);
         if (s > 0 && !failed)
             std::printf("   ours / this %.3f", spreads[0].median / m.median);
         std::printf("\n");
