@@ -60,9 +60,7 @@ void SJoinSource::readAll()
             m_spent.pop_back();
             m_spentBytes -= pkt->size;
         }
-        // The writer is woken by the first packet: it only waits when it has caught up with
-        // this reader, and then every packet is worth writing at once.
-        const bool wake = m_writerWaits;
+        const bool wake = m_writerWaits && enoughForWriter();
         lock.unlock();
         if (wake)
             m_dataReady.notify_one();
@@ -76,7 +74,7 @@ int SJoinSource::fill()
     std::unique_lock<std::mutex> lock(m_mutex);
     if (m_queue.empty() && !m_readEnd) {
         m_writerWaits = true;
-        m_dataReady.wait(lock, [this] { return !m_queue.empty() || m_readEnd; });
+        m_dataReady.wait(lock, [this] { return enoughForWriter() || m_readEnd; });
         m_writerWaits = false;
     }
     if (m_queue.empty()) {

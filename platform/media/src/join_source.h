@@ -31,6 +31,10 @@ struct SJoinSource {
     // sound's reader run many seconds ahead, so the writer never waits for it.
     static constexpr size_t kMaxQueued = 1024;
     static constexpr int64_t kMaxQueuedBytes = 4 << 20;
+    // A writer that caught up with the reader sleeps until this much is read (or the input
+    // ends): a few pictures, so that the two threads do not wake each other for every one.
+    static constexpr size_t kWakeWriterCount = 8;
+    static constexpr int64_t kWakeWriterBytes = kMaxQueuedBytes / 8;
 
     ff::InputPtr input;
     SCopiedStream stream;
@@ -58,6 +62,7 @@ struct SJoinSource {
 private:
     void readAll();
     bool full() const { return m_queue.size() >= kMaxQueued || m_queuedBytes >= kMaxQueuedBytes; }
+    bool enoughForWriter() const { return m_queue.size() >= kWakeWriterCount || m_queuedBytes >= kWakeWriterBytes; }
     bool aboveResume() const
     {
         return m_queue.size() >= kMaxQueued * 3 / 4 || m_queuedBytes >= kMaxQueuedBytes * 3 / 4;
