@@ -113,15 +113,22 @@ SSpread spread(const std::vector<double>& times)
             *std::max_element(times.begin(), times.end())};
 }
 
-// Every side `rounds` times; in round i the sides start at side i mod n. Each run writes
-// a new file, removed (and the disk synced) before the next run starts the clock. Returns
-// each side's spread; all -1 when a run failed.
+// Every side once untimed, then `rounds` times; in round i the sides start at side i mod n.
+// Each run writes a new file, removed (and the disk synced) before the next run starts the
+// clock. Returns each side's spread; all -1 when a run failed.
 std::vector<SSpread> compareSpread(const std::string& title, const std::string& folder,
                                    const std::vector<SSide>& sides, int rounds)
 {
     std::printf("\n%s (%d rounds alternating; min / median / max):\n", title.c_str(), rounds);
     std::vector<std::vector<double>> times(sides.size());
     bool failed = false;
+    // One untimed run of each side first, so that the first round does not pay alone for
+    // bringing the programs and the inputs into memory.
+    for (size_t s = 0; s < sides.size() && !failed; ++s) {
+        const std::string output = folder + "/warm-up-" + std::to_string(s) + sides[s].extension;
+        failed = !sides[s].run(output);
+        std::remove(output.c_str());
+    }
     for (int round = 0; round < rounds && !failed; ++round) {
         for (size_t k = 0; k < sides.size() && !failed; ++k) {
             const size_t s = (static_cast<size_t>(round) + k) % sides.size();
