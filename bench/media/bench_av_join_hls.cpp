@@ -4,12 +4,15 @@
 // stream from the local test site against "ffmpeg -i playlist -c copy" and
 // "yt-dlp --concurrent-fragments 8", unthrottled and with every connection throttled to
 // 2 MB/s. The contenders alternate in every round (the one that starts a round moves
-// on each time), each round writes a fresh file, and the figures are medians. It also
-// counts the connections our download opened and its peak memory above idle. The last
-// line is PASS only when every goal printed holds.
+// on each time), each round writes a fresh file, and each side's fastest, median and
+// slowest round are printed; the goals compare medians, and the join's slowest round must
+// stay near its fastest. It also counts the connections our download opened and its peak
+// memory above idle. The last line is PASS only when every goal printed holds.
 //
 // Usage: media_bench_av_join_hls [--quick] [--nginx] [--rounds N] [--only join|hls]
-// [folder]. The inputs are made once in the folder and reused. --only runs one of the two
+// [folder]. --rounds sets the HLS rounds (7 by default, 5 at least) and the join's when
+// above 21, its least. SAFFREL_BENCH_EACH=1 prints every run. The inputs are made once in
+// the folder and reused. --only runs one of the two
 // comparisons (and checks only its goals). --quick uses a 2-second picture and 10
 // segments, to check that the benchmark works; its figures mean nothing. --nginx serves
 // the unthrottled HLS runs from Debian's nginx (started and stopped here) instead of the
@@ -40,6 +43,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A join round takes under a second, and a median over fewer rounds swings with whatever
+// else the machine happens to do.
+constexpr int kMinJoinRounds = 21;
 
 struct SSide {
     std::string name;
@@ -91,14 +98,37 @@ int64_t fileSize(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 ? int64_t(st.st_size) : -1;
 }
 
-// Every side `rounds` times; in round i the sides start at side i mod n. Each run writes
-// a new file, removed (and the disk synced) before the next run starts the clock.
-std::vector<double> compare(const std::string& title, const std::string& folder, const std::vector<SSide>& sides,
-                            int rounds)
+// The times of one side, in seconds, one per round.
+struct SSpread {
+    double min = -1;
+    double median = -1;
+    double max = -1;
+};
+
+SSpread spread(const std::vector<double>& times)
 {
-    std::printf("\n%s (%d rounds, medians):\n", title.c_str(), rounds);
+    if (times.empty())
+        return {};
+    return {*std::min_element(times.begin(), times.end()), median(times),
+            *std::max_element(times.begin(), times.end())};
+}
+
+// Every side once untimed, then `rounds` times; in round i the sides start at side i mod n.
+// Each run writes a new file, removed (and the disk synced) before the next run starts the
+// clock. Returns each side's spread; all -1 when a run failed.
+std::vector<SSpread> compareSpread(const std::string& title, const std::string& folder,
+                                   const std::vector<SSide>& sides, int rounds)
+{
+    std::printf("\n%s (%d rounds alternating; min / median / max):\n", title.c_str(), rounds);
     std::vector<std::vector<double>> times(sides.size());
     bool failed = false;
+    // One untimed run of each side first, so that the first round does not pay alone for
+    // bringing the programs and the inputs into memory.
+    for (size_t s = 0; s < sides.size() && !failed; ++s) {
+        const std::string output = folder + "/warm-up-" + std::to_string(s) + sides[s].extension;
+        failed = !sides[s].run(output);
+        std::remove(output.c_str());
+    }
     for (int round = 0; round < rounds && !failed; ++round) {
         for (size_t k = 0; k < sides.size() && !failed; ++k) {
             const size_t s = (static_cast<size_t>(round) + k) % sides.size();
@@ -110,22 +140,33 @@ std::vector<double> compare(const std::string& title, const std::string& folder,
             failed = !sides[s].run(output);
             times[s].push_back(std::chrono::duration<double>(Clock::now() - start).count());
             if (std::getenv("SAFFREL_BENCH_EACH"))
-                std::printf("    round %d  %-40s %8.3f s\n", round, sides[s].name.c_str(), times[s].back());
+                std::printf("    round %2d  %-44s %8.3f s\n", round, sides[s].name.c_str(), times[s].back());
             failed = failed || fileSize(output) <= 0;
             std::remove(output.c_str());
         }
     }
-    std::vector<double> medians;
+    std::vector<SSpread> spreads;
     for (size_t s = 0; s < sides.size(); ++s) {
-        medians.push_back(failed ? -1 : median(times[s]));
-        std::printf("  %-40s %8.3f s", sides[s].name.c_str(), medians.back());
+        spreads.push_back(failed ? SSpread{} : spread(times[s]));
+        const SSpread& m = spreads.back();
+        std::printf("  %-44s %7.3f %7.3f %7.3f s", sides[s].name.c_str(), m.min, m.median, m.max);
         if (s > 0 && !failed)
-            std::printf("   ours / this %.3f", medians[0] / medians[s]);
+            std::printf("   ours / this %.3f", spreads[0].median / m.median);
         std::printf("\n");
     }
     if (failed)
         std::printf("  a run failed\n");
     g_runFailed = g_runFailed || failed;
+    return spreads;
+}
+
+// The medians of compareSpread.
+std::vector<double> compare(const std::string& title, const std::string& folder, const std::vector<SSide>& sides,
+                            int rounds)
+{
+    std::vector<double> medians;
+    for (const SSpread& m : compareSpread(title, folder, sides, rounds))
+        medians.push_back(m.median);
     return medians;
 }
 
@@ -157,7 +198,7 @@ int main(int argc, char** argv)
     setvbuf(stdout, nullptr, _IOLBF, 0);
     bool quick = false;
     bool useNginx = false;
-    int rounds = 7;
+    int rounds = 0;
     std::string only;
     std::string folder;
     for (int i = 1; i < argc; ++i) {
@@ -167,7 +208,7 @@ int main(int argc, char** argv)
         else if (a == "--nginx")
             useNginx = true;
         else if (a == "--rounds" && i + 1 < argc)
-            rounds = std::max(5, std::atoi(argv[++i]));
+            rounds = std::atoi(argv[++i]);
         else if (a == "--only" && i + 1 < argc)
             only = argv[++i];
         else
@@ -205,9 +246,10 @@ int main(int argc, char** argv)
     }
     const std::string out = folder + "/out";
     ::mkdir(out.c_str(), 0755);
+    const int hlsRounds = rounds > 0 ? std::max(5, rounds) : 7;
 
     if (runJoin) {
-        const std::vector<double> join = compare(
+        const std::vector<SSpread> join = compareSpread(
             "join " + std::to_string((fileSize(picture) + 500'000) / 1'000'000) + " MB picture + sound", out,
             {{"media_job join", [&](const std::string& o) { return run({job, "join", sound, picture, o}); }, ".mp4"},
              {"ffmpeg -map 0:v -map 1:a -c copy",
@@ -215,8 +257,11 @@ int main(int argc, char** argv)
                   return ffmpeg({"-i", picture, "-i", sound, "-map", "0:v", "-map", "1:a", "-c", "copy", o});
               },
               ".mp4"}},
-            rounds);
-        goal(ratio(join, 1) <= 1.0, "join: ours / ffmpeg " + std::to_string(ratio(join, 1)) + " <= 1.0");
+            std::max(kMinJoinRounds, rounds));
+        const double vsFfmpeg = join[0].median > 0 && join[1].median > 0 ? join[0].median / join[1].median : 1e9;
+        const double steadiness = join[0].min > 0 ? join[0].max / join[0].min : 1e9;
+        goal(vsFfmpeg <= 1.0, "join: ours / ffmpeg (medians) " + std::to_string(vsFfmpeg) + " <= 1.0");
+        goal(steadiness <= 1.3, "join: our slowest / fastest round " + std::to_string(steadiness) + " <= 1.3");
     }
 
 #ifdef SAFFREL_HAVE_TESTSITE
@@ -302,7 +347,7 @@ int main(int argc, char** argv)
 
         const std::vector<double> open = compare(
             "HLS, unthrottled", out, {ours(saved), ffmpegSide(playlistUrl), ytdlp(playlistUrl), sequential(saved)},
-            rounds);
+            hlsRounds);
         goal(ratio(open, 1) <= 1.0, "HLS unthrottled: ours / ffmpeg " + std::to_string(ratio(open, 1)) + " <= 1.0");
 
         // Connections and memory of one more download.
@@ -327,7 +372,7 @@ int main(int argc, char** argv)
         site.setThrottle(2'000'000);
         const std::vector<double> slow =
             compare("HLS, every connection throttled to 2 MB/s", out,
-                    {ours(savedSlow), ffmpegOne(slowUrl), ffmpegSide(slowUrl), ytdlp(slowUrl)}, rounds);
+                    {ours(savedSlow), ffmpegOne(slowUrl), ffmpegSide(slowUrl), ytdlp(slowUrl)}, hlsRounds);
         site.setThrottle(0);
         goal(ratio(slow, 1) <= 1.0 / 6.0, "HLS throttled: ours / ffmpeg one segment at a time " +
                                               std::to_string(ratio(slow, 1)) + " <= 1/6 (0.167)");

@@ -1,16 +1,12 @@
 #include "av_join_transcoder.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 #include <utility>
 
 #include "ff_util.h"
 #include "foundation/log.h"
+#include "join_source.h"
 #include "output_file.h"
-#include "stream_copy.h"
 
 namespace MMConv {
 
@@ -55,118 +51,12 @@ int pictureStream(const AVFormatContext* ctx)
     return best;
 }
 
-// One input of the join. A reader thread reads the chosen stream's packets into a
-// bounded queue, so that neither input waits on the other or on the writer; `pending`
-// is the next packet, taken from the queue, so the two inputs can be written in time
-// order. The queue works in batches: a reader that found it full sleeps until it is
-// down to half, and a writer that found it empty sleeps until it is half full (or the
-// input ends), so that the two threads wake each other once per batch, not once per
-// packet.
-struct SJoinSource {
-    static constexpr size_t kMaxQueued = 32;
-    static constexpr int64_t kMaxQueuedBytes = 4 << 20;
-
-    ff::InputPtr input;
-    SCopiedStream stream;
-    ff::PacketPtr pending{av_packet_alloc()};
-    bool hasPending = false;
-    bool eof = false;
-
-    std::mutex mutex;
-    std::condition_variable spaceFree;  // the reader waits on it when the queue is full
-    std::condition_variable dataReady;  // the writer waits on it when the queue is empty
-    std::deque<ff::PacketPtr> queue;
-    int64_t queuedBytes = 0;
-    int readError = 0;
-    bool readEnd = false;
-    bool quit = false;
-    bool readerWaits = false;
-    bool writerWaits = false;
-    std::thread reader;
-
-    ~SJoinSource() { stopReading(); }
-
-    void startReading()
-    {
-        reader = std::thread([this] { readAll(); });
-    }
-    void stopReading()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            quit = true;
-        }
-        spaceFree.notify_all();
-        if (reader.joinable())
-            reader.join();
-    }
-
-    bool full() const { return queue.size() >= kMaxQueued || queuedBytes >= kMaxQueuedBytes; }
-    bool halfFull() const { return queue.size() >= kMaxQueued / 2 || queuedBytes >= kMaxQueuedBytes / 2; }
-
-    void readAll()
-    {
-        for (;;) {
-            ff::PacketPtr pkt(av_packet_alloc());
-            const int r = pkt ? av_read_frame(input.get(), pkt.get()) : AVERROR(ENOMEM);
-            std::unique_lock<std::mutex> lock(mutex);
-            if (r < 0) {
-                readEnd = true;
-                readError = r == AVERROR_EOF ? 0 : r;
-                if (writerWaits)
-                    dataReady.notify_one();
-                return;
-            }
-            if (pkt->stream_index != stream.in->index)
-                continue;
-            if (full()) {
-                readerWaits = true;
-                spaceFree.wait(lock, [this] { return quit || !halfFull(); });
-                readerWaits = false;
-            }
-            if (quit)
-                return;
-            queuedBytes += pkt->size;
-            queue.push_back(std::move(pkt));
-            if (writerWaits && halfFull())
-                dataReady.notify_one();
-        }
-    }
-
-    // Takes the next packet of the chosen stream. 0, or an FFmpeg error.
-    int fill()
-    {
-        if (hasPending || eof)
-            return 0;
-        std::unique_lock<std::mutex> lock(mutex);
-        if (queue.empty() && !readEnd) {
-            writerWaits = true;
-            dataReady.wait(lock, [this] { return halfFull() || readEnd; });
-            writerWaits = false;
-        }
-        if (queue.empty()) {
-            eof = true;
-            return readError;
-        }
-        ff::PacketPtr next = std::move(queue.front());
-        queue.pop_front();
-        queuedBytes -= next->size;
-        const bool wake = readerWaits && !halfFull();
-        lock.unlock();
-        if (wake)
-            spaceFree.notify_one();
-        av_packet_move_ref(pending.get(), next.get());
-        hasPending = true;
-        return 0;
-    }
-};
-
 // True when a's pending packet goes before b's.
 bool writesFirst(const SJoinSource& a, const SJoinSource& b)
 {
-    if (!b.hasPending)
+    if (!b.pending)
         return true;
-    if (!a.hasPending)
+    if (!a.pending)
         return false;
     const int64_t ta = a.pending->dts != AV_NOPTS_VALUE ? a.pending->dts - a.stream.offset : AV_NOPTS_VALUE;
     const int64_t tb = b.pending->dts != AV_NOPTS_VALUE ? b.pending->dts - b.stream.offset : AV_NOPTS_VALUE;
@@ -253,12 +143,11 @@ int CAVJoinTranscoder::run()
                 return stopRequested() ? kResultStopped : kResultInputOpen;
             }
         }
-        if (!picture.hasPending && !sound.hasPending)
+        if (!picture.pending && !sound.pending)
             break;
         SJoinSource& next = writesFirst(picture, sound) ? picture : sound;
         const int64_t endUs = next.stream.prepare(next.pending.get());
-        next.hasPending = false;
-        if (const int r = out.writePacket(next.pending.get()); r != kResultOk)
+        if (const int r = next.writePending(out); r != kResultOk)
             return stopRequested() ? kResultStopped : r;
         if (totalUs > 0 && endUs >= 0)
             reportProgress(double(endUs) / double(totalUs));
