@@ -120,7 +120,11 @@ if cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSAFFREL_SANITIZE=ON -DSAF
                             | sort -u)
   mapfile -t asan_targets < <(test_targets build-asan "${asan_tests[@]}")
   status=0
-  build_tree build-asan "${asan_targets[@]}" 2>&1 | tee "$logs/asan-build.log" || status=1
+  if cmake -B build-asan -DSAFFREL_BUILD_TOGETHER="$(IFS=';'; echo "${asan_targets[*]}")" > /dev/null; then
+    build_tree build-asan saffrel_together 2>&1 | tee "$logs/asan-build.log" || status=1
+  else
+    status=1
+  fi
   section "asan: tests"
   regex="^($(IFS='|'; echo "${asan_tests[*]}"))\$"
   ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
