@@ -220,7 +220,7 @@ private:
                 xprop.setProcessEnvironment(env);
                 xprop.start(QStringLiteral(SAFFREL_XPROP),
                             {"-root", "_NET_SUPPORTING_WM_CHECK"});
-                xprop.waitForFinished(5000);
+                xprop.waitForFinished(30000);
                 return xprop.readAllStandardOutput().contains("window id");
             },
             kStartMs);
@@ -261,7 +261,7 @@ public:
         p.start(QString::fromLatin1(tool), args);
         if (!p.waitForFinished(kWindowMs)) {
             p.kill();
-            p.waitForFinished(1000);
+            p.waitForFinished(30000);
         }
         if (exitCode)
             *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -397,7 +397,7 @@ public:
         for (QProcess* p : m_started) {
             if (p->state() != QProcess::NotRunning) {
                 p->kill();
-                p->waitForFinished(5000);
+                p->waitForFinished(30000);
             }
             delete p;
         }
