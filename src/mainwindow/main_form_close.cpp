@@ -15,9 +15,9 @@
 #include "frame/optimization_wait.h"
 #include "frame/shutdown_dialog.h"
 #include "listview/playlist_form.h"
-#include "window_state.h"
-#include "command_switches.h"
+#include "mainwindow/command_switches.h"
 #include "engine_helpers.h"
+#include "window_state.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "foundation/log.h"
 #include "listview/playlist_form.h"
 #include "zorvat/zorvat.h"
-#include "window_state.h"
 #include "completion_sound.h"
+#include "window_state.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "foundation/folders.h"
 #include "foundation/log.h"
 #include "listview/list_view_mgr.h"
+#include "mainwindow/command_switches.h"
 #include "mainwindow/graphic_utils.h"
-#include "command_switches.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "listview/default_format.h"
 #include "listview/list_view_mgr.h"
 #include "listview/scroll_area_ex.h"
+#include "mainwindow/command_switches.h"
 #include "window_state.h"
-#include "command_switches.h"
 
 namespace {
 

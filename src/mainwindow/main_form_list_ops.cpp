@@ -24,8 +24,8 @@
 #include "frame/frame_decorator.h"
 #include "frame/hint_dialog.h"
 #include "listview/list_view_mgr.h"
+#include "mainwindow/command_switches.h"
 #include "window_state.h"
-#include "command_switches.h"
 
 int MainForm::getItemById(uint64_t id, SpSItem& out)
 {
