@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -324,6 +325,29 @@ void MainForm::on_menuFileAboutToShow()
 void MainForm::on_menuFileAboutToHide()
 {
     ui->actionTest->setVisible(true);
+}
+
+// The texts the form cannot carry itself, then the form's own.
+void MainForm::retranslateTexts()
+{
+    if (m_menus->autoDownload)
+        m_menus->autoDownload->setText(tr("Auto-download"));
+    if (m_menus->checkUpdates)
+        m_menus->checkUpdates->setText(tr("Check for updates"));
+    if (m_menus->options)
+        m_menus->options->setText(tr("Settings"));
+    // The mnemonic marks the word itself: a leading blank would be underlined and claim
+    // Alt+Space, which belongs to the window manager.
+    ui->menuFile->setTitle(QStringLiteral("&") + tr("File"));
+    ui->lblCopyPasteLinkHere->setText(
+        tr("Copy %1 link and paste it here").arg(QStringLiteral("YouTube")));
+    ui->actionChangeAccount->setText(tr("Change %1 account").arg(QStringLiteral("YouTube")));
+    ui->retranslateUi(this);
+}
+
+QMenu* MainForm::languageMenu() const
+{
+    return ui->menuLanguage;
 }
 
 CScrollAreaEx* MainForm::listScrollArea() const

@@ -16,7 +16,6 @@
 #include "online/advertisement_banner.h"
 #include "zorvat/zorvat.h"
 #include "window_state.h"
-#include "ui_mainform.h"
 
 namespace {
 
@@ -90,24 +89,8 @@ void MainForm::addLanguageActions()
         action->setCheckable(true);
         m_languageMapper->setMapping(action, code);
         connectOrLog(action, SIGNAL(triggered()), m_languageMapper, SLOT(map()));
-        ui->menuLanguage->addAction(action);
+        languageMenu()->addAction(action);
     }
-}
-
-void MainForm::retranslateTexts()
-{
-    if (m_menus->autoDownload)
-        m_menus->autoDownload->setText(tr("Auto-download"));
-    if (m_menus->checkUpdates)
-        m_menus->checkUpdates->setText(tr("Check for updates"));
-    if (m_menus->options)
-        m_menus->options->setText(tr("Settings"));
-    // The mnemonic marks the word itself: a leading blank would be underlined and claim
-    // Alt+Space, which belongs to the window manager.
-    ui->menuFile->setTitle(QStringLiteral("&") + tr("File"));
-    ui->lblCopyPasteLinkHere->setText(
-        tr("Copy %1 link and paste it here").arg(QStringLiteral("YouTube")));
-    ui->actionChangeAccount->setText(tr("Change %1 account").arg(QStringLiteral("YouTube")));
 }
 
 QString MainForm::languageCodeFromName(const QString& name)
@@ -138,7 +121,6 @@ void MainForm::onSwitchLanguage(QString param)
     // box was filled, so it learns the chosen preset here.
     handPresetToDownloadHelper();
     retranslateTexts();
-    ui->retranslateUi(this);
     refreshListView(2);
 
     const std::string utf8 = code.toUtf8().toStdString();
@@ -152,7 +134,7 @@ void MainForm::onSwitchLanguage(QString param)
     }
 
     const QString ownName = m_translators->translate(code);
-    for (QAction* action : ui->menuLanguage->actions())
+    for (QAction* action : languageMenu()->actions())
         action->setChecked(!ownName.isEmpty() && action->text() == ownName);
 
     saveLanguageSetting();

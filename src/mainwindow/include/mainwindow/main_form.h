@@ -3,9 +3,9 @@
 // (CSettingsFiles), the engine helpers (CEngineHelpers), the progress filters
 // (CProgressFilter), the completion sound (CCompletionSound), the command-line switches
 // (SCommandSwitches) and the records of the dependent windows and menus (window_state.h).
-// The form's widgets are known only to main_form.cpp (building the form, its wiring and the
-// few widgets the other files reach through small accessors), main_form_init.cpp,
-// main_form_language.cpp and main_form_update.cpp (the update panel).
+// The form's widgets are known only to main_form.cpp (building the form, its wiring, its
+// texts and the few widgets the other files reach through small accessors),
+// main_form_init.cpp (its menus and style sheets) and main_form_update.cpp (the update panel).
 // One class written in several files by flow: main_form.cpp (construction, teardown),
 // main_form_init.cpp (initialisation), main_form_options.cpp (option defaults and application,
 // default format), main_form_identity.cpp (country and client id), main_form_engine.cpp (engine
@@ -511,6 +511,7 @@ private:
     QAction* saveListAction() const;
     QAction* autoDownloadAction() const;
     QAction* collectLogsAction() const;
+    QMenu* languageMenu() const;
     // Loads a settings file; remembers whether it could be read, so that a file that
     // could not be read is never replaced by defaults.
     void loadConfig(ConfigFile& config, bool& unreadable);
