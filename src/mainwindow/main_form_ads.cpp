@@ -15,8 +15,8 @@ void MainForm::createAdBanner()
         return;
     m_ad->banner = new CAdvertisementBanner(readSetting(m_settings.common, "Language", ""),
                                            getProductCode(kThisProductId), bannerContainer());
-    m_ad->banner->setAdsXmlUrl(online::ServiceAddresses::fromSettings(m_settings.app).toolsServerBase
-                              + "ads.xml");
+    m_ad->banner->setAdsXmlUrl(
+        online::ServiceAddresses::fromSettings(m_settings.app).toolsServerBase + "ads.xml");
     // A new banner may show again, even after its predecessor was closed.
     m_ad->closed = false;
     connect(m_ad->banner, &CAdvertisementBanner::adBannerClose, this, &MainForm::onAdBannerClose);

@@ -69,7 +69,8 @@ void MainForm::onDetectComplete(ulong taskID, ulong childId)
 void MainForm::autoDownload(const SpSItem& entry, unsigned long childId)
 {
     const bool enabled =
-        m_switches->download || (m_settings.app.getBool("AutoDownload", false) && m_advVariant != 0);
+        m_switches->download
+        || (m_settings.app.getBool("AutoDownload", false) && m_advVariant != 0);
     if (!enabled || entry->state != kItemDetected)
         return;
     if (entry->itemKind == 0) {

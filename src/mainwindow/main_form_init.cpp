@@ -68,7 +68,8 @@ void MainForm::init()
     if (m_advVariant == 0)
         ui->actionAutodownload->setVisible(false);
 
-    m_settings.common.setInt("TotalLaunchCounter", m_settings.common.getInt("TotalLaunchCounter", 0) + 1);
+    m_settings.common.setInt("TotalLaunchCounter",
+                             m_settings.common.getInt("TotalLaunchCounter", 0) + 1);
     saveCommonConfig();
 
     m_optionsWindow->languageNames.clear();

@@ -250,7 +250,9 @@ void MainForm::sortItems(int type)
         auto lock = playlist->lock();
         auto original = m_playlistWindow->originalChildOrder.find(playlist->id);
         if (original == m_playlistWindow->originalChildOrder.end())
-            original = m_playlistWindow->originalChildOrder.emplace(playlist->id, playlist->children).first;
+            original = m_playlistWindow->originalChildOrder
+                           .emplace(playlist->id, playlist->children)
+                           .first;
         if (type == 100)
             playlist->children = original->second;
         else

@@ -384,7 +384,8 @@ void MainForm::showPlaylistForm(SpSItem item)
     }
     m_contextItemId = static_cast<int>(item->id);
 
-    const QStorageInfo storage(QString::fromStdString(m_settings.app.getString("OutputFolder", "")));
+    const QStorageInfo storage(
+        QString::fromStdString(m_settings.app.getString("OutputFolder", "")));
     const qint64 freeBytes = storage.isValid() ? storage.bytesAvailable() : 0;
 
     m_playlistWindow->form = new PlaylistForm(static_cast<IListViewActionImplementer*>(this), this);
