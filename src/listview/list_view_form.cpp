@@ -11,7 +11,6 @@
 #include "engine/item_list.h"
 #include "engine/stream_selection.h"
 #include "foundation/folders.h"
-#include "listview/default_format.h"
 #include "listview/list_view_mgr.h"
 
 int CListViewDataProvider::count()
@@ -94,7 +93,7 @@ void IListViewForm::onDefaultFormatChanged(int, unsigned long long, QVariant&)
         return;
     for (const SpSItem& item : m_pItems->items()) {
         if (item && item->state == kItemDetected)
-            applyDefaultFormatToItem(item, g_nDefaultFormat, false);
+            applyDefaultFormatToItem(item, m_defaultFormat.code(), false);
     }
     if (m_pListView) {
         m_pListView->updateViewportSize();
