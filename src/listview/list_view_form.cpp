@@ -65,11 +65,12 @@ void CDesktopOpener::revealFile(const QString& path)
     // Asynchronous, so the window never waits for a file manager to start; without one
     // the folder opens instead.
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [this, watcher, folder] {
+    const auto answered = [this, watcher, folder] {
         if (watcher->isError())
             openUrl(folder);
         watcher->deleteLater();
-    });
+    };
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, answered);
 }
 
 CDesktopOpener* CDesktopOpener::instance()
