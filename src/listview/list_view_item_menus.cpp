@@ -145,9 +145,9 @@ void CListViewItem::buildDefaultFormatMenu()
     }
     m_defaultFormatMenu->setTitle(tr("Set default format"));
     const QString menuSheet = makeMenuStyleSheet(1);
-    const int defaultFormat = m_defaultFormat ? m_defaultFormat->code() : 0;
     setSheet(m_formatMenu, menuSheet);
     setSheet(m_defaultFormatMenu, menuSheet);
+    const int defaultFormat = m_defaultFormat ? m_defaultFormat->code() : 0;
     for (int code : kDefaultFormatCodes) {
         QAction* entry = m_defaultFormatMenu->addAction(defaultFormatText(code));
         entry->setCheckable(true);
