@@ -8,16 +8,14 @@
 
 void MainForm::createListView()
 {
-    // The sink lives as long as its window, so a later window (tests make several) never
-    // reaches a gone one through the global.
+    // The sink lives as long as its window; the list gets it here.
     // Read without storing the default: the shared file keeps only what was chosen.
     const std::string language = m_commonConfig.contains("Language")
                                      ? m_commonConfig.getString("Language", "en")
                                      : std::string("en");
     m_listSink = new ListViewSink(this, language);
-    g_listViewSink = m_listSink;
-    m_pListView = new CListViewMgr(ui.scrollAreaWidgetContents, g_listViewSink, g_listViewSink,
-                                   g_listViewSink);
+    m_pListView = new CListViewMgr(ui.scrollAreaWidgetContents, m_listSink, m_listSink,
+                                   m_listSink, &m_defaultFormat);
     m_pListView->setSpacing(0);
     ui.scrollArea->m_pViewportCallback = m_pListView;
 }
@@ -28,8 +26,6 @@ void MainForm::destroyListView()
         ui.scrollArea->m_pViewportCallback = nullptr;
     delete m_pListView;
     m_pListView = nullptr;
-    if (g_listViewSink == m_listSink)
-        g_listViewSink = nullptr;
     delete m_listSink;
     m_listSink = nullptr;
 }

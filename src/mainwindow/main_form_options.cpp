@@ -111,7 +111,7 @@ void MainForm::applyOptions()
 
 void MainForm::setDefaultFormatCode(int code)
 {
-    g_nDefaultFormat = code;
+    m_defaultFormat.setCode(code);
     m_appConfig.setString("DefaultFormat", defaultFormatText(code));
     saveAppConfig();
 }
@@ -139,7 +139,7 @@ std::string MainForm::getDefaultFormatNames()
 
 void MainForm::setDefaultFormatInConfig()
 {
-    m_appConfig.setString("DefaultFormat", defaultFormatText(g_nDefaultFormat));
+    m_appConfig.setString("DefaultFormat", defaultFormatText(m_defaultFormat.code()));
 }
 
 void MainForm::on_actionAutodownloadTriggered()

@@ -41,6 +41,7 @@ int MainForm::showOptionsForm()
         auto* options = new Options(this);
         connectOrLog(options, SIGNAL(closeOptionsForm()), this, SLOT(onCloseOptionsForm()));
         options->m_decorator = m_optionsFrame;
+        connect(options, &Options::sendLang, this, &MainForm::switchOptionsLanguage);
         m_optionsForm = options;
     }
     static_cast<Options*>(m_optionsForm)
@@ -86,7 +87,7 @@ void MainForm::on_actionOptionsTriggered()
 
 void MainForm::onDefaultFormatChanged(int, unsigned long long, QVariant&)
 {
-    const int code = g_nDefaultFormat;
+    const int code = m_defaultFormat.code();
     setDefaultFormatCode(code);
     applyDefaultFormatToItems(code);
     setDefaultFormatInConfig();

@@ -122,7 +122,7 @@ public:
     void showPlaylistForm(SpSItem item) override;
     void showItemContextMenu(SpSItem item) override;
     void onItemCheckedChanged() override;
-    // A row changed g_nDefaultFormat: it is stored, applied to the list and written back.
+    // A row changed the default format: it is stored, applied to the list and written back.
     void onDefaultFormatChanged(int command, unsigned long long id, QVariant& value) override;
 
     // Item lookup and bookkeeping.
@@ -133,6 +133,8 @@ public:
     void eraseItem(SpSItem item);
     const std::list<unsigned long>& pendingTaskIds() const { return m_itemList.pendingTaskIds(); }
     std::vector<SpSItem>& items() { return m_itemList.items(); }
+    // What the list's rows show and send their commands to.
+    ListViewSink* listViewSink() const { return m_listSink; }
     // Refits the list's content and re-lays its visible rows (1: geometry, 2: data).
     void refreshListView(int mode);
 
