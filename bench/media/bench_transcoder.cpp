@@ -14,6 +14,7 @@
 
 #include "../bench_job_waiter.h"
 #include "../bench_presets.h"
+#include "engine/preset_params.h"
 #include "foundation/process.h"
 #include "media/media_input.h"
 #include "media/transcoder.h"

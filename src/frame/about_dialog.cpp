@@ -31,11 +31,11 @@ AboutDialog::~AboutDialog() = default;
 
 void AboutDialog::connectSignals()
 {
-    connect(ui->btnFacebook, SIGNAL(clicked()), this, SLOT(onBtnFacebookClicked()));
-    connect(ui->btnTwitter, SIGNAL(clicked()), this, SLOT(onBtnTwitterClicked()));
-    connect(ui->btnGPlus, SIGNAL(clicked()), this, SLOT(onBtnGPlusClicked()));
-    connect(ui->btnOk, SIGNAL(clicked()), this, SLOT(onBtnOkClicked()));
-    connect(ui->btnClose, SIGNAL(clicked()), this, SLOT(onBtnCloseClicked()));
+    connect(ui->btnFacebook, &QPushButton::clicked, this, &AboutDialog::onBtnFacebookClicked);
+    connect(ui->btnTwitter, &QPushButton::clicked, this, &AboutDialog::onBtnTwitterClicked);
+    connect(ui->btnGPlus, &QPushButton::clicked, this, &AboutDialog::onBtnGPlusClicked);
+    connect(ui->btnOk, &QPushButton::clicked, this, &AboutDialog::onBtnOkClicked);
+    connect(ui->btnClose, &QPushButton::clicked, this, &AboutDialog::onBtnCloseClicked);
 }
 
 void AboutDialog::setProduct(int productId, const std::string& version)

@@ -45,12 +45,9 @@ CFrameDecorator::CFrameDecorator(QWidget* parent) : QDialog(parent), ui(new Ui::
 {
     initFrameResources();
     ui->setupUi(this);
-    connect(ui->btnClose, SIGNAL(clicked()), this, SLOT(on_btnCloseClicked()));
-    connect(ui->btnMinimize, SIGNAL(clicked()), this, SLOT(on_btnMinimizeClicked()));
-    connect(ui->btnMaximize, SIGNAL(clicked()), this, SLOT(on_btnMaximizeClicked()));
-    auto* titleFilter = new CGetterEventFilter(this);
-    ui->wgtTitle->installEventFilter(titleFilter);
-    connect(titleFilter, SIGNAL(evtEvent(QEvent*)), this, SLOT(on_wgtTitleFilterEvent(QEvent*)));
+    m_titleFilter = new CGetterEventFilter(this);
+    ui->wgtTitle->installEventFilter(m_titleFilter);
+    connectSignals();
     ui->lblTitle->setStyleSheet(QStringLiteral("padding:0px;padding-bottom:1px;")
                                 + makeFontStyleSheet(10));
     // The label may be narrower than its text; it then shows the text shortened.
@@ -61,6 +58,15 @@ CFrameDecorator::CFrameDecorator(QWidget* parent) : QDialog(parent), ui(new Ui::
 CFrameDecorator::~CFrameDecorator()
 {
     delete ui;
+}
+
+void CFrameDecorator::connectSignals()
+{
+    connect(ui->btnClose, &QPushButton::clicked, this, &CFrameDecorator::on_btnCloseClicked);
+    connect(ui->btnMinimize, &QPushButton::clicked, this, &CFrameDecorator::on_btnMinimizeClicked);
+    connect(ui->btnMaximize, &QPushButton::clicked, this, &CFrameDecorator::on_btnMaximizeClicked);
+    connect(m_titleFilter, &CGetterEventFilter::evtEvent, this,
+            &CFrameDecorator::on_wgtTitleFilterEvent);
 }
 
 void CFrameDecorator::attachForm(QWidget* form, int buttons, bool resizable,
@@ -96,25 +102,26 @@ void CFrameDecorator::installResizeFilters()
     if (m_resizeFiltersInstalled)
         return;
     m_resizeFiltersInstalled = true;
+    using C = CFrameDecorator;
     const struct {
         QWidget* widget;
         Qt::CursorShape cursor;
-        const char* slot;
+        void (CFrameDecorator::*slot)(QEvent*);
     } edges[] = {
-        {ui->wgtRightBorder, Qt::SizeHorCursor, SLOT(on_wgtRightBorderFilterEvent(QEvent*))},
-        {ui->wgtLeftBorder, Qt::SizeHorCursor, SLOT(on_wgtLeftBorderFilterEvent(QEvent*))},
-        {ui->wgtBottomBorder, Qt::SizeVerCursor, SLOT(on_wgtBottomBorderFilterEvent(QEvent*))},
-        {ui->wgtTopBorder, Qt::SizeVerCursor, SLOT(on_wgtTopBorderFilterEvent(QEvent*))},
-        {ui->wgtTopRightCorner, Qt::SizeBDiagCursor, SLOT(on_wgtTopRightCorner(QEvent*))},
-        {ui->wgtTopLeftCorner, Qt::SizeFDiagCursor, SLOT(on_wgtTopLeftCorner(QEvent*))},
-        {ui->wgtBottomLeftCorner, Qt::SizeBDiagCursor, SLOT(on_wgtBottomLeftCorner(QEvent*))},
-        {ui->wgtBottomRightCorner, Qt::SizeFDiagCursor, SLOT(on_wgtBottomRightCorner(QEvent*))},
+        {ui->wgtRightBorder, Qt::SizeHorCursor, &C::on_wgtRightBorderFilterEvent},
+        {ui->wgtLeftBorder, Qt::SizeHorCursor, &C::on_wgtLeftBorderFilterEvent},
+        {ui->wgtBottomBorder, Qt::SizeVerCursor, &C::on_wgtBottomBorderFilterEvent},
+        {ui->wgtTopBorder, Qt::SizeVerCursor, &C::on_wgtTopBorderFilterEvent},
+        {ui->wgtTopRightCorner, Qt::SizeBDiagCursor, &C::on_wgtTopRightCorner},
+        {ui->wgtTopLeftCorner, Qt::SizeFDiagCursor, &C::on_wgtTopLeftCorner},
+        {ui->wgtBottomLeftCorner, Qt::SizeBDiagCursor, &C::on_wgtBottomLeftCorner},
+        {ui->wgtBottomRightCorner, Qt::SizeFDiagCursor, &C::on_wgtBottomRightCorner},
     };
     for (const auto& edge : edges) {
         auto* filter = new CGetterEventFilter(this);
         edge.widget->installEventFilter(filter);
         edge.widget->setCursor(edge.cursor);
-        connect(filter, SIGNAL(evtEvent(QEvent*)), this, edge.slot);
+        connect(filter, &CGetterEventFilter::evtEvent, this, edge.slot);
     }
 }
 

@@ -13,8 +13,7 @@ CHintDialog::CHintDialog(CBaseFrameDecorator* host, QWidget* parent)
     : QDialog(parent), ui(new Ui::HintDialog)
 {
     ui->setupUi(this);
-    connect(ui->okButton, SIGNAL(clicked()), this, SLOT(on_okButtonClicked()));
-    connect(ui->lblGuideURL, SIGNAL(linkActivated(QString)), this, SLOT(on_lblGuideURLClicked()));
+    connectSignals();
     m_decorator = host;
     ui->lblTextTitle->setStyleSheet(makeFontStyleSheet(10.5f) + QStringLiteral("font-weight: bold;"));
     ui->lblText->setStyleSheet(makeFontStyleSheet(10.5f));
@@ -25,6 +24,12 @@ CHintDialog::CHintDialog(CBaseFrameDecorator* host, QWidget* parent)
 }
 
 CHintDialog::~CHintDialog() = default;
+
+void CHintDialog::connectSignals()
+{
+    connect(ui->okButton, &QPushButton::clicked, this, &CHintDialog::on_okButtonClicked);
+    connect(ui->lblGuideURL, &QLabel::linkActivated, this, &CHintDialog::on_lblGuideURLClicked);
+}
 
 void CHintDialog::setHint(const QString& title, const QString& text, int productId,
                           const std::string& siteLanguage)

@@ -12,7 +12,7 @@ CShutdownDialog::CShutdownDialog(CBaseFrameDecorator* host, QWidget* parent)
 {
     initFrameResources();
     ui->setupUi(this);
-    connect(ui->btnCancel, SIGNAL(clicked()), this, SLOT(on_btnCancelClicked()));
+    connectSignals();
     m_decorator = host;
     ui->widget->setStyleSheet(QStringLiteral("#btnCancel{padding-right: 25px;padding-left: 25px;}"));
     ui->lblMessageText->setStyleSheet(makeFontStyleSheet(8));
@@ -20,6 +20,11 @@ CShutdownDialog::CShutdownDialog(CBaseFrameDecorator* host, QWidget* parent)
 }
 
 CShutdownDialog::~CShutdownDialog() = default;
+
+void CShutdownDialog::connectSignals()
+{
+    connect(ui->btnCancel, &QPushButton::clicked, this, &CShutdownDialog::on_btnCancelClicked);
+}
 
 void CShutdownDialog::setAction(int action, std::uint64_t seconds)
 {
@@ -60,7 +65,7 @@ void CShutdownDialog::on_timerTimeout()
     }
     --m_seconds;
     updateMessage();
-    QTimer::singleShot(1000, this, SLOT(on_timerTimeout()));
+    QTimer::singleShot(1000, this, &CShutdownDialog::on_timerTimeout);
 }
 
 void CShutdownDialog::on_btnCancelClicked()

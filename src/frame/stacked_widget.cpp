@@ -19,8 +19,13 @@ int StackedLayout::heightForWidth(int width) const
 
 StackedWidget::StackedWidget(QWidget* parent) : QFrame(parent), m_layout(new StackedLayout(this))
 {
-    connect(m_layout, SIGNAL(widgetRemoved(int)), this, SIGNAL(widgetRemoved(int)));
-    connect(m_layout, SIGNAL(currentChanged(int)), this, SIGNAL(currentChanged(int)));
+    connectSignals();
+}
+
+void StackedWidget::connectSignals()
+{
+    connect(m_layout, &QStackedLayout::widgetRemoved, this, &StackedWidget::widgetRemoved);
+    connect(m_layout, &QStackedLayout::currentChanged, this, &StackedWidget::currentChanged);
 }
 
 int StackedWidget::addWidget(QWidget* w)

@@ -77,12 +77,12 @@ QAction* CAppCtxMenu::addEntry(QMenu* menu, const QString& text, int id)
 
 void CAppCtxMenu::exec()
 {
-    connect(m_menu, SIGNAL(triggered(QAction*)), this, SLOT(onContextMenuTriggered(QAction*)));
+    // Joined only while the menu runs: what the user picks there is dispatched, nothing else.
+    connect(m_menu, &QMenu::triggered, this, &CAppCtxMenu::onContextMenuTriggered);
     QPointer<QMenu> menu(m_menu);
     m_menu->exec(m_menu->pos());
     if (menu)
-        disconnect(m_menu, SIGNAL(triggered(QAction*)), this,
-                   SLOT(onContextMenuTriggered(QAction*)));
+        disconnect(m_menu, &QMenu::triggered, this, &CAppCtxMenu::onContextMenuTriggered);
 }
 
 void CAppCtxMenu::run(QWidget* parent, IListViewActionImplementer* actions, const SpSItem& item,

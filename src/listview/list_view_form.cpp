@@ -11,7 +11,6 @@
 #include "engine/item_list.h"
 #include "engine/stream_selection.h"
 #include "foundation/folders.h"
-#include "listview/default_format.h"
 #include "listview/list_view_mgr.h"
 
 int CListViewDataProvider::count()
@@ -66,11 +65,12 @@ void CDesktopOpener::revealFile(const QString& path)
     // Asynchronous, so the window never waits for a file manager to start; without one
     // the folder opens instead.
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [this, watcher, folder] {
+    const auto answered = [this, watcher, folder] {
         if (watcher->isError())
             openUrl(folder);
         watcher->deleteLater();
-    });
+    };
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, answered);
 }
 
 CDesktopOpener* CDesktopOpener::instance()
@@ -94,7 +94,7 @@ void IListViewForm::onDefaultFormatChanged(int, unsigned long long, QVariant&)
         return;
     for (const SpSItem& item : m_pItems->items()) {
         if (item && item->state == kItemDetected)
-            applyDefaultFormatToItem(item, g_nDefaultFormat, false);
+            applyDefaultFormatToItem(item, m_defaultFormat.code(), false);
     }
     if (m_pListView) {
         m_pListView->updateViewportSize();

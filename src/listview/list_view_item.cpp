@@ -17,7 +17,6 @@
 #include "frame/event_filters.h"
 #include "frame/form_styles.h"
 #include "frame/widget_styles.h"
-#include "listview/default_format.h"
 #include "listview/format_duration.h"
 #include "listview/thumbnail_renderer.h"
 #include "listview_resources.h"
@@ -73,19 +72,9 @@ CListViewItem::CListViewItem(QWidget* parent) : qel::CListViewItemBase(parent), 
     m_formatGroup->setExclusive(true);
     m_renderer = new ThumbnailRenderer(this);
 
-    connect(ui->btnRemove, SIGNAL(clicked()), this, SLOT(onUiCloseButtonPressed()));
-    connect(ui->btnDownload, SIGNAL(clicked()), this, SLOT(on_btnDownloadClicked()));
-    connect(ui->btnPlay, SIGNAL(clicked()), this, SLOT(on_btnPlayClicked()));
-    connect(ui->btnPause, SIGNAL(clicked()), this, SLOT(on_btnPauseClicked()));
-    connect(ui->btnShowInFolder, SIGNAL(clicked()), this, SLOT(on_btnShowInFolder()));
-    connect(this, SIGNAL(customContextMenuRequested(QPoint)), this,
-            SLOT(on_ContextMenuRequested(QPoint)));
-    connect(ui->chbItemSelection, SIGNAL(stateChanged(int)), this,
-            SLOT(on_chbItemSelectionStateChanged(int)));
-    connect(ui->lblDescription, SIGNAL(linkActivated(QString)), this, SLOT(on_btnFormat()));
-    auto* badgeClick = new CClickFilter(this);
-    ui->wgtDownloadPlaylistInItem->installEventFilter(badgeClick);
-    connect(badgeClick, SIGNAL(clicked()), this, SLOT(on_wgtDownloadPlaylistInItemClicked()));
+    m_badgeClick = new CClickFilter(this);
+    ui->wgtDownloadPlaylistInItem->installEventFilter(m_badgeClick);
+    connectSignals();
 
     ui->wgtItemImage->setFixedSize(kImageBox);
     if (!ui->wgtItemImage->layout())
@@ -116,6 +105,23 @@ CListViewItem::~CListViewItem()
     }
     delete m_thumbnail;
     delete ui;
+}
+
+void CListViewItem::connectSignals()
+{
+    using C = CListViewItem;
+    connect(ui->btnRemove, &QAbstractButton::clicked, this, &C::onUiCloseButtonPressed);
+    connect(ui->btnDownload, &QAbstractButton::clicked, this, &C::on_btnDownloadClicked);
+    connect(ui->btnPlay, &QAbstractButton::clicked, this, &C::on_btnPlayClicked);
+    connect(ui->btnPause, &QAbstractButton::clicked, this, &C::on_btnPauseClicked);
+    connect(ui->btnShowInFolder, &QAbstractButton::clicked, this, &C::on_btnShowInFolder);
+    connect(this, &QWidget::customContextMenuRequested, this, &C::on_ContextMenuRequested);
+    connect(ui->chbItemSelection, &QCheckBox::stateChanged, this,
+            &C::on_chbItemSelectionStateChanged);
+    connect(ui->lblDescription, &QLabel::linkActivated, this, &C::on_btnFormat);
+    connect(m_badgeClick, &CClickFilter::clicked, this, &C::on_wgtDownloadPlaylistInItemClicked);
+    connect(m_formatGroup, &QActionGroup::triggered, this, &C::on_formatTriggered);
+    connect(m_defaultFormatMenu, &QMenu::triggered, this, &C::on_defaultFormatTriggered);
 }
 
 bool CListViewItem::detectionAnimationRunning()

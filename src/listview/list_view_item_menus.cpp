@@ -90,9 +90,6 @@ void CListViewItem::fillFormats(const QVariantMap& data)
 void CListViewItem::buildFormatMenu(uint32_t kind, const FormatList& formats,
                                     unsigned long long selected)
 {
-    disconnect(m_defaultFormatMenu, SIGNAL(triggered(QAction*)), this,
-               SLOT(on_defaultFormatTriggered(QAction*)));
-    disconnect(m_formatGroup, SIGNAL(triggered(QAction*)), this, SLOT(on_formatTriggered(QAction*)));
     for (QAction* old : m_formatGroup->actions()) {
         m_formatGroup->removeAction(old);
         m_formatMenu->removeAction(old);
@@ -130,9 +127,6 @@ void CListViewItem::buildFormatMenu(uint32_t kind, const FormatList& formats,
     }
     if (!linked)
         setFormatLink(tr("Open video on YouTube"));
-    connect(m_formatGroup, SIGNAL(triggered(QAction*)), this, SLOT(on_formatTriggered(QAction*)));
-    connect(m_defaultFormatMenu, SIGNAL(triggered(QAction*)), this,
-            SLOT(on_defaultFormatTriggered(QAction*)));
 }
 
 void CListViewItem::buildDefaultFormatMenu()
@@ -153,11 +147,12 @@ void CListViewItem::buildDefaultFormatMenu()
     const QString menuSheet = makeMenuStyleSheet(1);
     setSheet(m_formatMenu, menuSheet);
     setSheet(m_defaultFormatMenu, menuSheet);
+    const int defaultFormat = m_defaultFormat ? m_defaultFormat->code() : 0;
     for (int code : kDefaultFormatCodes) {
         QAction* entry = m_defaultFormatMenu->addAction(defaultFormatText(code));
         entry->setCheckable(true);
         entry->setData(code);
-        if (code == g_nDefaultFormat) {
+        if (code == defaultFormat) {
             entry->setChecked(true);
             entry->setIcon(checkIcon());
         }
@@ -208,7 +203,9 @@ void CListViewItem::on_defaultFormatTriggered(QAction* action)
 {
     if (!action)
         return;
-    g_nDefaultFormat = action->data().toInt();
+    const int defaultFormat = action->data().toInt();
+    if (m_defaultFormat)
+        m_defaultFormat->setCode(defaultFormat);
     const QList<QAction*> entries = m_formatGroup->actions();
     if (entries.isEmpty()) {
         SAFFREL_LOG(3, kLogTag) << "onDefaultFormatTriggered | actions is empty";
@@ -218,9 +215,9 @@ void CListViewItem::on_defaultFormatTriggered(QAction* action)
     for (QAction* entry : entries) {
         entry->setChecked(false);
         const int id = entry->data().toInt();
-        const bool match = g_nDefaultFormat == -1
+        const bool match = defaultFormat == -1
                                ? std::find(std::begin(kAudioIds), std::end(kAudioIds), id) != std::end(kAudioIds)
-                               : resolutionOf(id) == g_nDefaultFormat;
+                               : resolutionOf(id) == defaultFormat;
         if (match && !picked)
             picked = entry;
     }

@@ -2,9 +2,12 @@
 
 CListViewMgr::CListViewMgr(QWidget* contentWidget, qel::IListViewItemDataProvider* provider,
                            qel::IListViewItemHandler* handler,
-                           qel::IListViewItemMouseCallback* mouseCallback)
+                           qel::IListViewItemMouseCallback* mouseCallback,
+                           CDefaultFormat* defaultFormat)
     : qel::CListViewBase<30u, CListViewItem>(contentWidget, provider, handler, mouseCallback)
 {
+    m_pImpl->setRowSetup(
+        [defaultFormat](CListViewItem* row) { row->setDefaultFormat(defaultFormat); });
 }
 
 std::vector<unsigned long long> CListViewMgr::getSelectedIds()

@@ -15,7 +15,12 @@ CListViewScrollArea::CListViewScrollArea(QWidget* parent) : QScrollArea(parent)
     m_timer = new QTimer();
     m_timer->setInterval(1);
     m_timer->setSingleShot(true);
-    connect(m_timer, SIGNAL(timeout()), this, SLOT(updateWindow()));
+    connectSignals();
+}
+
+void CListViewScrollArea::connectSignals()
+{
+    connect(m_timer, &QTimer::timeout, this, &CListViewScrollArea::updateWindow);
 }
 
 CListViewScrollArea::~CListViewScrollArea()

@@ -9,8 +9,6 @@
 #include "frame/form_styles.h"
 #include "listview/list_view_form.h"
 
-ListViewSink* g_listViewSink = nullptr;
-
 namespace {
 
 const int kFormatListTypeId = qRegisterMetaType<FormatList>("FormatList");

@@ -1,8 +1,8 @@
 #include "listview/playlist_form.h"
 
 #include <algorithm>
-#include <tuple>
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
@@ -81,23 +81,21 @@ PlaylistForm::~PlaylistForm()
 
 void PlaylistForm::connectForm(bool on)
 {
-    using Link = std::tuple<QObject*, const char*, const char*>;
-    const Link links[] = {
-        {ui->leSearchDownloads, SIGNAL(textChanged(QString)), SLOT(on_leSearchDownloadsTextChanged())},
-        {ui->btnPlaylistClose, SIGNAL(clicked()), SLOT(on_closed())},
-        {this, SIGNAL(updateView()), SLOT(onUpdateView())},
-        {ui->chbSelectAll, SIGNAL(clicked()), SLOT(on_chbSelectAllClicked())},
-        {ui->scrollAreaWidget, SIGNAL(mouseRightButtonClicked(SpSItem&)),
-         SLOT(onMouseRightButtonClicked(SpSItem&))},
-        {ui->scrollAreaWidget, SIGNAL(selectionStatusOfItemChanged()),
-         SLOT(onSelectionStatusOfItemChanged())},
-    };
-    for (const Link& link : links) {
+    // One table for both directions, so a close undoes exactly what the constructor made.
+    const auto link = [this, on](auto* sender, auto signal, auto slot) {
         if (on)
-            connect(std::get<0>(link), std::get<1>(link), this, std::get<2>(link));
+            connect(sender, signal, this, slot);
         else
-            disconnect(std::get<0>(link), std::get<1>(link), this, std::get<2>(link));
-    }
+            disconnect(sender, signal, this, slot);
+    };
+    using F = PlaylistForm;
+    link(ui->leSearchDownloads, &QLineEdit::textChanged, &F::on_leSearchDownloadsTextChanged);
+    link(ui->btnPlaylistClose, &QPushButton::clicked, &F::on_closed);
+    link(this, &F::updateView, &F::onUpdateView);
+    link(ui->chbSelectAll, &QCheckBox::clicked, &F::on_chbSelectAllClicked);
+    link(ui->scrollAreaWidget, &PlayListView::mouseRightButtonClicked, &F::onMouseRightButtonClicked);
+    link(ui->scrollAreaWidget, &PlayListView::selectionStatusOfItemChanged,
+         &F::onSelectionStatusOfItemChanged);
 }
 
 PlayListView* PlaylistForm::view() const

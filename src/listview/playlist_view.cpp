@@ -78,7 +78,12 @@ PlayListView::PlayListView(QWidget* parent) : QWidget(parent)
     m_scrollBar->setFixedWidth(kScrollBarWidth);
     m_layout->addWidget(m_panel);
     m_layout->addWidget(m_scrollBar);
-    connect(m_scrollBar, SIGNAL(valueChanged(int)), this, SLOT(onSliderMoved(int)));
+    connectSignals();
+}
+
+void PlayListView::connectSignals()
+{
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, &PlayListView::onSliderMoved);
 }
 
 int PlayListView::itemCount() const
@@ -97,10 +102,10 @@ void PlayListView::appendRow(bool withBottomLine)
     m_formLayout->addRow(row);
     row->resize(rowWidth(), row->height());
     row->setCheckBoxEnabled(m_checkBoxesEnabled);
-    connect(row, SIGNAL(selectionStatusOfItemChanged(uint, bool)), this,
-            SLOT(onSelectionStatusOfItemChanged(uint, bool)));
-    connect(row, SIGNAL(mouseRightButtonClicked(uint)), this,
-            SLOT(onMouseRightButtonClicked(uint)));
+    connect(row, &PlaylistViewItem::selectionStatusOfItemChanged, this,
+            &PlayListView::onSelectionStatusOfItemChanged);
+    connect(row, &PlaylistViewItem::mouseRightButtonClicked, this,
+            &PlayListView::onMouseRightButtonClicked);
     m_rows.push_back(row);
 }
 

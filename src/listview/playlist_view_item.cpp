@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTextDocument>
 
 #include "foundation/item.h"
@@ -33,14 +34,19 @@ PlaylistViewItem::PlaylistViewItem(bool withBottomLine, QWidget* parent)
 {
     ui->setupUi(this);
     setHighlighted(withBottomLine);
-    connect(ui->chbItemSelection, SIGNAL(stateChanged(int)), this,
-            SLOT(onCheckBoxStateChanged(int)));
+    connectSignals();
     ui->horizontalWidget->setStyleSheet(makeFontStyleSheet(9));
 }
 
 PlaylistViewItem::~PlaylistViewItem()
 {
     delete ui;
+}
+
+void PlaylistViewItem::connectSignals()
+{
+    connect(ui->chbItemSelection, &QCheckBox::stateChanged, this,
+            &PlaylistViewItem::onCheckBoxStateChanged);
 }
 
 void PlaylistViewItem::setHighlighted(bool on)
@@ -62,11 +68,8 @@ bool PlaylistViewItem::isCheckBoxEnabled() const
 
 void PlaylistViewItem::setChecked(bool checked)
 {
-    disconnect(ui->chbItemSelection, SIGNAL(stateChanged(int)), this,
-               SLOT(onCheckBoxStateChanged(int)));
+    const QSignalBlocker quiet(ui->chbItemSelection);
     ui->chbItemSelection->setChecked(checked);
-    connect(ui->chbItemSelection, SIGNAL(stateChanged(int)), this,
-            SLOT(onCheckBoxStateChanged(int)));
 }
 
 bool PlaylistViewItem::isChecked() const

@@ -120,9 +120,9 @@ int MainForm::addItem(const std::string& url, uint64_t* idOut, bool forceSingle,
     }
 
     SpSItem& item = intake.item;
-    getPlaylistDetectHelper()->setDefaultResolution(g_nDefaultFormat);
-    getDetectHelper()->setDefaultResolution(g_nDefaultFormat);
-    getDownloadHelper()->setDefaultResolution(g_nDefaultFormat);
+    getPlaylistDetectHelper()->setDefaultResolution(m_defaultFormat.code());
+    getDetectHelper()->setDefaultResolution(m_defaultFormat.code());
+    getDownloadHelper()->setDefaultResolution(m_defaultFormat.code());
 
     if (intake.outcome == ELinkOutcome::kSingle) {
         ++m_pastedLinkCount;

@@ -10,16 +10,14 @@
 
 void MainForm::createListView()
 {
-    // The sink lives as long as its window, so a later window (tests make several) never
-    // reaches a gone one through the global.
+    // The sink lives as long as its window; the list gets it here.
     // Read without storing the default: the shared file keeps only what was chosen.
     const std::string language = m_settings.common.contains("Language")
                                      ? m_settings.common.getString("Language", "en")
                                      : std::string("en");
     m_listSink = new ListViewSink(this, language);
-    g_listViewSink = m_listSink;
-    m_pListView = new CListViewMgr(listContents(), g_listViewSink, g_listViewSink,
-                                   g_listViewSink);
+    m_pListView = new CListViewMgr(listContents(), m_listSink, m_listSink,
+                                   m_listSink, &m_defaultFormat);
     m_pListView->setSpacing(0);
     listScrollArea()->m_pViewportCallback = m_pListView;
 }
@@ -30,8 +28,6 @@ void MainForm::destroyListView()
         listScrollArea()->m_pViewportCallback = nullptr;
     delete m_pListView;
     m_pListView = nullptr;
-    if (g_listViewSink == m_listSink)
-        g_listViewSink = nullptr;
     delete m_listSink;
     m_listSink = nullptr;
 }

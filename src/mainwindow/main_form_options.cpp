@@ -112,7 +112,7 @@ void MainForm::applyOptions()
 
 void MainForm::setDefaultFormatCode(int code)
 {
-    g_nDefaultFormat = code;
+    m_defaultFormat.setCode(code);
     m_settings.app.setString("DefaultFormat", defaultFormatText(code));
     saveAppConfig();
 }
@@ -140,7 +140,7 @@ std::string MainForm::getDefaultFormatNames()
 
 void MainForm::setDefaultFormatInConfig()
 {
-    m_settings.app.setString("DefaultFormat", defaultFormatText(g_nDefaultFormat));
+    m_settings.app.setString("DefaultFormat", defaultFormatText(m_defaultFormat.code()));
 }
 
 void MainForm::on_actionAutodownloadTriggered()

@@ -42,6 +42,7 @@ int MainForm::showOptionsForm()
         auto* options = new Options(this);
         connectOrLog(options, SIGNAL(closeOptionsForm()), this, SLOT(onCloseOptionsForm()));
         options->m_decorator = m_optionsWindow->frame;
+        connect(options, &Options::sendLang, this, &MainForm::switchOptionsLanguage);
         m_optionsWindow->form = options;
     }
     static_cast<Options*>(m_optionsWindow->form)
@@ -87,7 +88,7 @@ void MainForm::on_actionOptionsTriggered()
 
 void MainForm::onDefaultFormatChanged(int, unsigned long long, QVariant&)
 {
-    const int code = g_nDefaultFormat;
+    const int code = m_defaultFormat.code();
     setDefaultFormatCode(code);
     applyDefaultFormatToItems(code);
     setDefaultFormatInConfig();

@@ -64,7 +64,7 @@ void CAdvertisementBanner::start()
         return;
     auto* crossFilter = new CClickFilter(this);
     m_ui->wgtDelete->installEventFilter(crossFilter);
-    connect(crossFilter, SIGNAL(clicked()), this, SLOT(onCloseBanner()));
+    connect(crossFilter, &CClickFilter::clicked, this, [this] { onCloseBanner(); });
     connect(this, &CAdvertisementBanner::downloadFinished, this, &CAdvertisementBanner::onDownloadFinished);
     setContainer(m_pContainer);
     m_workerThread = std::thread(&CAdvertisementBanner::workerThread, this);

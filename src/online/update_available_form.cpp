@@ -32,19 +32,23 @@ UpdateAvailableForm::UpdateAvailableForm(QWidget* parent)
     m_ui->labelURLVeltrano->setText(
         QStringLiteral("<a href=\"%1\"><span style=\"text-decoration: underline; color:#000000;\">%2</span></a>")
             .arg(QString::fromStdString(kSiteBase).toHtmlEscaped(), host.toHtmlEscaped()));
-    auto* iconFilter = new CClickFilter(this);
-    m_ui->wgtIcon->installEventFilter(iconFilter);
+    m_iconClick = new CClickFilter(this);
+    m_ui->wgtIcon->installEventFilter(m_iconClick);
+    connectSignals();
+}
 
+UpdateAvailableForm::~UpdateAvailableForm() = default;
+
+void UpdateAvailableForm::connectSignals()
+{
     connect(m_ui->btnAskLater, &QPushButton::clicked, this, &UpdateAvailableForm::on_btnAskLaterClicked);
     connect(m_ui->btnInstallUpdate, &QPushButton::clicked, this, &UpdateAvailableForm::on_btnInstallUpdateClicked);
-    connect(iconFilter, &CClickFilter::clicked, this, &UpdateAvailableForm::on_wgtIconClicked);
+    connect(m_iconClick, &CClickFilter::clicked, this, &UpdateAvailableForm::on_wgtIconClicked);
     connect(m_ui->labelProgramName, &QLabel::linkActivated, this,
             &UpdateAvailableForm::on_labelProgramNameLinkActivated);
     connect(m_ui->labelURLVeltrano, &QLabel::linkActivated, this,
             &UpdateAvailableForm::on_labelURLVeltranoLinkActivated);
 }
-
-UpdateAvailableForm::~UpdateAvailableForm() = default;
 
 namespace {
 

@@ -42,6 +42,11 @@ bool stillRunning(const std::future<void>& f)
 CUpdateController::CUpdateController(int productId, ConfigFile& appConfig, QObject* parent)
     : QObject(parent), m_productId(productId), m_appConfig(appConfig)
 {
+    connectSignals();
+}
+
+void CUpdateController::connectSignals()
+{
     connect(&m_timer, &QTimer::timeout, this, &CUpdateController::countdownTick);
     // The worker emits these on its own thread; they are taken here, queued.
     connect(this, &CUpdateController::downloadReportedProgress, this,

@@ -1,5 +1,7 @@
 #include "options/options.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -60,24 +62,9 @@ Options::Options(QWidget* parent) : QWidget(parent), m_pUi(new Ui_options)
     (void)imagesRegistered;
     m_pUi->setupUi(this);
 
-    QWidget* const pageButtons[] = {m_pUi->wgtGeneral, m_pUi->wgtOutput, m_pUi->wgtNetwork,
-                                    m_pUi->wgtAdvanced, m_pUi->wgtFilename, m_pUi->wgtTags};
-    const char* const pageSlots[] = {SLOT(on_btnGeneralClicked()), SLOT(on_btnOutputClicked()),
-                                     SLOT(on_btnProxyClicked()), SLOT(on_btnAdvancedClicked()),
-                                     SLOT(on_btnFilenameClicked()), SLOT(on_btnTagsClicked())};
-    CClickFilter* pageFilters[6];
-    for (int i = 0; i < 6; ++i) {
-        pageFilters[i] = new CClickFilter(this);
-        pageButtons[i]->installEventFilter(pageFilters[i]);
-    }
-
     m_pTranslators = new lang::CTranslators(QStringLiteral(":/language"),
                                             {QStringLiteral("brenlo_%1.qm")}, this);
 
-    if (parent && parent->metaObject()->indexOfSlot("switchOptionsLanguage(QString)") >= 0)
-        connect(this, SIGNAL(sendLang(QString)), parent, SLOT(switchOptionsLanguage(QString)));
-    for (int i = 0; i < 6; ++i)
-        connect(pageFilters[i], SIGNAL(clicked()), this, pageSlots[i]);
     makeConnections();
     makeRowsClickable();
 
@@ -98,27 +85,51 @@ Options::~Options()
 void Options::makeConnections()
 {
     Ui_options& ui = *m_pUi;
-    connect(ui.btnBrouseOutFolder, SIGNAL(clicked()), this, SLOT(on_btnBrouseOutFolderClicked()));
-    connect(ui.lnklHowToFind, SIGNAL(linkActivated(QString)), this,
-            SLOT(on_lnklHowToFindLinkActivated(QString)));
-    connect(ui.ProxyType, SIGNAL(currentIndexChanged(QString)), this,
-            SLOT(on_ProxyTypeCurrentIndexChanged(QString)));
-    connect(ui.NamePrefix, SIGNAL(textEdited(QString)), this, SLOT(on_fileNameParamsChanged()));
-    connect(ui.NamePostfix, SIGNAL(textEdited(QString)), this, SLOT(on_fileNameParamsChanged()));
-    connect(ui.SeparatorForOutFN, SIGNAL(currentIndexChanged(int)), this,
-            SLOT(on_fileNameParamsChanged()));
-    connect(ui.DateFormatForOutFN, SIGNAL(currentIndexChanged(int)), this,
-            SLOT(on_fileNameParamsChanged()));
+    using O = Options;
+    // The page buttons are plain widgets; a click filter on each makes it a button.
+    const std::pair<QWidget*, void (Options::*)()> pages[] = {
+        {ui.wgtGeneral, &O::on_btnGeneralClicked},   {ui.wgtOutput, &O::on_btnOutputClicked},
+        {ui.wgtNetwork, &O::on_btnProxyClicked},     {ui.wgtAdvanced, &O::on_btnAdvancedClicked},
+        {ui.wgtFilename, &O::on_btnFilenameClicked}, {ui.wgtTags, &O::on_btnTagsClicked}};
+    for (const auto& [button, slot] : pages) {
+        auto* filter = new CClickFilter(this);
+        button->installEventFilter(filter);
+        connect(filter, &CClickFilter::clicked, this, slot);
+    }
+    connect(ui.btnBrouseOutFolder, &QPushButton::clicked, this, &O::on_btnBrouseOutFolderClicked);
+    connect(ui.lnklHowToFind, &QLabel::linkActivated, this, &O::on_lnklHowToFindLinkActivated);
+    connect(ui.ProxyType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { on_ProxyTypeCurrentIndexChanged(m_pUi->ProxyType->itemText(index)); });
+    connect(ui.NamePrefix, &QLineEdit::textEdited, this, &O::on_fileNameParamsChanged);
+    connect(ui.NamePostfix, &QLineEdit::textEdited, this, &O::on_fileNameParamsChanged);
+    connect(ui.SeparatorForOutFN, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &O::on_fileNameParamsChanged);
+    connect(ui.DateFormatForOutFN, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &O::on_fileNameParamsChanged);
     for (QCheckBox* box : {ui.NumberingInOutFN, ui.OriginalTitleInOutFN, ui.DownloadDateOutputName,
                            ui.UploadDateOutputName, ui.AuthorNameOutputName,
                            ui.ResolutionStandartOutputName})
-        connect(box, SIGNAL(stateChanged(int)), this, SLOT(on_fileNameParamsChanged()));
-    connect(ui.AdaptiveAlgoritm, SIGNAL(stateChanged(int)), this,
-            SLOT(on_adaptiveAlgoritmStateChanged(int)));
+        connect(box, &QCheckBox::stateChanged, this, &O::on_fileNameParamsChanged);
+    connect(ui.AdaptiveAlgoritm, &QCheckBox::stateChanged, this,
+            &O::on_adaptiveAlgoritmStateChanged);
 
     // A port is a number; the form's other checks happen at write-back.
     ui.ProxyPort->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,5}")), ui.ProxyPort));
+}
+
+void Options::connectLanguage(bool on)
+{
+    const auto changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    if (on)
+        connect(m_pUi->Language, changed, this, &Options::onLanguageIndexChanged);
+    else
+        disconnect(m_pUi->Language, changed, this, &Options::onLanguageIndexChanged);
+}
+
+void Options::onLanguageIndexChanged(int index)
+{
+    on_LanguageCurrentIndexChanged(m_pUi->Language->itemText(index));
 }
 
 void Options::makeRowsClickable()
@@ -132,7 +143,7 @@ void Options::makeRowsClickable()
             continue;
         auto* filter = new CClickFilter(this);
         row->installEventFilter(filter);
-        connect(filter, SIGNAL(clicked()), box, SLOT(click()));
+        connect(filter, &CClickFilter::clicked, box, &QCheckBox::click);
         const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
         if (width >= kTwoLineLabelWidth)
             row->setMinimumHeight(kTwoLineRowHeight);
@@ -149,16 +160,14 @@ void Options::init(ConfigFile* settings, ConfigFile* commonSettings,
     m_mapViewOptions = viewOptions;
     // Filling the language list must not switch the language, also when the window is
     // opened again without having been hidden.
-    disconnect(m_pUi->Language, SIGNAL(currentIndexChanged(QString)), this,
-               SLOT(on_LanguageCurrentIndexChanged(QString)));
+    connectLanguage(false);
 
     retranslate();
     applyMetaOptions(m_mapViewOptions);
     updateControlsUsingDataFromMap();
     setWindowIcon(QIcon(QPixmap(QString::fromStdString(iconPath))));
 
-    connect(m_pUi->Language, SIGNAL(currentIndexChanged(QString)), this,
-            SLOT(on_LanguageCurrentIndexChanged(QString)));
+    connectLanguage(true);
 
     if (m_pSettings && m_pSettings->getString("AdvType", "") == "t06a")
         m_pUi->wgtAutoDownload->hide();
@@ -255,8 +264,7 @@ void Options::commitAndNotify()
     // write into and the window told may be gone already: nothing is committed then.
     if (m_decorator && dynamic_cast<CBaseFrameDecorator*>(window()) != m_decorator)
         return;
-    disconnect(m_pUi->Language, SIGNAL(currentIndexChanged(QString)), this,
-               SLOT(on_LanguageCurrentIndexChanged(QString)));
+    connectLanguage(false);
     infoUi2Map();
     emit closeOptionsForm();
 }

@@ -115,7 +115,7 @@ public:
         content = new QWidget;
         area->setWidget(content);
         layout->addWidget(area);
-        mgr = new CListViewMgr(content, &sink, &sink, &sink);
+        mgr = new CListViewMgr(content, &sink, &sink, &sink, &form.m_defaultFormat);
         form.m_pListView = mgr;
         area->m_pViewportCallback = mgr;
         window.show();

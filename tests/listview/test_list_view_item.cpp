@@ -376,8 +376,7 @@ TEST(ListImages, EachImageHasItsSizeAndTheSpinnerAnimates)
 // picks an entry while the menu runs.
 class FormatMenuTest : public ::testing::Test {
 protected:
-    FormatMenuTest() : list(1000, 400) { g_nDefaultFormat = 0; }
-    ~FormatMenuTest() override { g_nDefaultFormat = 0; }
+    FormatMenuTest() : list(1000, 400) {}
 
     SpSItem addVideo(unsigned id, uint32_t state, std::initializer_list<std::pair<int, const char*>> streams,
                      int selected)
@@ -481,7 +480,7 @@ TEST_F(FormatMenuTest, ADefaultFormatPicksTheRowsEntryAndReselectsDetectedItems)
         EXPECT_NE(std::find(list.form.calls.begin(), list.form.calls.end(), "defaultFormat"), list.form.calls.end());
         EXPECT_EQ(busy->selectedItag, 18);
         if (std::string(c.entry) == "audio") {
-            EXPECT_EQ(g_nDefaultFormat, -1);
+            EXPECT_EQ(list.form.m_defaultFormat.code(), -1);
             EXPECT_EQ(other->selectedItag, 140);
         }
     }

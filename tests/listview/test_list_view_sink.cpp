@@ -205,7 +205,7 @@ TEST_F(SinkTest, DefaultFormatChoosesStreamsOfDetectedItemsOnly)
     list->children = {withStreams(4, kItemDetected, {18, 22}), withStreams(5, kItemDetected, {18, 140})};
     form.items = {detected, downloading, list};
 
-    g_nDefaultFormat = -1;
+    form.m_defaultFormat.setCode(-1);
     QVariant none;
     form.onDefaultFormatChanged(700, kNoItemId, none);
     EXPECT_EQ(detected->selectedItag, 140);
@@ -217,7 +217,6 @@ TEST_F(SinkTest, DefaultFormatChoosesStreamsOfDetectedItemsOnly)
     EXPECT_EQ(list->selectedItag, 18);  // the playlist's own choice stays
     form.m_pItems = nullptr;
     form.onDefaultFormatChanged(700, kNoItemId, none);  // no list: nothing happens
-    g_nDefaultFormat = 0;
 }
 
 TEST_F(SinkTest, OpeningAndRevealingFiles)

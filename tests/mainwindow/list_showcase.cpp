@@ -61,7 +61,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "not every link was detected in time\n");
     // The direct file downloads slowly, so it shows its progress.
     QVariant none;
-    g_listViewSink->onItemAction(300, window.items().front()->id, none);
+    window.listViewSink()->onItemAction(300, window.items().front()->id, none);
     QTest::qWait(2500);
     const QRect area = window.frameGeometry();
     const bool saved = QGuiApplication::primaryScreen()

@@ -97,14 +97,15 @@ protected:
     QVariantMap row(unsigned long long id)
     {
         QVariant data;
-        if (!g_listViewSink || !g_listViewSink->getItemDataById(id, data))
+        ListViewSink* sink = window().listViewSink();
+        if (!sink || !sink->getItemDataById(id, data))
             return {};
         return data.toMap();
     }
 
     void rowCommand(int command, unsigned long long id, QVariant value = QVariant())
     {
-        g_listViewSink->onItemAction(command, id, value);
+        window().listViewSink()->onItemAction(command, id, value);
     }
 
     // An item as the engine leaves it: detected, ticked, in the list at the end.

@@ -90,14 +90,15 @@ protected:
     void rowCommand(int command, uint64_t id)
     {
         QVariant none;
-        g_listViewSink->onItemAction(command, id, none);
+        window().listViewSink()->onItemAction(command, id, none);
     }
 
     // The row data map the list shows for the entry with that id.
     QVariantMap row(uint64_t id)
     {
         QVariant data;
-        if (!g_listViewSink || !g_listViewSink->getItemDataById(id, data))
+        ListViewSink* sink = window().listViewSink();
+        if (!sink || !sink->getItemDataById(id, data))
             return {};
         return data.toMap();
     }

@@ -240,8 +240,8 @@ TEST_F(Language, TriggeringJapaneseSwitchesEverythingAndWritesOnlyTheLanguage)
     EXPECT_EQ(presetTexts().first(), mainText("Download"));
     EXPECT_NE(presetTexts().first(), QStringLiteral("Download"));
 
-    ASSERT_NE(g_listViewSink, nullptr);
-    EXPECT_EQ(g_listViewSink->language(), "ja");
+    ASSERT_NE(window().listViewSink(), nullptr);
+    EXPECT_EQ(window().listViewSink()->language(), "ja");
 
     const auto onDisk = readCfg(m_home.commonCfg());
     EXPECT_EQ(onDisk.at("Language"), "ja");
@@ -568,13 +568,13 @@ TEST_F(OptionsLaunch, ARowsDefaultFormatChangeIsStoredAndSaved)
         const char* text;
     };
     for (const Case& c : {Case{1080, "1080p HD"}, Case{-1, "audio"}, Case{72, ""}}) {
-        g_nDefaultFormat = c.code;
+        window().m_defaultFormat.setCode(c.code);
         QVariant unused;
         window().onDefaultFormatChanged(0, 0, unused);
         EXPECT_EQ(window().appConfig().getString("DefaultFormat", "<none>"), c.text);
         const auto onDisk = readCfg(m_home.appCfg());
         EXPECT_EQ(onDisk.count("DefaultFormat") ? onDisk.at("DefaultFormat") : "", c.text);
-        EXPECT_EQ(g_nDefaultFormat, c.code);
+        EXPECT_EQ(window().m_defaultFormat.code(), c.code);
     }
 }
 

@@ -153,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Options, DefaultFormatCodesFollowTheTable)
 {
     start("DefaultFormat=1080p HD\n");
-    EXPECT_EQ(g_nDefaultFormat, 1080);
+    EXPECT_EQ(window().m_defaultFormat.code(), 1080);
     window().setDefaultFormatCode(72);
-    EXPECT_EQ(g_nDefaultFormat, 72);
+    EXPECT_EQ(window().m_defaultFormat.code(), 72);
     EXPECT_EQ(readCfg(m_home.appCfg()).count("DefaultFormat"), 0u);
     EXPECT_EQ(window().getDefaultFormatNames(),
               "4320p 8K\t2160p 4K\t1440p HD\t1080p HD\t720p HD\t480p\t360p\taudio");

@@ -16,20 +16,21 @@ using testsite::TestMediaFiles;
 
 namespace {
 
-// The row data map the list shows for the entry at index.
-QVariantMap rowData(int index)
-{
-    QVariant data;
-    if (!g_listViewSink || !g_listViewSink->getItemData(index, data))
-        return {};
-    return data.toMap();
-}
-
 class MainFormSite : public SiteWindowTest {
 protected:
     std::string settings() const override
     {
         return "NamePrefix=site\nSeparatorForOutFN=_\nOriginalTitleInOutFN=1\nAutoDownload=0\n";
+    }
+
+    // The row data map the list shows for the entry at index.
+    QVariantMap rowData(int index)
+    {
+        QVariant data;
+        ListViewSink* sink = window().listViewSink();
+        if (!sink || !sink->getItemData(index, data))
+            return {};
+        return data.toMap();
     }
 };
 

@@ -111,6 +111,7 @@ public:
             frame = createDummyFrameDecorator(this);
             options->m_decorator = frame;
             connect(options, &Options::closeOptionsForm, this, &CHost::onCloseOptionsForm);
+            connect(options, &Options::sendLang, this, &CHost::switchOptionsLanguage);
         }
         options->init(&settings, &common, meta, ":/brenlo/saffrel.ico", translators);
         return options;

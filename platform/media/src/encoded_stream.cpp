@@ -12,6 +12,7 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
+#include "codec_options.h"
 #include "foundation/log.h"
 #include "media/transcoder.h"
 #include "media_ids.h"
@@ -27,6 +28,11 @@ constexpr int64_t kMaxInheritedAudioRate = 320000;
 int evenDown(int v)
 {
     return std::max(2, v - (v % 2));
+}
+
+AVRational avRatio(SRatio r)
+{
+    return {r.num, r.den};
 }
 
 std::string ratio(AVRational r)
@@ -221,7 +227,7 @@ int CEncodedStream::openVideo(const SVideoParams& p, const AVCodec* encoder, AVF
     h = evenDown(h);
 
     // The picture keeps its shape on screen unless the preset names another one.
-    AVRational dar = p.displayAspect.num > 0 ? p.displayAspect : av_d2q(srcDar, 100000);
+    AVRational dar = p.displayAspect.num > 0 ? avRatio(p.displayAspect) : av_d2q(srcDar, 100000);
     AVRational sar{};
     av_reduce(&sar.num, &sar.den, int64_t(dar.num) * h, int64_t(dar.den) * w, 100000);
 
@@ -244,7 +250,7 @@ int CEncodedStream::openVideo(const SVideoParams& p, const AVCodec* encoder, AVF
     else if (!isSupported(pixFmt))
         pixFmt = avcodec_find_best_pix_fmt_of_list(supported, m_dec->pix_fmt, 0, nullptr);
 
-    AVRational rate = p.frameRate.num > 0 ? p.frameRate : av_guess_frame_rate(m_input, m_in, nullptr);
+    AVRational rate = p.frameRate.num > 0 ? avRatio(p.frameRate) : av_guess_frame_rate(m_input, m_in, nullptr);
     if (rate.num <= 0 || rate.den <= 0)
         rate = {25, 1};
     if (encoder->supported_framerates)

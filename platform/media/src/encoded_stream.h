@@ -14,7 +14,7 @@ extern "C" {
 }
 
 #include "ff_util.h"
-#include "preset_params.h"
+#include "media/conv_params.h"
 
 namespace MMConv {
 

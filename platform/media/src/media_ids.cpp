@@ -20,23 +20,23 @@ struct CodecRow {
     uint32_t id;
 };
 
-// Every FFmpeg codec that has a preset id; PCM variants are handled as a range below.
+// Every FFmpeg codec that has an id of its own; PCM variants are handled as a range below.
 constexpr CodecRow kCodecs[] = {
-    {AV_CODEC_ID_H264, Zorvat::kCodecH264},        {AV_CODEC_ID_HEVC, kCodecHevc},
-    {AV_CODEC_ID_H263, Zorvat::kCodecH263},        {AV_CODEC_ID_H263P, Zorvat::kCodecH263},
-    {AV_CODEC_ID_H263I, Zorvat::kCodecH263},       {AV_CODEC_ID_MPEG4, Zorvat::kCodecMpeg4},
-    {AV_CODEC_ID_MPEG2VIDEO, Zorvat::kCodecMpeg2}, {AV_CODEC_ID_WMV1, Zorvat::kCodecWmv1},
-    {AV_CODEC_ID_WMV2, Zorvat::kCodecWmv2},        {AV_CODEC_ID_THEORA, Zorvat::kCodecTheora},
-    {AV_CODEC_ID_VP8, Zorvat::kCodecVp8},          {AV_CODEC_ID_VP9, kCodecVp9},
-    {AV_CODEC_ID_DVVIDEO, Zorvat::kCodecDvVideo},  {AV_CODEC_ID_MP2, Zorvat::kCodecMp2},
-    {AV_CODEC_ID_MP3, Zorvat::kCodecMp3},          {AV_CODEC_ID_MP3ADU, Zorvat::kCodecMp3},
-    {AV_CODEC_ID_MP3ON4, Zorvat::kCodecMp3},       {AV_CODEC_ID_AAC, Zorvat::kCodecAac},
-    {AV_CODEC_ID_AAC_LATM, Zorvat::kCodecAac},     {AV_CODEC_ID_AC3, Zorvat::kCodecAc3},
-    {AV_CODEC_ID_EAC3, Zorvat::kCodecAc3},         {AV_CODEC_ID_VORBIS, Zorvat::kCodecVorbis},
-    {AV_CODEC_ID_WMAV1, Zorvat::kCodecWmaV1},      {AV_CODEC_ID_WMAV2, Zorvat::kCodecWmaV2},
-    {AV_CODEC_ID_FLAC, Zorvat::kCodecFlac},        {AV_CODEC_ID_ALAC, Zorvat::kCodecAlac},
-    {AV_CODEC_ID_AMR_NB, Zorvat::kCodecAmr},       {AV_CODEC_ID_AMR_WB, Zorvat::kCodecAmr},
-    {AV_CODEC_ID_OPUS, kCodecOpus},
+    {AV_CODEC_ID_H264, kMediaCodecH264},        {AV_CODEC_ID_HEVC, kMediaCodecHevc},
+    {AV_CODEC_ID_H263, kMediaCodecH263},        {AV_CODEC_ID_H263P, kMediaCodecH263},
+    {AV_CODEC_ID_H263I, kMediaCodecH263},       {AV_CODEC_ID_MPEG4, kMediaCodecMpeg4},
+    {AV_CODEC_ID_MPEG2VIDEO, kMediaCodecMpeg2}, {AV_CODEC_ID_WMV1, kMediaCodecWmv1},
+    {AV_CODEC_ID_WMV2, kMediaCodecWmv2},        {AV_CODEC_ID_THEORA, kMediaCodecTheora},
+    {AV_CODEC_ID_VP8, kMediaCodecVp8},          {AV_CODEC_ID_VP9, kMediaCodecVp9},
+    {AV_CODEC_ID_DVVIDEO, kMediaCodecDvVideo},  {AV_CODEC_ID_MP2, kMediaCodecMp2},
+    {AV_CODEC_ID_MP3, kMediaCodecMp3},          {AV_CODEC_ID_MP3ADU, kMediaCodecMp3},
+    {AV_CODEC_ID_MP3ON4, kMediaCodecMp3},       {AV_CODEC_ID_AAC, kMediaCodecAac},
+    {AV_CODEC_ID_AAC_LATM, kMediaCodecAac},     {AV_CODEC_ID_AC3, kMediaCodecAc3},
+    {AV_CODEC_ID_EAC3, kMediaCodecAc3},         {AV_CODEC_ID_VORBIS, kMediaCodecVorbis},
+    {AV_CODEC_ID_WMAV1, kMediaCodecWmaV1},      {AV_CODEC_ID_WMAV2, kMediaCodecWmaV2},
+    {AV_CODEC_ID_FLAC, kMediaCodecFlac},        {AV_CODEC_ID_ALAC, kMediaCodecAlac},
+    {AV_CODEC_ID_AMR_NB, kMediaCodecAmr},       {AV_CODEC_ID_AMR_WB, kMediaCodecAmr},
+    {AV_CODEC_ID_OPUS, kMediaCodecOpus},
 };
 
 struct FormatRow {
@@ -80,30 +80,30 @@ struct EncoderRow {
 
 // libmp3lame first for both MP3 ids: FFmpeg has no MP3 encoder of its own that is always built.
 constexpr EncoderRow kEncoders[] = {
-    {Zorvat::kCodecH264, AV_CODEC_ID_H264, {"libx264", nullptr}},
-    {kCodecHevc, AV_CODEC_ID_HEVC, {"libx265", nullptr}},
-    {Zorvat::kCodecH263, AV_CODEC_ID_H263, {"h263", nullptr}},
-    {Zorvat::kCodecMpeg4, AV_CODEC_ID_MPEG4, {"mpeg4", nullptr}},
-    {Zorvat::kCodecMpeg2, AV_CODEC_ID_MPEG2VIDEO, {"mpeg2video", nullptr}},
-    {Zorvat::kCodecWmv1, AV_CODEC_ID_WMV1, {"wmv1", nullptr}},
-    {Zorvat::kCodecWmv2, AV_CODEC_ID_WMV2, {"wmv2", nullptr}},
-    {Zorvat::kCodecTheora, AV_CODEC_ID_THEORA, {"libtheora", nullptr}},
-    {Zorvat::kCodecVp8, AV_CODEC_ID_VP8, {"libvpx", nullptr}},
-    {kCodecVp9, AV_CODEC_ID_VP9, {"libvpx-vp9", nullptr}},
-    {Zorvat::kCodecDvVideo, AV_CODEC_ID_DVVIDEO, {"dvvideo", nullptr}},
-    {Zorvat::kCodecMp2, AV_CODEC_ID_MP2, {"mp2", "mp2fixed", nullptr}},
-    {Zorvat::kCodecMp3, AV_CODEC_ID_MP3, {"libmp3lame", "libshine", nullptr}},
-    {Zorvat::kCodecMp3OnlyFfmpeg, AV_CODEC_ID_MP3, {"libmp3lame", "libshine", nullptr}},
-    {Zorvat::kCodecAac, AV_CODEC_ID_AAC, {"aac", nullptr}},
-    {Zorvat::kCodecAc3, AV_CODEC_ID_AC3, {"ac3", nullptr}},
-    {Zorvat::kCodecVorbis, AV_CODEC_ID_VORBIS, {"libvorbis", "vorbis", nullptr}},
-    {Zorvat::kCodecWmaV1, AV_CODEC_ID_WMAV1, {"wmav1", nullptr}},
-    {Zorvat::kCodecWmaV2, AV_CODEC_ID_WMAV2, {"wmav2", nullptr}},
-    {Zorvat::kCodecFlac, AV_CODEC_ID_FLAC, {"flac", nullptr}},
-    {Zorvat::kCodecAlac, AV_CODEC_ID_ALAC, {"alac", nullptr}},
-    {Zorvat::kCodecPcm, AV_CODEC_ID_PCM_S16LE, {"pcm_s16le", nullptr}},
-    {Zorvat::kCodecAmr, AV_CODEC_ID_AMR_NB, {"libopencore_amrnb", nullptr}},
-    {kCodecOpus, AV_CODEC_ID_OPUS, {"libopus", "opus", nullptr}},
+    {kMediaCodecH264, AV_CODEC_ID_H264, {"libx264", nullptr}},
+    {kMediaCodecHevc, AV_CODEC_ID_HEVC, {"libx265", nullptr}},
+    {kMediaCodecH263, AV_CODEC_ID_H263, {"h263", nullptr}},
+    {kMediaCodecMpeg4, AV_CODEC_ID_MPEG4, {"mpeg4", nullptr}},
+    {kMediaCodecMpeg2, AV_CODEC_ID_MPEG2VIDEO, {"mpeg2video", nullptr}},
+    {kMediaCodecWmv1, AV_CODEC_ID_WMV1, {"wmv1", nullptr}},
+    {kMediaCodecWmv2, AV_CODEC_ID_WMV2, {"wmv2", nullptr}},
+    {kMediaCodecTheora, AV_CODEC_ID_THEORA, {"libtheora", nullptr}},
+    {kMediaCodecVp8, AV_CODEC_ID_VP8, {"libvpx", nullptr}},
+    {kMediaCodecVp9, AV_CODEC_ID_VP9, {"libvpx-vp9", nullptr}},
+    {kMediaCodecDvVideo, AV_CODEC_ID_DVVIDEO, {"dvvideo", nullptr}},
+    {kMediaCodecMp2, AV_CODEC_ID_MP2, {"mp2", "mp2fixed", nullptr}},
+    {kMediaCodecMp3, AV_CODEC_ID_MP3, {"libmp3lame", "libshine", nullptr}},
+    {kMediaCodecMp3OnlyFfmpeg, AV_CODEC_ID_MP3, {"libmp3lame", "libshine", nullptr}},
+    {kMediaCodecAac, AV_CODEC_ID_AAC, {"aac", nullptr}},
+    {kMediaCodecAc3, AV_CODEC_ID_AC3, {"ac3", nullptr}},
+    {kMediaCodecVorbis, AV_CODEC_ID_VORBIS, {"libvorbis", "vorbis", nullptr}},
+    {kMediaCodecWmaV1, AV_CODEC_ID_WMAV1, {"wmav1", nullptr}},
+    {kMediaCodecWmaV2, AV_CODEC_ID_WMAV2, {"wmav2", nullptr}},
+    {kMediaCodecFlac, AV_CODEC_ID_FLAC, {"flac", nullptr}},
+    {kMediaCodecAlac, AV_CODEC_ID_ALAC, {"alac", nullptr}},
+    {kMediaCodecPcm, AV_CODEC_ID_PCM_S16LE, {"pcm_s16le", nullptr}},
+    {kMediaCodecAmr, AV_CODEC_ID_AMR_NB, {"libopencore_amrnb", nullptr}},
+    {kMediaCodecOpus, AV_CODEC_ID_OPUS, {"libopus", "opus", nullptr}},
 };
 
 // The lower-case extension of a path's file name, without the dot; empty when it has none.
@@ -176,12 +176,12 @@ uint32_t codecIdFromFfmpeg(AVCodecID codec)
             return row.id;
     }
     if (codec >= AV_CODEC_ID_FIRST_AUDIO && codec < AV_CODEC_ID_ADPCM_IMA_QT)
-        return Zorvat::kCodecPcm;
+        return kMediaCodecPcm;
     switch (avcodec_get_type(codec)) {
     case AVMEDIA_TYPE_VIDEO:
-        return kCodecOtherVideo;
+        return kMediaCodecOtherVideo;
     case AVMEDIA_TYPE_AUDIO:
-        return kCodecOtherAudio;
+        return kMediaCodecOtherAudio;
     default:
         return 0;
     }

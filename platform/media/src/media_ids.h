@@ -1,12 +1,12 @@
-// The codec and container ids that presets and the probe share, mapped to and from FFmpeg's
-// codec ids, demuxers, muxers and encoders.
+// The codec and container ids of media/media_codec.h and media/media_format.h, mapped to
+// and from FFmpeg's codec ids, demuxers, muxers and encoders.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "media/media_codec.h"
 #include "media/media_format.h"
-#include "zorvat/zorvat.h"
 
 extern "C" {
 #include <libavcodec/codec_id.h>
@@ -16,16 +16,6 @@ struct AVFormatContext;
 
 namespace MMCore {
 namespace ids {
-
-// The codec ids are the preset library's (Zorvat::kCodec*). The probe adds these for
-// codecs that presets do not name: video ids lie below 0x10000, audio ids from 0x10000 up.
-enum : uint32_t {
-    kCodecHevc = 3,             // a free id of the video range
-    kCodecVp9 = 11,
-    kCodecOtherVideo = 13,      // AV1 and every other picture codec without a name
-    kCodecOpus = 0x1000C,       // past the named audio ids
-    kCodecOtherAudio = 0x1000D, // every other sound codec without a name
-};
 
 // The id of a decoded stream's codec; 0 for streams that are neither picture nor sound.
 uint32_t codecIdFromFfmpeg(AVCodecID codec);

@@ -1,6 +1,6 @@
 // The simple transcoder: converts the best picture and sound streams of one file with a
-// preset's container, codecs and parameters. A stream whose codec and parameters the
-// preset leaves as they are is copied, not encoded again.
+// conversion's container, codecs and parameters (a preset's, read by the engine). A stream
+// whose codec and parameters the conversion leaves as they are is copied, not encoded again.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -17,7 +17,6 @@ extern "C" {
 #include "media/transcoder.h"
 #include "media_ids.h"
 #include "output_file.h"
-#include "preset_params.h"
 #include "stream_copy.h"
 
 namespace MMConv {
@@ -237,17 +236,17 @@ int CSimpleTranscoder::run()
 
 } // namespace
 
-int createSimpleTranscoder(const char* input, const char* output, const TFilter* filter, Zorvat::IPreset* preset,
-                           ISimpleTransDelegate* delegate, ISimpleTranscoder** job, bool /*reserved*/)
+int createParamsTranscoder(const char* input, const char* output, const TFilter* filter, const SConvParams& params,
+                           ISimpleTransDelegate* delegate, ISimpleTranscoder** job)
 {
-    if (!input || !*input || !output || !*output || !preset || !delegate || !job)
+    if (!input || !*input || !output || !*output || !delegate || !job)
         return kResultBadArgument;
-    if (const int r = checkInputOutput(input, output, kTag, "createSimpleTranscoder"); r != kResultOk)
+    if (const int r = checkInputOutput(input, output, kTag, "createParamsTranscoder"); r != kResultOk)
         return r;
     const TFilter trim = filter ? *filter : TFilter{};
     if (trim.startMs < 0 || trim.durationMs < 0)
         return kResultBadArgument;
-    *job = new CSimpleTranscoder(input, output, trim, readPresetParams(preset), delegate);
+    *job = new CSimpleTranscoder(input, output, trim, params, delegate);
     return kResultOk;
 }
 

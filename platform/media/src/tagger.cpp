@@ -13,12 +13,12 @@ extern "C" {
 }
 
 #include "ff_util.h"
+#include "foundation/dict_read.h"
 #include "foundation/log.h"
 #include "job_base.h"
 #include "media/transcoder.h"
 #include "media_ids.h"
 #include "output_file.h"
-#include "preset_params.h"
 #include "stream_copy.h"
 #include "tier0/dictionary.h"
 
@@ -275,9 +275,9 @@ int createTagger(const char* input, const char* output, Tier0::IDictionary* tags
         return r;
     STags values;
     if (tags) {
-        values.title = dictString(tags, "TagTitle");
-        values.comment = dictString(tags, "TagComments");
-        values.artwork = dictString(tags, "TagArtwork");
+        values.title = Tier0::dictString(tags, "TagTitle");
+        values.comment = Tier0::dictString(tags, "TagComments");
+        values.artwork = Tier0::dictString(tags, "TagArtwork");
     }
     *job = new CTagger(input, output, std::move(values), delegate);
     TaggerCreatedHook hook = nullptr;

@@ -5,6 +5,7 @@
 
 #include "conv_paths.h"
 #include "engine/conv_helper.h"
+#include "engine/preset_params.h"
 #include "foundation/log.h"
 
 using MMConv::ISimpleTranscoder;

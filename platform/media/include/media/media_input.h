@@ -1,6 +1,6 @@
 // The media probe: opens a local media file and answers what it holds, with the codec and
-// container ids of the preset library (media/media_format.h; codecs as the preset parser
-// numbers them, video below 0x10000, audio from 0x10000 up).
+// container ids of media/media_codec.h and media/media_format.h (numbered as the preset
+// library numbers them, video codecs below 0x10000, audio codecs from 0x10000 up).
 //
 // Codecs the preset names lack still land in the right range, so a caller that counts
 // ids 2 to 13 as picture and 0x10000 up as sound classifies them right: HEVC 3, VP9 11,

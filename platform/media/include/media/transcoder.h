@@ -22,13 +22,10 @@
 
 #include <cstdint>
 
+#include "media/conv_params.h"
 #include "media/media_format.h"
 #include "tier0/dictionary.h"
 #include "tier0/iobject.h"
-
-namespace Zorvat {
-struct IPreset;
-}
 
 namespace MMConv {
 
@@ -97,10 +94,12 @@ constexpr int kHlsItemTypeAudioOnly = 7900;
 // with every request and removes the file when it ends, as it holds cookies.
 constexpr const char* kHlsHeadersSuffix = ".headers";
 
-// Converts input into output with the preset's container, audio and video parameters.
-int createSimpleTranscoder(const char* input, const char* output, const TFilter* filter,
-                           Zorvat::IPreset* preset, ISimpleTransDelegate* delegate,
-                           ISimpleTranscoder** job, bool reserved);
+// Converts input into output with the given container, audio and video parameters. The
+// conversion with a preset (createSimpleTranscoder) reads the preset into these in the
+// engine.
+int createParamsTranscoder(const char* input, const char* output, const TFilter* filter,
+                           const SConvParams& params, ISimpleTransDelegate* delegate,
+                           ISimpleTranscoder** job);
 
 // Writes output as input plus the tags "TagTitle", "TagComments" and "TagArtwork".
 int createTagger(const char* input, const char* output, Tier0::IDictionary* tags,

@@ -12,6 +12,7 @@
 namespace Ui {
 class CFrameDecorator;
 }
+class CGetterEventFilter;
 class QEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -60,6 +61,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void connectSignals();
     // Shows the window title in the title bar, shortened with an ellipsis where the bar is
     // too narrow for it (the frame takes its width from the form, not from the title).
     void showTitleText();
@@ -73,6 +75,7 @@ private:
     void runEdgeRules(QEvent* event, std::initializer_list<Qt::Edge> edges);
 
     Ui::CFrameDecorator* ui;
+    CGetterEventFilter* m_titleFilter = nullptr;  // the title bar's presses and moves
     QPoint m_pressPos;
     QPoint m_posAtPress;
     bool m_dragging = false;

@@ -31,6 +31,8 @@ private slots:
     void on_lblGuideURLClicked();
 
 private:
+    void connectSignals();
+
     std::unique_ptr<Ui::HintDialog> ui;
     QString m_guideLanguage;
     int m_productId = 0;

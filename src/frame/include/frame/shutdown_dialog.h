@@ -35,6 +35,7 @@ private slots:
     void on_btnCancelClicked();
 
 private:
+    void connectSignals();
     void updateTitle();
     void updateMessage();
 

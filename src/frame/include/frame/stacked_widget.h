@@ -37,5 +37,8 @@ signals:
     void widgetRemoved(int index);
 
 private:
+    // The layout's signals, passed on as the widget's own.
+    void connectSignals();
+
     StackedLayout* m_layout;
 };

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <list>
 #include <map>
 #include <vector>
@@ -346,6 +347,18 @@ public:
         return nullptr;
     }
 
+    // Runs setup on every row of the pool, now and on each row the pool grows by later:
+    // what a row needs from its owner beyond the handler and callback the engine gives it.
+    void setRowSetup(std::function<void(TItem*)> setup)
+    {
+        m_rowSetup = std::move(setup);
+        if (!m_rowSetup)
+            return;
+        for (auto& row : m_pool)
+            if (row)
+                m_rowSetup(row.data());
+    }
+
     const std::list<TItem*>& visibleRows() const { return m_visible; }
     size_t poolSize() const { return m_pool.size(); }
     size_t recordCount() const { return m_states.size(); }
@@ -360,6 +373,8 @@ private:
             TItem* row = new TItem(m_content);
             row->m_pItemHandler = m_pItemHandler;
             row->m_pMouseCallback = this;
+            if (m_rowSetup)
+                m_rowSetup(row);
             row->hide();
             m_pool.push_back(row);
             m_free.push_back(row);
@@ -419,6 +434,7 @@ private:
     int m_hMax = 0;
     int m_vMax = 0;
     std::vector<QPointer<TItem>> m_pool;
+    std::function<void(TItem*)> m_rowSetup;
     std::map<unsigned long long, ListViewItemState> m_states;
     std::list<TItem*> m_visible;
     std::list<TItem*> m_free;

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include "foundation/item.h"
+#include "listview/default_format.h"
 #include "listview/list_view_interfaces.h"
 
 class CItemList;
@@ -56,7 +57,7 @@ public:
     virtual void showPlaylistForm(SpSItem item) { (void)item; }
     virtual void showItemContextMenu(SpSItem item) { (void)item; }
     virtual void onItemCheckedChanged() {}
-    // Re-chooses the stream of every detected item for g_nDefaultFormat, then re-lays out.
+    // Re-chooses the stream of every detected item for the default format, then re-lays out.
     virtual void onDefaultFormatChanged(int command, unsigned long long id, QVariant& value);
     // Chooses the item's stream (each child's, for a playlist) for formatKey and re-lays out.
     virtual void onItemAction(SpSItem item, int formatKey);
@@ -72,5 +73,6 @@ public:
     CItemList* m_pItems = nullptr;             // the owner's download list
     CListViewMgr* m_pListView = nullptr;       // the list's engine; deleted by the owner
     CListViewDataProvider m_dataProvider;
+    CDefaultFormat m_defaultFormat;            // what the rows' default-format menu shows and sets
     CDesktopOpener* m_pOpener = CDesktopOpener::instance();
 };

@@ -12,6 +12,8 @@
 #include "listview/list_view_item_base.h"
 #include "listview/list_view_sink.h"
 
+class CClickFilter;
+class CDefaultFormat;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -30,6 +32,8 @@ public:
     void setSelectionState(bool selected, bool hovered) override;
     void paintProgress(const ListViewItemState* state, int reason) override;
     void setItemData(const QVariant& data, const ListViewItemState* state, int reason) override;
+    // The default format the row's menu shows and changes; not owned, may be null.
+    void setDefaultFormat(CDefaultFormat* format) { m_defaultFormat = format; }
 
     Ui::CListViewItem* ui;
 
@@ -69,6 +73,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void connectSignals();
     void setState(uint32_t state, uint32_t kind, int type, bool whole);
     void updateProgress(float p);
     void setTitle(const QString& title, const QString& urlText);
@@ -98,6 +103,8 @@ private:
     QString m_thumbPath;
     QString m_thumbDuration;
     bool m_thumbValid = false;
+    CClickFilter* m_badgeClick = nullptr;  // clicks on the playlist badge
+    CDefaultFormat* m_defaultFormat = nullptr;
     QActionGroup* m_formatGroup = nullptr;
     QMenu* m_formatMenu = nullptr;
     QMenu* m_defaultFormatMenu = nullptr;

@@ -32,6 +32,7 @@ private slots:
     void updateWindow();
 
 private:
+    void connectSignals();
     void reportGeometry();
 
     QTimer* m_timer = nullptr;

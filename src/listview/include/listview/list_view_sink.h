@@ -66,5 +66,3 @@ private:
     IListViewForm* m_owner;
     std::string m_language;
 };
-
-extern ListViewSink* g_listViewSink;

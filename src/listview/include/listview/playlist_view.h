@@ -56,6 +56,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void connectSignals();
     int itemCount() const;
     int rowWidth() const;
     void appendRow(bool withBottomLine);

@@ -61,5 +61,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void connectSignals();
+
     unsigned m_index = 0;
 };

@@ -133,7 +133,7 @@ public:
     void showPlaylistForm(SpSItem item) override;
     void showItemContextMenu(SpSItem item) override;
     void onItemCheckedChanged() override;
-    // A row changed g_nDefaultFormat: it is stored, applied to the list and written back.
+    // A row changed the default format: it is stored, applied to the list and written back.
     void onDefaultFormatChanged(int command, unsigned long long id, QVariant& value) override;
 
     // Item lookup and bookkeeping.
@@ -144,6 +144,8 @@ public:
     void eraseItem(SpSItem item);
     const std::list<unsigned long>& pendingTaskIds() const { return m_itemList.pendingTaskIds(); }
     std::vector<SpSItem>& items() { return m_itemList.items(); }
+    // What the list's rows show and send their commands to.
+    ListViewSink* listViewSink() const { return m_listSink; }
     // Refits the list's content and re-lays its visible rows (1: geometry, 2: data).
     void refreshListView(int mode);
 
@@ -534,7 +536,7 @@ private:
     // The intake's two questions, asked through prompts().
     class CIntakeQuestions;
     // Every hit of the window goes through here (it hides the free function of the same
-    // name): it is kept in m_sentHits, then queued on the sender.
+    // name): it is kept in m_records, then queued on the sender.
     int send_stats(StatSender* sender, int mode, const std::string& action,
                    const std::string& category);
     // The list wiring of the constructor and of init.

@@ -12,6 +12,7 @@
 namespace Ui {
 class UpdateAvailableForm;
 }
+class CClickFilter;
 
 class UpdateAvailableForm : public QDialog {
     Q_OBJECT
@@ -46,11 +47,13 @@ private slots:
     void on_wgtIconClicked();
 
 private:
+    void connectSignals();
     void openProductDownload();
     void fitTexts();
 
     int m_nResult = kClosed;
     std::unique_ptr<Ui::UpdateAvailableForm> m_ui;
+    CClickFilter* m_iconClick = nullptr;  // clicks on the program's icon
     int m_nProductId = -1;
     std::string m_sDownloadBase;
 };

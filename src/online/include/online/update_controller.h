@@ -100,6 +100,7 @@ signals:
     void downloadReportedError();
 
 private:
+    void connectSignals();
     void onCheckFinished(const update::SUpdateCheckResult& result, bool manual, bool selfUpdatable);
     // True while a stopped download may still be staging its archive.
     bool downloadEnding() const;

@@ -88,7 +88,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Every connection of the form but the language list's, which is made while the window
+    // is open only.
     void makeConnections();
+    void connectLanguage(bool on);
+    void onLanguageIndexChanged(int index);
     void makeRowsClickable();
     void selectPage(int index, const char* button);
     void commitAndNotify();

@@ -13,6 +13,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "engine/preset_params.h"
 #include "ff_util.h"
 #include "media/transcoder.h"
 #include "media_test_util.h"

@@ -1,3 +1,0 @@
-#include "listview/default_format.h"
-
-int g_nDefaultFormat = 0;
