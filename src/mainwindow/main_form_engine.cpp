@@ -87,8 +87,8 @@ CPlaylistParser* MainForm::getPlaylistParser()
 
 ConvHelper* MainForm::getConvHelper()
 {
-    // Released when the process ends. Each window connects to it once, when it is made
-    // (connectSignals).
+    // Released when the process ends. Each window connects to it once, in its
+    // connectSignals.
     static std::unique_ptr<ConvHelper> holder;
     if (!holder) {
         holder = std::make_unique<ConvHelper>();

@@ -116,6 +116,9 @@ void MainForm::init()
     initDefaultFormat();
     m_optionsText2 = getDefaultFormatNames();
 
+    // The preset box is connected here rather than with the rest of the form, so that no
+    // index change reaches the window while it is built; a refill lets go of the connection
+    // for the while (fillPresetCombo).
     connect(ui.cmbPreset, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainForm::on_cmbPresetCurrentIndexChanged);
     // Conversions need a chosen preset: the box is filled (and stays connected once).
