@@ -173,7 +173,7 @@ void MainForm::testShutdownCountdown()
         m_shutdownFrame = createDummyFrameDecorator(this);
     auto* dialog = new CShutdownDialog(m_shutdownFrame, this);
     m_shutdownDialog = dialog;
-    connect(dialog, SIGNAL(countdownEnded()), this, SLOT(on_shutdownRequested()));
+    connect(dialog, &CShutdownDialog::countdownEnded, this, &MainForm::on_shutdownRequested);
     dialog->setAction(CShutdownDialog::Shutdown, static_cast<std::uint64_t>(s_shutdownSeconds));
     dialog->startCountdown();
 }

@@ -43,8 +43,8 @@ void MainForm::syncOptimization()
         hasOptimization(m_productId) && m_appConfig.getBool("AdaptiveAlgoritm", true);
     if (wanted && !m_optimization) {
         m_optimization = std::make_shared<CDownloadOptimization>(this, &m_appConfig);
-        connectOrLog(m_optimization.get(), SIGNAL(waitOptimizationBannerRequested(bool)), this,
-                     SLOT(onWaitOptimizationBannerRequested(bool)));
+        connect(m_optimization.get(), &CDownloadOptimization::waitOptimizationBannerRequested, this,
+                &MainForm::onWaitOptimizationBannerRequested);
     } else if (!wanted && m_optimization) {
         // A test under way stops; the banner goes with it.
         m_optimization.reset();
@@ -116,8 +116,11 @@ void MainForm::init()
     initDefaultFormat();
     m_optionsText2 = getDefaultFormatNames();
 
-    connectOrLog(ui.cmbPreset, SIGNAL(currentIndexChanged(int)), this,
-                 SLOT(on_cmbPresetCurrentIndexChanged(int)));
+    // The preset box is connected here rather than with the rest of the form, so that no
+    // index change reaches the window while it is built; a refill lets go of the connection
+    // for the while (fillPresetCombo).
+    connect(ui.cmbPreset, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainForm::on_cmbPresetCurrentIndexChanged);
     // Conversions need a chosen preset: the box is filled (and stays connected once).
     fillPresetCombo();
     m_playlistItemCounts.clear();
@@ -153,12 +156,12 @@ void MainForm::createSettingsMenu()
     m_settingsAutoDownloadAction = new QAction(m_settingsMenu);
     m_settingsCheckUpdatesAction = new QAction(m_settingsMenu);
     m_settingsOptionsAction = new QAction(m_settingsMenu);
-    connectOrLog(m_settingsAutoDownloadAction, SIGNAL(triggered()), this,
-                 SLOT(on_actionAutodownloadTriggered()));
-    connectOrLog(m_settingsCheckUpdatesAction, SIGNAL(triggered()), this,
-                 SLOT(on_actionCheckForUpdatesTriggered()));
-    connectOrLog(m_settingsOptionsAction, SIGNAL(triggered()), this,
-                 SLOT(on_actionOptionsTriggered()));
+    connect(m_settingsAutoDownloadAction, &QAction::triggered, this,
+            &MainForm::on_actionAutodownloadTriggered);
+    connect(m_settingsCheckUpdatesAction, &QAction::triggered, this,
+            &MainForm::on_actionCheckForUpdatesTriggered);
+    connect(m_settingsOptionsAction, &QAction::triggered, this,
+            &MainForm::on_actionOptionsTriggered);
     m_settingsMenu->addAction(m_settingsAutoDownloadAction);
     m_settingsMenu->addAction(m_settingsCheckUpdatesAction);
     m_settingsMenu->addMenu(ui.menuHelp);

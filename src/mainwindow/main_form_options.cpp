@@ -58,9 +58,9 @@ void MainForm::applyOptions()
     getDownloadHelper()->setSkipExisting(m_appConfig.getBool("SkipDownloading", false));
 
     if (m_clipboard) {
-        disconnect(m_clipboard, SIGNAL(dataChanged()), this, SLOT(onClipboardChanged()));
+        disconnect(m_clipboard, &QClipboard::dataChanged, this, &MainForm::onClipboardChanged);
         if (m_appConfig.getBool("AutoPasteUrls", false))
-            connect(m_clipboard, SIGNAL(dataChanged()), this, SLOT(onClipboardChanged()));
+            connect(m_clipboard, &QClipboard::dataChanged, this, &MainForm::onClipboardChanged);
     }
 
     // The videos folder of the desktop; made when it is missing, since downloads go there.

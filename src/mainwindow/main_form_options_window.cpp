@@ -39,7 +39,7 @@ int MainForm::showOptionsForm()
         m_optionsFrame = createDummyFrameDecorator(this);
     if (!m_optionsForm) {
         auto* options = new Options(this);
-        connectOrLog(options, SIGNAL(closeOptionsForm()), this, SLOT(onCloseOptionsForm()));
+        connect(options, &Options::closeOptionsForm, this, &MainForm::onCloseOptionsForm);
         options->m_decorator = m_optionsFrame;
         connect(options, &Options::sendLang, this, &MainForm::switchOptionsLanguage);
         m_optionsForm = options;

@@ -402,7 +402,7 @@ void MainForm::showPlaylistForm(SpSItem item)
     // The window keeps its own size (715 x 479) rather than taking the main window's.
     m_playlistForm->setPlaylist(item, freeBytes);
     m_playlistForm->setContextMenuRunner(&CAppCtxMenu::run);
-    connect(m_playlistForm, SIGNAL(on_close()), this, SLOT(on_playlistClosed()));
+    connect(m_playlistForm, &PlaylistForm::on_close, this, &MainForm::on_playlistClosed);
     // The main window stays usable while the playlist window is open; the frames' forms
     // are application-modal by default.
     m_playlistFrame->hostWidget()->setWindowModality(Qt::NonModal);
@@ -412,7 +412,7 @@ void MainForm::showPlaylistForm(SpSItem item)
 bool MainForm::on_playlistClosed()
 {
     if (m_playlistForm)
-        disconnect(m_playlistForm, SIGNAL(on_close()), this, SLOT(on_playlistClosed()));
+        disconnect(m_playlistForm, &PlaylistForm::on_close, this, &MainForm::on_playlistClosed);
     m_playlistForm = nullptr;
     m_contextItemId = -1;
     return true;

@@ -16,8 +16,8 @@ void MainForm::fillPresetCombo()
 {
     if (!m_presetCollection)
         return;
-    disconnect(ui.cmbPreset, SIGNAL(currentIndexChanged(int)), this,
-               SLOT(on_cmbPresetCurrentIndexChanged(int)));
+    disconnect(ui.cmbPreset, qOverload<int>(&QComboBox::currentIndexChanged), this,
+               &MainForm::on_cmbPresetCurrentIndexChanged);
     ui.cmbPreset->clear();
     const uint64_t count = m_presetCollection->count();
     for (uint64_t i = 0; i < count; ++i) {
@@ -36,8 +36,8 @@ void MainForm::fillPresetCombo()
     const int last = m_appConfig.getInt("LastPreset", 0);
     if (last != 0 && last > 0 && last < ui.cmbPreset->count())
         ui.cmbPreset->setCurrentIndex(last);
-    connect(ui.cmbPreset, SIGNAL(currentIndexChanged(int)), this,
-            SLOT(on_cmbPresetCurrentIndexChanged(int)));
+    connect(ui.cmbPreset, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainForm::on_cmbPresetCurrentIndexChanged);
 }
 
 void MainForm::on_cmbPresetCurrentIndexChanged(int index)
