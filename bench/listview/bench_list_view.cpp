@@ -162,7 +162,7 @@ Figures benchEngine(unsigned n, const QStringList& pictures)
     auto* content = new QWidget;
     area->setWidget(content);
     layout->addWidget(area);
-    auto mgr = std::make_unique<CListViewMgr>(content, &sink, &sink, &sink);
+    auto mgr = std::make_unique<CListViewMgr>(content, &sink, &sink, &sink, &form.m_defaultFormat);
     form.m_pListView = mgr.get();
     LayoutCounter counter(mgr.get());
     area->m_pViewportCallback = &counter;

@@ -35,8 +35,8 @@ CInterprocessCommunicationApp::CInterprocessCommunicationApp(const std::vector<s
                                                              QWidget* parent)
     : QMainWindow(parent, Qt::WindowFlags()), m_arguments(args)
 {
-    connect(this, SIGNAL(messageFromOtherProcessReceived(unsigned long, const QString&)), this,
-            SLOT(onMessageReceived(unsigned long, const QString&)));
+    connect(this, &CInterprocessCommunicationApp::messageFromOtherProcessReceived, this,
+            &CInterprocessCommunicationApp::onMessageReceived);
 
     m_instance = std::make_unique<CSingleInstance>(this);
     if (!m_instance->claim()) {

@@ -67,12 +67,8 @@ MainForm::MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame)
     m_testMarkerPath = QCoreApplication::applicationDirPath().toStdString() + maker + ".cc";
 
     buildForm();
-    connectForm();
-    connectUpdates();
-    connect(m_stats.get(), &CStatController::commonConfigChanged, this, &MainForm::saveCommonConfig);
-
     m_mainTimer = new QTimer();
-    connectOrLog(m_mainTimer, SIGNAL(timeout()), this, SLOT(on_mainWindowTimerTimeout()));
+    connectSignals();
     m_mainTimer->start(m_mainTimer->interval());
 
     const std::string location = get_user_location();
@@ -180,45 +176,61 @@ void MainForm::buildForm()
     ui->lblCopyPasteLinkHere->setText(tr("Copy %1 link and paste it here").arg(QStringLiteral("YouTube")));
 }
 
-void MainForm::connectForm()
+void MainForm::connectSignals()
 {
-    connectOrLog(this, SIGNAL(firstShow()), this, SLOT(onFirstShow()));
-    connectOrLog(this, SIGNAL(window_loaded()), this, SLOT(on_windowLoaded()),
-                 static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
-    connectOrLog(ui->menuFile, SIGNAL(aboutToShow()), this, SLOT(on_menuFileAboutToShow()));
-    connectOrLog(ui->menuFile, SIGNAL(aboutToHide()), this, SLOT(on_menuFileAboutToHide()));
-    connectOrLog(ui->actionPaste_URL, SIGNAL(triggered()), this, SLOT(on_addButtonClicked()));
-    connectOrLog(ui->actionExit, SIGNAL(triggered()), this, SLOT(on_actionExitClicked()));
-    connectOrLog(ui->actionOptions, SIGNAL(triggered()), this, SLOT(on_actionOptionsTriggered()));
-    connectOrLog(ui->actionOpenOutputFolder, SIGNAL(triggered()), this, SLOT(on_openOutputFolder()));
-    connectOrLog(ui->actionOpenList, SIGNAL(triggered()), this, SLOT(on_actionOpenListTriggered()));
-    connectOrLog(ui->actionSaveList, SIGNAL(triggered()), this, SLOT(on_actionSaveListTriggered()));
-    connectOrLog(ui->actionRemoveAll, SIGNAL(triggered()), this,
-                 SLOT(on_actionRemoveAllTriggered()));
-    connectOrLog(ui->actionAutodownload, SIGNAL(triggered()), this,
-                 SLOT(on_actionAutodownloadTriggered()));
-    connectOrLog(ui->actionChangeDefaultOutputFolder, SIGNAL(triggered()), this,
-                 SLOT(on_actionChangeDefaultOutputFolderTriggered()));
-    connectOrLog(ui->actionMore_free_software, SIGNAL(triggered()), this,
-                 SLOT(on_actionMoreFreeSoftwareTriggered()));
-    connectOrLog(ui->actionCheck_for_updates, SIGNAL(triggered()), this,
-                 SLOT(on_actionCheckForUpdatesTriggered()));
-    connectOrLog(ui->actionLogReport, SIGNAL(triggered()), this,
-                 SLOT(on_actionLogReportTriggered()));
-    connectOrLog(ui->actionLearn_how_to_use, SIGNAL(triggered()), this,
-                 SLOT(on_actionLearnHowToUseTriggered()));
-    connectOrLog(ui->actionCollectLogs, SIGNAL(triggered()), this,
-                 SLOT(on_actionCollectLogsTriggered()));
-    connectOrLog(ui->actionAbout, SIGNAL(triggered()), this, SLOT(on_actionAboutTriggered()));
-    connectOrLog(ui->addFromClientArea_Button, SIGNAL(clicked()), this, SLOT(on_addButtonClicked()));
-    connectOrLog(ui->actionPasteTestURL, SIGNAL(triggered()), this,
-                 SLOT(on_actionPasteTtestURLTriggered()));
+    // The window's own signals; the first show disconnects itself (main_form_stats.cpp).
+    connect(this, &MainForm::firstShow, this, &MainForm::onFirstShow);
+    connect(this, &MainForm::window_loaded, this, &MainForm::on_windowLoaded,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
     // A context-menu request pastes like the Paste button. The window keeps Qt's default
     // context-menu policy, so a right click never emits it: the press opens the list's menu
     // (mousePressEvent), once.
-    connectOrLog(this, SIGNAL(customContextMenuRequested(const QPoint&)), this,
-                 SLOT(on_addButtonClicked()));
-    connectOrLog(ui->btnCloseNewVer, SIGNAL(clicked()), this, SLOT(on_btnCloseNewVerClicked()));
+    connect(this, &QWidget::customContextMenuRequested, this, [this] { on_addButtonClicked(); });
+    connect(m_mainTimer, &QTimer::timeout, this, &MainForm::on_mainWindowTimerTimeout);
+
+    // The menus and buttons of the form. The paste slot's own argument asks for the dialogs,
+    // so the signals' checked flag never reaches it.
+    connect(ui->menuFile, &QMenu::aboutToShow, this, &MainForm::on_menuFileAboutToShow);
+    connect(ui->menuFile, &QMenu::aboutToHide, this, &MainForm::on_menuFileAboutToHide);
+    connect(ui->actionPaste_URL, &QAction::triggered, this, [this] { on_addButtonClicked(); });
+    connect(ui->actionExit, &QAction::triggered, this, &MainForm::on_actionExitClicked);
+    connect(ui->actionOptions, &QAction::triggered, this, &MainForm::on_actionOptionsTriggered);
+    connect(ui->actionOpenOutputFolder, &QAction::triggered, this, &MainForm::on_openOutputFolder);
+    connect(ui->actionOpenList, &QAction::triggered, this, &MainForm::on_actionOpenListTriggered);
+    connect(ui->actionSaveList, &QAction::triggered, this, &MainForm::on_actionSaveListTriggered);
+    connect(ui->actionRemoveAll, &QAction::triggered, this, &MainForm::on_actionRemoveAllTriggered);
+    connect(ui->actionAutodownload, &QAction::triggered, this,
+            &MainForm::on_actionAutodownloadTriggered);
+    connect(ui->actionChangeDefaultOutputFolder, &QAction::triggered, this,
+            &MainForm::on_actionChangeDefaultOutputFolderTriggered);
+    connect(ui->actionMore_free_software, &QAction::triggered, this,
+            &MainForm::on_actionMoreFreeSoftwareTriggered);
+    connect(ui->actionCheck_for_updates, &QAction::triggered, this,
+            &MainForm::on_actionCheckForUpdatesTriggered);
+    connect(ui->actionLogReport, &QAction::triggered, this, &MainForm::on_actionLogReportTriggered);
+    connect(ui->actionLearn_how_to_use, &QAction::triggered, this,
+            &MainForm::on_actionLearnHowToUseTriggered);
+    connect(ui->actionCollectLogs, &QAction::triggered, this,
+            &MainForm::on_actionCollectLogsTriggered);
+    connect(ui->actionAbout, &QAction::triggered, this, &MainForm::on_actionAboutTriggered);
+    connect(ui->addFromClientArea_Button, &QAbstractButton::clicked, this,
+            [this] { on_addButtonClicked(); });
+    connect(ui->actionPasteTestURL, &QAction::triggered, this,
+            &MainForm::on_actionPasteTtestURLTriggered);
+    connect(ui->btnCloseNewVer, &QAbstractButton::clicked, this,
+            &MainForm::on_btnCloseNewVerClicked);
+
+    // The collaborators made with the window.
+    connectUpdates();
+    connect(m_stats.get(), &CStatController::commonConfigChanged, this, &MainForm::saveCommonConfig);
+    // The process's one conversion queue reports from the transcoder's threads, so the slots
+    // run queued here. Connected once for the window's life; the close disconnects it.
+    ConvHelper* queue = getConvHelper();
+    connect(queue, &ConvHelper::conversionStart, this, &MainForm::onConversionStart);
+    connect(queue, &ConvHelper::conversionCompleted, this, &MainForm::onConversionComplete);
+    connect(queue, &ConvHelper::conversionError, this, &MainForm::onConversionError);
+    connect(queue, &ConvHelper::conversionProgress, this, &MainForm::onConversionProgress);
+    connect(queue, &ConvHelper::conversionFullComplete, this, &MainForm::onConversionFullComplete);
 }
 
 void MainForm::setupShortcuts()
@@ -226,8 +238,8 @@ void MainForm::setupShortcuts()
     ui->actionPaste_URL->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_V));
     m_shortcutMainAction = std::make_shared<QShortcut>(QKeySequence(Qt::CTRL + Qt::Key_D), this,
                                                        nullptr, nullptr, Qt::WindowShortcut);
-    connectOrLog(m_shortcutMainAction.get(), SIGNAL(activated()), this,
-                 SLOT(on_mainActionButtonClicked()));
+    connect(m_shortcutMainAction.get(), &QShortcut::activated, this,
+            &MainForm::on_mainActionButtonClicked);
     ui->actionTest->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_G));
     ui->actionPasteTestURL->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_E));
     ui->actionPasteTestURL->setVisible(false);
@@ -241,33 +253,33 @@ void MainForm::installMouseFilters()
 {
     auto* restart = new CClickFilter(this);
     ui->wgtNewVersion->installEventFilter(restart);
-    connectOrLog(restart, SIGNAL(clicked()), this, SLOT(on_RestartNowClicked()));
+    connect(restart, &CClickFilter::clicked, this, &MainForm::on_RestartNowClicked);
 
     auto* addClick = new CClickFilter(this);
     ui->addButton->installEventFilter(addClick);
-    connectOrLog(addClick, SIGNAL(clicked()), this, SLOT(on_addButtonClicked()));
+    connect(addClick, &CClickFilter::clicked, this, [this] { on_addButtonClicked(); });
 
     auto* mainClick = new CClickFilter(this);
     ui->mainActionButton->installEventFilter(mainClick);
-    connectOrLog(mainClick, SIGNAL(clicked()), this, SLOT(on_mainActionButtonClicked()));
+    connect(mainClick, &CClickFilter::clicked, this, &MainForm::on_mainActionButtonClicked);
 
     auto* addCursor = new CCursorEventFilter(this);
     ui->addButton->installEventFilter(addCursor);
-    connectOrLog(addCursor, SIGNAL(mouseMove(QObject*)), this, SLOT(on_addButtonMouseMove()));
-    connectOrLog(addCursor, SIGNAL(mouseLeft(QObject*)), this, SLOT(on_addButtonMouseLeft()));
-    connectOrLog(addCursor, SIGNAL(mousePressed(QObject*)), this, SLOT(on_addButtonPressed()));
-    connectOrLog(addCursor, SIGNAL(mouseReleased(QObject*)), this, SLOT(on_addButtonReleased()));
+    connect(addCursor, &CCursorEventFilter::mouseMove, this, &MainForm::on_addButtonMouseMove);
+    connect(addCursor, &CCursorEventFilter::mouseLeft, this, &MainForm::on_addButtonMouseLeft);
+    connect(addCursor, &CCursorEventFilter::mousePressed, this, &MainForm::on_addButtonPressed);
+    connect(addCursor, &CCursorEventFilter::mouseReleased, this, &MainForm::on_addButtonReleased);
 
     auto* mainCursor = new CCursorEventFilter(this);
     ui->mainActionButton->installEventFilter(mainCursor);
-    connectOrLog(mainCursor, SIGNAL(mouseMove(QObject*)), this,
-                 SLOT(on_mainActionButtonMouseMove()));
-    connectOrLog(mainCursor, SIGNAL(mouseLeft(QObject*)), this,
-                 SLOT(on_mainActionButtonMouseLeft()));
-    connectOrLog(mainCursor, SIGNAL(mousePressed(QObject*)), this,
-                 SLOT(on_mainActionButtonPressed()));
-    connectOrLog(mainCursor, SIGNAL(mouseReleased(QObject*)), this,
-                 SLOT(on_mainActionButtonReleased()));
+    connect(mainCursor, &CCursorEventFilter::mouseMove, this,
+            &MainForm::on_mainActionButtonMouseMove);
+    connect(mainCursor, &CCursorEventFilter::mouseLeft, this,
+            &MainForm::on_mainActionButtonMouseLeft);
+    connect(mainCursor, &CCursorEventFilter::mousePressed, this,
+            &MainForm::on_mainActionButtonPressed);
+    connect(mainCursor, &CCursorEventFilter::mouseReleased, this,
+            &MainForm::on_mainActionButtonReleased);
 }
 
 void MainForm::setButtonState(QWidget* button, const char* state)

@@ -31,7 +31,8 @@ void MainForm::removeAdBanner()
         return;
     bannerContainer()->hide();
     m_ad->banner->stop();
-    disconnect(m_ad->banner, &CAdvertisementBanner::adBannerClose, this, &MainForm::onAdBannerClose);
+    disconnect(m_ad->banner, &CAdvertisementBanner::adBannerClose, this,
+               &MainForm::onAdBannerClose);
     disconnect(m_ad->banner, &CAdvertisementBanner::loadFinished, this,
                &MainForm::on_advertisementLoaded);
     // Cancels the banner's transfers and joins its worker without waiting for a server.

@@ -160,7 +160,7 @@ void MainForm::testShutdownCountdown()
         m_close->shutdownFrame = createDummyFrameDecorator(this);
     auto* dialog = new CShutdownDialog(m_close->shutdownFrame, this);
     m_close->shutdownDialog = dialog;
-    connect(dialog, SIGNAL(countdownEnded()), this, SLOT(on_shutdownRequested()));
+    connect(dialog, &CShutdownDialog::countdownEnded, this, &MainForm::on_shutdownRequested);
     dialog->setAction(CShutdownDialog::Shutdown, static_cast<std::uint64_t>(s_shutdownSeconds));
     dialog->startCountdown();
 }

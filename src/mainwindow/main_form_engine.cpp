@@ -27,38 +27,18 @@ CDownloadHelper* MainForm::getDownloadHelper()
     CDownloadHelper* helper = m_helpers->downloadHelper(made);
     if (!made)
         return helper;
-    connect(helper, SIGNAL(onDIHelperProgress(unsigned long long, unsigned long long, double)),
-            this, SLOT(onDownloadProgress(unsigned long long, unsigned long long, double)));
-    connect(helper, SIGNAL(onDIHelperError(unsigned long long, unsigned long long, int)), this,
-            SLOT(onDownloadError(unsigned long long, unsigned long long, int)));
-    connect(helper, SIGNAL(onDownloadComplete(ulong, ulong)), this,
-            SLOT(onDownloadComplete(ulong, ulong)));
-    connect(helper, SIGNAL(onDetectComplete(ulong, ulong)), this,
-            SLOT(onDetectComplete(ulong, ulong)));
-    connect(helper, SIGNAL(onPlaylistDownloadComplete(ulong)), this,
-            SLOT(onPlaylistDownloadComplete(ulong)));
-    connect(helper, SIGNAL(onFullComplete()), this, SLOT(onDownloadFullComplete()));
+    connect(helper, &CDownloadHelper::onDIHelperProgress, this, &MainForm::onDownloadProgress);
+    connect(helper, &CDownloadHelper::onDIHelperError, this, &MainForm::onDownloadError);
+    connect(helper, &CDownloadHelper::onDownloadComplete, this, &MainForm::onDownloadComplete);
+    connect(helper, &CDownloadHelper::onDetectComplete, this, &MainForm::onDetectComplete);
+    connect(helper, &CDownloadHelper::onPlaylistDownloadComplete, this,
+            &MainForm::onPlaylistDownloadComplete);
+    connect(helper, &CDownloadHelper::onFullComplete, this, &MainForm::onDownloadFullComplete);
     Tier0::TSmartPtr<Zorvat::IPreset> preset;
     if (getCurrentPreset(preset) == 0)
         helper->setConversionPreset(preset);
     return helper;
 }
-
-namespace {
-
-// The two detecting helpers are wired alike.
-void connectDetector(QObject* helper, QObject* window)
-{
-    QObject::connect(helper,
-                     SIGNAL(onDIHelperError(unsigned long long, unsigned long long, int)),
-                     window, SLOT(onDownloadError(unsigned long long, unsigned long long, int)));
-    QObject::connect(helper, SIGNAL(onPlaylistDetectComplete(ulong)), window,
-                     SLOT(onPlaylistDetectComplete(ulong)));
-    QObject::connect(helper, SIGNAL(onDetectComplete(ulong, ulong)), window,
-                     SLOT(onDetectComplete(ulong, ulong)));
-}
-
-} // namespace
 
 CDownloadHelper* MainForm::getPlaylistDetectHelper()
 {
@@ -66,7 +46,11 @@ CDownloadHelper* MainForm::getPlaylistDetectHelper()
     CDownloadHelper* helper = m_helpers->playlistDetectHelper(made);
     if (!made)
         return helper;
-    connectDetector(helper, this);
+    // The two detecting helpers are wired alike.
+    connect(helper, &CDownloadHelper::onDIHelperError, this, &MainForm::onDownloadError);
+    connect(helper, &CDownloadHelper::onPlaylistDetectComplete, this,
+            &MainForm::onPlaylistDetectComplete);
+    connect(helper, &CDownloadHelper::onDetectComplete, this, &MainForm::onDetectComplete);
     return helper;
 }
 
@@ -76,7 +60,10 @@ CDownloadHelper* MainForm::getDetectHelper()
     CDownloadHelper* helper = m_helpers->pasteDetectHelper(made);
     if (!made)
         return helper;
-    connectDetector(helper, this);
+    connect(helper, &CDownloadHelper::onDIHelperError, this, &MainForm::onDownloadError);
+    connect(helper, &CDownloadHelper::onPlaylistDetectComplete, this,
+            &MainForm::onPlaylistDetectComplete);
+    connect(helper, &CDownloadHelper::onDetectComplete, this, &MainForm::onDetectComplete);
     return helper;
 }
 
@@ -86,31 +73,21 @@ CPlaylistParser* MainForm::getPlaylistParser()
     CPlaylistParser* parser = m_helpers->playlistParser(made);
     if (!made)
         return parser;
-    connect(parser, SIGNAL(onPlaylistParsingComplete(uint, int, QString, QString)), this,
-            SLOT(onCompleteParsePlaylist(uint, int, QString, QString)));
+    connect(parser, &CPlaylistParser::onPlaylistParsingComplete, this,
+            &MainForm::onCompleteParsePlaylist);
     return parser;
 }
 
 ConvHelper* MainForm::getConvHelper()
 {
-    // Released when the process ends.
+    // Released when the process ends. Each window connects to it once, in its
+    // connectSignals.
     static std::unique_ptr<ConvHelper> holder;
     if (!holder) {
         holder = std::make_unique<ConvHelper>();
         g_convHelper = holder.get();
     }
-    ConvHelper* helper = holder.get();
-    connect(helper, SIGNAL(conversionStart(ulong)), this, SLOT(onConversionStart(ulong)),
-            Qt::UniqueConnection);
-    connect(helper, SIGNAL(conversionCompleted(ulong)), this, SLOT(onConversionComplete(ulong)),
-            Qt::UniqueConnection);
-    connect(helper, SIGNAL(conversionError(ulong, int)), this, SLOT(onConversionError(ulong, int)),
-            Qt::UniqueConnection);
-    connect(helper, SIGNAL(conversionProgress(ulong, float)), this,
-            SLOT(onConversionProgress(ulong, float)), Qt::UniqueConnection);
-    connect(helper, SIGNAL(conversionFullComplete()), this, SLOT(onConversionFullComplete()),
-            Qt::UniqueConnection);
-    return helper;
+    return holder.get();
 }
 
 void MainForm::shutdownConversionQueue()

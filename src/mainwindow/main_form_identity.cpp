@@ -27,8 +27,7 @@ void MainForm::startCountryLookup()
     if (service.empty())
         return;
     m_countryLookup = new CCountryLookup();
-    connect(m_countryLookup, SIGNAL(finished(int, const QString&)), this,
-            SLOT(onCountryLookupFinished(int, const QString&)));
+    connect(m_countryLookup, &CCountryLookup::finished, this, &MainForm::onCountryLookupFinished);
     m_countryLookup->start(service);
 }
 

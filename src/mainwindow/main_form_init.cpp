@@ -46,8 +46,8 @@ void MainForm::syncOptimization()
         hasOptimization(m_productId) && m_settings.app.getBool("AdaptiveAlgoritm", true);
     if (wanted && !m_optimization) {
         m_optimization = std::make_shared<CDownloadOptimization>(this, &m_settings.app);
-        connectOrLog(m_optimization.get(), SIGNAL(waitOptimizationBannerRequested(bool)), this,
-                     SLOT(onWaitOptimizationBannerRequested(bool)));
+        connect(m_optimization.get(), &CDownloadOptimization::waitOptimizationBannerRequested, this,
+                &MainForm::onWaitOptimizationBannerRequested);
     } else if (!wanted && m_optimization) {
         // A test under way stops; the banner goes with it.
         m_optimization.reset();
@@ -120,8 +120,11 @@ void MainForm::init()
     initDefaultFormat();
     m_optionsWindow->formatNames = getDefaultFormatNames();
 
-    connectOrLog(ui->cmbPreset, SIGNAL(currentIndexChanged(int)), this,
-                 SLOT(on_cmbPresetCurrentIndexChanged(int)));
+    // The preset box is connected here rather than with the rest of the form, so that no
+    // index change reaches the window while it is built; a refill lets go of the connection
+    // for the while (fillPresetCombo).
+    connect(ui->cmbPreset, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainForm::on_cmbPresetCurrentIndexChanged);
     // Conversions need a chosen preset: the box is filled (and stays connected once).
     fillPresetCombo();
     m_playlistWindow->itemCounts.clear();
@@ -157,12 +160,12 @@ void MainForm::createSettingsMenu()
     m_menus->autoDownload = new QAction(m_menus->settings);
     m_menus->checkUpdates = new QAction(m_menus->settings);
     m_menus->options = new QAction(m_menus->settings);
-    connectOrLog(m_menus->autoDownload, SIGNAL(triggered()), this,
-                 SLOT(on_actionAutodownloadTriggered()));
-    connectOrLog(m_menus->checkUpdates, SIGNAL(triggered()), this,
-                 SLOT(on_actionCheckForUpdatesTriggered()));
-    connectOrLog(m_menus->options, SIGNAL(triggered()), this,
-                 SLOT(on_actionOptionsTriggered()));
+    connect(m_menus->autoDownload, &QAction::triggered, this,
+            &MainForm::on_actionAutodownloadTriggered);
+    connect(m_menus->checkUpdates, &QAction::triggered, this,
+            &MainForm::on_actionCheckForUpdatesTriggered);
+    connect(m_menus->options, &QAction::triggered, this,
+            &MainForm::on_actionOptionsTriggered);
     m_menus->settings->addAction(m_menus->autoDownload);
     m_menus->settings->addAction(m_menus->checkUpdates);
     m_menus->settings->addMenu(ui->menuHelp);

@@ -79,8 +79,7 @@ void MainForm::addLanguageActions()
         return;
     m_languageMapper = new QSignalMapper(this);
     // Qt 5.15 emits both; the older name is deprecated, the newer one serves everywhere.
-    connectOrLog(m_languageMapper, SIGNAL(mappedString(QString)), this,
-                 SLOT(onSwitchLanguage(QString)));
+    connect(m_languageMapper, &QSignalMapper::mappedString, this, &MainForm::onSwitchLanguage);
     for (const QString& code : m_translators->availableLanguages()) {
         const QString name = m_translators->translate(code);
         if (name.isEmpty() || name == QLatin1String("DUITN"))
@@ -88,7 +87,7 @@ void MainForm::addLanguageActions()
         auto* action = new QAction(name, this);
         action->setCheckable(true);
         m_languageMapper->setMapping(action, code);
-        connectOrLog(action, SIGNAL(triggered()), m_languageMapper, SLOT(map()));
+        connect(action, &QAction::triggered, m_languageMapper, qOverload<>(&QSignalMapper::map));
         languageMenu()->addAction(action);
     }
 }

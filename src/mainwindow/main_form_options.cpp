@@ -59,9 +59,9 @@ void MainForm::applyOptions()
     getDownloadHelper()->setSkipExisting(m_settings.app.getBool("SkipDownloading", false));
 
     if (m_clipboard) {
-        disconnect(m_clipboard, SIGNAL(dataChanged()), this, SLOT(onClipboardChanged()));
+        disconnect(m_clipboard, &QClipboard::dataChanged, this, &MainForm::onClipboardChanged);
         if (m_settings.app.getBool("AutoPasteUrls", false))
-            connect(m_clipboard, SIGNAL(dataChanged()), this, SLOT(onClipboardChanged()));
+            connect(m_clipboard, &QClipboard::dataChanged, this, &MainForm::onClipboardChanged);
     }
 
     // The videos folder of the desktop; made when it is missing, since downloads go there.

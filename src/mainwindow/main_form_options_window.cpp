@@ -40,7 +40,7 @@ int MainForm::showOptionsForm()
         m_optionsWindow->frame = createDummyFrameDecorator(this);
     if (!m_optionsWindow->form) {
         auto* options = new Options(this);
-        connectOrLog(options, SIGNAL(closeOptionsForm()), this, SLOT(onCloseOptionsForm()));
+        connect(options, &Options::closeOptionsForm, this, &MainForm::onCloseOptionsForm);
         options->m_decorator = m_optionsWindow->frame;
         connect(options, &Options::sendLang, this, &MainForm::switchOptionsLanguage);
         m_optionsWindow->form = options;

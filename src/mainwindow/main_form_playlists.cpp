@@ -404,7 +404,7 @@ void MainForm::showPlaylistForm(SpSItem item)
     // The window keeps its own size (715 x 479) rather than taking the main window's.
     m_playlistWindow->form->setPlaylist(item, freeBytes);
     m_playlistWindow->form->setContextMenuRunner(&CAppCtxMenu::run);
-    connect(m_playlistWindow->form, SIGNAL(on_close()), this, SLOT(on_playlistClosed()));
+    connect(m_playlistWindow->form, &PlaylistForm::on_close, this, &MainForm::on_playlistClosed);
     // The main window stays usable while the playlist window is open; the frames' forms
     // are application-modal by default.
     m_playlistWindow->frame->hostWidget()->setWindowModality(Qt::NonModal);
@@ -414,7 +414,8 @@ void MainForm::showPlaylistForm(SpSItem item)
 bool MainForm::on_playlistClosed()
 {
     if (m_playlistWindow->form)
-        disconnect(m_playlistWindow->form, SIGNAL(on_close()), this, SLOT(on_playlistClosed()));
+        disconnect(m_playlistWindow->form, &PlaylistForm::on_close, this,
+                   &MainForm::on_playlistClosed);
     m_playlistWindow->form = nullptr;
     m_contextItemId = -1;
     return true;

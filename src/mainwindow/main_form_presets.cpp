@@ -18,8 +18,8 @@ void MainForm::fillPresetCombo()
 {
     if (!m_presetCollection)
         return;
-    disconnect(presetBox(), SIGNAL(currentIndexChanged(int)), this,
-               SLOT(on_cmbPresetCurrentIndexChanged(int)));
+    disconnect(presetBox(), qOverload<int>(&QComboBox::currentIndexChanged), this,
+               &MainForm::on_cmbPresetCurrentIndexChanged);
     presetBox()->clear();
     const uint64_t count = m_presetCollection->count();
     for (uint64_t i = 0; i < count; ++i) {
@@ -38,8 +38,8 @@ void MainForm::fillPresetCombo()
     const int last = m_settings.app.getInt("LastPreset", 0);
     if (last != 0 && last > 0 && last < presetBox()->count())
         presetBox()->setCurrentIndex(last);
-    connect(presetBox(), SIGNAL(currentIndexChanged(int)), this,
-            SLOT(on_cmbPresetCurrentIndexChanged(int)));
+    connect(presetBox(), qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainForm::on_cmbPresetCurrentIndexChanged);
 }
 
 void MainForm::on_cmbPresetCurrentIndexChanged(int index)

@@ -77,10 +77,10 @@ void MainForm::SendEvent(const std::string& eventType, const std::string& src,
 
 void MainForm::onFirstShow()
 {
-    disconnect(this, SIGNAL(firstShow()), this, SLOT(onFirstShow()));
+    disconnect(this, &MainForm::firstShow, this, &MainForm::onFirstShow);
     if (!m_firstShowTimer) {
         m_firstShowTimer = new QTimer();
-        connect(m_firstShowTimer, SIGNAL(timeout()), this, SLOT(onAssistantTimerTick()));
+        connect(m_firstShowTimer, &QTimer::timeout, this, &MainForm::onAssistantTimerTick);
     }
     m_firstShowTimer->setInterval(10);
     m_firstShowTimer->start();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "engine/conv_helper.h"
 #include "listview/playlist_form.h"
 #include "main_form_fixture.h"
 
@@ -225,6 +226,22 @@ TEST_F(CloseTest, CloseKeepsRunningEntriesUnfinished)
     QCoreApplication::processEvents();
     teardown();
     EXPECT_EQ(readAll(path), "http://a.example/v2\nhttp://a.example/v1\n");
+}
+
+// The close stops the conversions without their reports: asking for the queue afterwards
+// (the close's own stop does) does not connect the window to it again.
+TEST_F(CloseTest, ALateConversionReportDoesNotReachTheClosedWindow)
+{
+    start();
+    SpSItem converting = addDetected(2, kItemConverting);
+    window().close();
+    ASSERT_TRUE(window().closing());
+    ConvHelper* queue = window().getConvHelper();
+    emit queue->conversionError(2, 5);
+    emit queue->conversionCompleted(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(converting->state, kItemConverting);
+    EXPECT_EQ(hitCount("&ea=conv&el=end"), 0);
 }
 
 TEST_F(CloseTest, CloseEndsTheCountdownAndTheWaitBanner)

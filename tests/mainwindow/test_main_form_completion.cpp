@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -12,8 +13,10 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStorageInfo>
+#include <QTest>
 #include <QTimer>
 
+#include "engine/conv_helper.h"
 #include "foundation/file_names.h"
 #include "foundation/folders.h"
 #include "frame/form_styles.h"
@@ -542,6 +545,22 @@ TEST_F(Completion, ConversionReportsMarkTheirItems)
     deliver("onConversionComplete", Q_ARG(ulong, 12345));
     deliver("onConversionComplete", Q_ARG(ulong, 80));
     EXPECT_EQ(hitCount("&ea=conv&el=end"), before + 2);
+}
+
+// The queue's report from a transcoder thread reaches the window once, however often the
+// window asked for the queue.
+TEST_F(Completion, AQueueReportArrivesOnceHoweverOftenTheQueueWasAsked)
+{
+    startWith();
+    ConvHelper* queue = nullptr;
+    for (int i = 0; i < 3; ++i)
+        queue = window().getConvHelper();
+    ASSERT_NE(queue, nullptr);
+    const int before = hitCount("&ea=conv&el=end");
+    std::thread([queue] { emit queue->conversionCompleted(12346); }).join();
+    ASSERT_TRUE(waitFor([&] { return hitCount("&ea=conv&el=end") > before; }, 30000));
+    QTest::qWait(50);
+    EXPECT_EQ(hitCount("&ea=conv&el=end"), before + 1);
 }
 
 class PlaylistFlow : public Completion {

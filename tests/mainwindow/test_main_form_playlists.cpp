@@ -1,6 +1,8 @@
 // Playlists in the main window, against the video download library's stand-in: the
 // parser's texts becoming a playlist with its entries, the fall-back to a single video, and
 // the playlist window opened from the row and closed again.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -351,6 +353,37 @@ INSTANTIATE_TEST_SUITE_P(Table, Fallback,
                          ::testing::Values(FallbackCase{"VideoInPlaylist", 101, 1, true},
                                            FallbackCase{"Playlist", 100, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The fall-back registers the video once, after the parser let the playlist's job go: the
+// link never has two live jobs.
+TEST_F(PlaylistWindowTest, TheFallBackVideoHoldsTheLinksOnlyLiveJob)
+{
+    const std::string link = "http://v.example/watch/2";
+    const std::string list = "http://v.example/list/2";
+    fakevs::LinkAnswer answer;
+    answer.itemType = videosite::linktype::kServiceVideoInPlaylist;
+    answer.linkFlag = 1;
+    answer.playlistLink = list;
+    answer.playlistType = 100;
+    fakevs::setLinkAnswer(link, answer);
+    fakevs::PlaylistAnswer failed;
+    failed.code = 105404;
+    fakevs::setPlaylist(list, failed);
+    start();
+    m_prompts.answers.push_back(true); // "may be part of a playlist": yes
+    setClipboard(link);
+    QTest::mouseClick(window().form().addButton, Qt::LeftButton);
+    ASSERT_EQ(window().items().size(), 1u);
+    const uint32_t playlistJob = window().items().front()->id;
+
+    ASSERT_TRUE(waitFor([&] { return !window().playlistItemCounts().empty(); }, 30000));
+    ASSERT_EQ(window().items().size(), 1u);
+    const uint32_t videoJob = window().items().front()->id;
+    const std::vector<uint64_t> removed = fakevs::removedJobs();
+    EXPECT_NE(std::find(removed.begin(), removed.end(), playlistJob), removed.end());
+    EXPECT_EQ(videoJob, playlistJob + 1);
+    EXPECT_EQ(std::find(removed.begin(), removed.end(), videoJob), removed.end());
+}
 
 TEST_F(PlaylistWindowTest, TheFormatLinkOpensTheWindowOverThePlaylist)
 {

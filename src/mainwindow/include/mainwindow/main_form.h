@@ -498,7 +498,9 @@ private slots:
 
 private:
     void buildForm();
-    void connectForm();
+    // Every connection of the window to the form and to the objects made with it, made once
+    // at construction; objects made later are connected where they are made.
+    void connectSignals();
     void setupShortcuts();
     void installMouseFilters();
     void setButtonState(QWidget* button, const char* state);
