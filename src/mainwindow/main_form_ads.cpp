@@ -14,7 +14,7 @@ void MainForm::createAdBanner()
     if (m_ad->banner)
         return;
     m_ad->banner = new CAdvertisementBanner(readSetting(m_settings.common, "Language", ""),
-                                           getProductCode(kThisProductId), bannerContainer());
+                                            getProductCode(kThisProductId), bannerContainer());
     m_ad->banner->setAdsXmlUrl(
         online::ServiceAddresses::fromSettings(m_settings.app).toolsServerBase + "ads.xml");
     // A new banner may show again, even after its predecessor was closed.
