@@ -21,6 +21,7 @@
 #include "frame/base_frame_decorator.h"
 #include "mainwindow/app_startup.h"
 #include "mainwindow/main_form.h"
+#include "ui_mainform.h"
 #include "testsite/test_site.h"
 #include "videosite/dlhpr.h"
 

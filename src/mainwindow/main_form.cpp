@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 
 #include "engine/conv_helper.h"
 #include "engine/download_helper.h"
@@ -20,10 +22,15 @@
 #include "frame/base_frame_decorator.h"
 #include "frame/event_filters.h"
 #include "language/translators.h"
+#include "mainwindow/command_switches.h"
 #include "mainwindow/country_lookup.h"
 #include "net/dl2.h"
 #include "online/stat_controller.h"
 #include "online/update_controller.h"
+#include "completion_sound.h"
+#include "engine_helpers.h"
+#include "window_state.h"
+#include "ui_mainform.h"
 
 int getProductId()
 {
@@ -31,20 +38,27 @@ int getProductId()
 }
 
 MainForm::MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame)
-    : CInterprocessCommunicationApp(args, frame ? frame->hostWidget() : nullptr), m_frame(frame),
-      m_productId(getProductId())
+    : CInterprocessCommunicationApp(args, frame ? frame->hostWidget() : nullptr),
+      m_switches(std::make_unique<SCommandSwitches>()), m_frame(frame),
+      ui(std::make_unique<Ui_MainFormClass>()),
+      m_productId(getProductId()), m_helpers(std::make_unique<CEngineHelpers>(&m_settings.app)),
+      m_playlistWindow(std::make_unique<SPlaylistWindowState>()),
+      m_optionsWindow(std::make_unique<SOptionsWindowState>()),
+      m_help(std::make_unique<SHelpState>()), m_menus(std::make_unique<SWindowMenus>()),
+      m_ad(std::make_unique<SAdBannerState>()),
+      m_sound(std::make_unique<CCompletionSound>(this)), m_close(std::make_unique<SCloseState>())
 {
-    m_update = std::make_unique<CUpdateController>(m_productId, m_appConfig);
-    m_stats = std::make_unique<CStatController>(m_productId, m_appConfig, m_commonConfig);
+    m_update = std::make_unique<CUpdateController>(m_productId, m_settings.app);
+    m_stats = std::make_unique<CStatController>(m_productId, m_settings.app, m_settings.common);
     // A later start only hands its command line over: it reads and writes nothing.
     if (isOtherInstanceRunning())
         return;
 
     const std::string dataFolder = getAppFolder(kFolderUserData, -1);
-    m_appConfig.setPath(joinPath(dataFolder, getProductIdentifier(m_productId) + ".cfg"));
-    loadConfig(m_appConfig, m_appConfigUnreadable);
-    m_commonConfig.setPath(joinPath(dataFolder, "common.cfg"));
-    loadConfig(m_commonConfig, m_commonConfigUnreadable);
+    m_settings.app.setPath(joinPath(dataFolder, getProductIdentifier(m_productId) + ".cfg"));
+    loadConfig(m_settings.app, m_settings.appUnreadable);
+    m_settings.common.setPath(joinPath(dataFolder, "common.cfg"));
+    loadConfig(m_settings.common, m_settings.commonUnreadable);
 
     m_pItems = &m_itemList;
     std::string maker = "Quarnex";
@@ -59,33 +73,33 @@ MainForm::MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame)
 
     const std::string location = get_user_location();
     if (!location.empty())
-        m_commonConfig.setString("Location", location);
-    m_commonConfig.setString("ClientGuid", getClientGuid());
+        m_settings.common.setString("Location", location);
+    m_settings.common.setString("ClientGuid", getClientGuid());
 
     m_clipboard = QGuiApplication::clipboard();
     getTranslationFiles();
     setupShortcuts();
 
     setAcceptDrops(true);
-    ui.scrollArea->setAcceptDrops(true);
-    ui.scrollAreaWidgetContents->installEventFilter(this);
-    ui.wgtNewVerCont->installEventFilter(this);
+    ui->scrollArea->setAcceptDrops(true);
+    ui->scrollAreaWidgetContents->installEventFilter(this);
+    ui->wgtNewVerCont->installEventFilter(this);
     createListView();
 
-    ui.actionChangeAccount->setVisible(false);
+    ui->actionChangeAccount->setVisible(false);
     SAFFREL_LOG(7, "MainForm") << formatString(200, "============ %s %s ==========================",
                                                getProductIdentifier(m_productId).c_str(),
                                                getAppVersionString(false).c_str());
     loadPresets();
 
-    ui.scrollArea->hide();
-    ui.wgtNewVersion->hide();
+    ui->scrollArea->hide();
+    ui->wgtNewVersion->hide();
     installMouseFilters();
 
     if (m_frame)
         m_frame->attachForm(this, 0, true, false, false, true, Qt::WindowActive, 0, true, true);
     // The menus live in the window's own top bar, which therefore stays shown.
-    ui.wgtSocialBtns->hide();
+    ui->wgtSocialBtns->hide();
 
     const int rc = dl2_init(getProductGroup(m_productId));
     if (rc != 0)
@@ -109,19 +123,9 @@ MainForm::~MainForm()
     destroyListView();
     delete m_countryLookup;
     m_countryLookup = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(m_helperLock);
-        delete m_downloadHelper;
-        m_downloadHelper = nullptr;
-        delete m_playlistParser;
-        m_playlistParser = nullptr;
-        delete m_playlistDetectHelper;
-        m_playlistDetectHelper = nullptr;
-        delete m_pasteDetectHelper;
-        m_pasteDetectHelper = nullptr;
-    }
+    m_helpers->destroy();
     // Every worker that wrote a picture has ended: the pictures of the list go.
-    m_playlistPictures.reset();
+    m_playlistWindow->pictures.reset();
     for (const SpSItem& item : m_itemList.items())
         if (item)
             removeItemPictures(*item);
@@ -137,51 +141,39 @@ MainForm::~MainForm()
 
 bool MainForm::helpersExist() const
 {
-    std::lock_guard<std::mutex> lock(m_helperLock);
-    return m_downloadHelper || m_playlistDetectHelper || m_pasteDetectHelper || m_playlistParser;
+    return m_helpers->exist();
 }
 
 void MainForm::loadConfig(ConfigFile& config, bool& unreadable)
 {
-    const int rc = config.load();
-    unreadable = rc == kCfgCannotOpen;
-    if (unreadable)
-        SAFFREL_LOG(3, "MainForm") << "cannot read " << config.path()
-                                   << "; it will not be overwritten in this run";
+    CSettingsFiles::load(config, unreadable);
 }
 
 void MainForm::saveConfig(const ConfigFile& config, bool unreadable)
 {
-    if (unreadable) {
-        SAFFREL_LOG(3, "MainForm") << "not saving " << config.path()
-                                   << ": it could not be read at start";
-        return;
-    }
-    const int rc = config.save();
-    if (rc != kCfgOk)
-        SAFFREL_LOG(3, "MainForm") << "save | " << config.path() << " | " << rc;
+    CSettingsFiles::save(config, unreadable);
 }
 
 void MainForm::saveAppConfig()
 {
-    saveConfig(m_appConfig, m_appConfigUnreadable);
+    m_settings.saveApp();
 }
 
 void MainForm::saveCommonConfig()
 {
-    saveConfig(m_commonConfig, m_commonConfigUnreadable);
+    m_settings.saveCommon();
 }
 
 void MainForm::buildForm()
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     // The menus are always inside the window, whatever the desktop offers.
-    ui.menuBar->setNativeMenuBar(false);
+    ui->menuBar->setNativeMenuBar(false);
     // The empty-list panel fits the window: the drop frame keeps the room its picture and
     // captions need, and the copy hint above it takes what is left.
-    ui.dropFrame->setMinimumHeight(ui.dropFrame->sizeHint().height());
-    ui.dropWidget->setMinimumHeight(0);
-    ui.lblCopyPasteLinkHere->setText(tr("Copy %1 link and paste it here").arg(QStringLiteral("YouTube")));
+    ui->dropFrame->setMinimumHeight(ui->dropFrame->sizeHint().height());
+    ui->dropWidget->setMinimumHeight(0);
+    ui->lblCopyPasteLinkHere->setText(tr("Copy %1 link and paste it here").arg(QStringLiteral("YouTube")));
 }
 
 void MainForm::connectSignals()
@@ -198,34 +190,34 @@ void MainForm::connectSignals()
 
     // The menus and buttons of the form. The paste slot's own argument asks for the dialogs,
     // so the signals' checked flag never reaches it.
-    connect(ui.menuFile, &QMenu::aboutToShow, this, &MainForm::on_menuFileAboutToShow);
-    connect(ui.menuFile, &QMenu::aboutToHide, this, &MainForm::on_menuFileAboutToHide);
-    connect(ui.actionPaste_URL, &QAction::triggered, this, [this] { on_addButtonClicked(); });
-    connect(ui.actionExit, &QAction::triggered, this, &MainForm::on_actionExitClicked);
-    connect(ui.actionOptions, &QAction::triggered, this, &MainForm::on_actionOptionsTriggered);
-    connect(ui.actionOpenOutputFolder, &QAction::triggered, this, &MainForm::on_openOutputFolder);
-    connect(ui.actionOpenList, &QAction::triggered, this, &MainForm::on_actionOpenListTriggered);
-    connect(ui.actionSaveList, &QAction::triggered, this, &MainForm::on_actionSaveListTriggered);
-    connect(ui.actionRemoveAll, &QAction::triggered, this, &MainForm::on_actionRemoveAllTriggered);
-    connect(ui.actionAutodownload, &QAction::triggered, this,
+    connect(ui->menuFile, &QMenu::aboutToShow, this, &MainForm::on_menuFileAboutToShow);
+    connect(ui->menuFile, &QMenu::aboutToHide, this, &MainForm::on_menuFileAboutToHide);
+    connect(ui->actionPaste_URL, &QAction::triggered, this, [this] { on_addButtonClicked(); });
+    connect(ui->actionExit, &QAction::triggered, this, &MainForm::on_actionExitClicked);
+    connect(ui->actionOptions, &QAction::triggered, this, &MainForm::on_actionOptionsTriggered);
+    connect(ui->actionOpenOutputFolder, &QAction::triggered, this, &MainForm::on_openOutputFolder);
+    connect(ui->actionOpenList, &QAction::triggered, this, &MainForm::on_actionOpenListTriggered);
+    connect(ui->actionSaveList, &QAction::triggered, this, &MainForm::on_actionSaveListTriggered);
+    connect(ui->actionRemoveAll, &QAction::triggered, this, &MainForm::on_actionRemoveAllTriggered);
+    connect(ui->actionAutodownload, &QAction::triggered, this,
             &MainForm::on_actionAutodownloadTriggered);
-    connect(ui.actionChangeDefaultOutputFolder, &QAction::triggered, this,
+    connect(ui->actionChangeDefaultOutputFolder, &QAction::triggered, this,
             &MainForm::on_actionChangeDefaultOutputFolderTriggered);
-    connect(ui.actionMore_free_software, &QAction::triggered, this,
+    connect(ui->actionMore_free_software, &QAction::triggered, this,
             &MainForm::on_actionMoreFreeSoftwareTriggered);
-    connect(ui.actionCheck_for_updates, &QAction::triggered, this,
+    connect(ui->actionCheck_for_updates, &QAction::triggered, this,
             &MainForm::on_actionCheckForUpdatesTriggered);
-    connect(ui.actionLogReport, &QAction::triggered, this, &MainForm::on_actionLogReportTriggered);
-    connect(ui.actionLearn_how_to_use, &QAction::triggered, this,
+    connect(ui->actionLogReport, &QAction::triggered, this, &MainForm::on_actionLogReportTriggered);
+    connect(ui->actionLearn_how_to_use, &QAction::triggered, this,
             &MainForm::on_actionLearnHowToUseTriggered);
-    connect(ui.actionCollectLogs, &QAction::triggered, this,
+    connect(ui->actionCollectLogs, &QAction::triggered, this,
             &MainForm::on_actionCollectLogsTriggered);
-    connect(ui.actionAbout, &QAction::triggered, this, &MainForm::on_actionAboutTriggered);
-    connect(ui.addFromClientArea_Button, &QAbstractButton::clicked, this,
+    connect(ui->actionAbout, &QAction::triggered, this, &MainForm::on_actionAboutTriggered);
+    connect(ui->addFromClientArea_Button, &QAbstractButton::clicked, this,
             [this] { on_addButtonClicked(); });
-    connect(ui.actionPasteTestURL, &QAction::triggered, this,
+    connect(ui->actionPasteTestURL, &QAction::triggered, this,
             &MainForm::on_actionPasteTtestURLTriggered);
-    connect(ui.btnCloseNewVer, &QAbstractButton::clicked, this,
+    connect(ui->btnCloseNewVer, &QAbstractButton::clicked, this,
             &MainForm::on_btnCloseNewVerClicked);
 
     // The collaborators made with the window.
@@ -243,43 +235,43 @@ void MainForm::connectSignals()
 
 void MainForm::setupShortcuts()
 {
-    ui.actionPaste_URL->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_V));
+    ui->actionPaste_URL->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_V));
     m_shortcutMainAction = std::make_shared<QShortcut>(QKeySequence(Qt::CTRL + Qt::Key_D), this,
                                                        nullptr, nullptr, Qt::WindowShortcut);
     connect(m_shortcutMainAction.get(), &QShortcut::activated, this,
             &MainForm::on_mainActionButtonClicked);
-    ui.actionTest->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_G));
-    ui.actionPasteTestURL->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_E));
-    ui.actionPasteTestURL->setVisible(false);
-    ui.actionCheck_for_updates->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_U));
-    ui.actionCollectLogs->setShortcut(QKeySequence(Qt::CTRL + Qt::ALT + Qt::Key_L));
-    ui.actionRemoveAll->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_L));
-    ui.actionOptions->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_O));
+    ui->actionTest->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_G));
+    ui->actionPasteTestURL->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_E));
+    ui->actionPasteTestURL->setVisible(false);
+    ui->actionCheck_for_updates->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_U));
+    ui->actionCollectLogs->setShortcut(QKeySequence(Qt::CTRL + Qt::ALT + Qt::Key_L));
+    ui->actionRemoveAll->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_L));
+    ui->actionOptions->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_O));
 }
 
 void MainForm::installMouseFilters()
 {
     auto* restart = new CClickFilter(this);
-    ui.wgtNewVersion->installEventFilter(restart);
+    ui->wgtNewVersion->installEventFilter(restart);
     connect(restart, &CClickFilter::clicked, this, &MainForm::on_RestartNowClicked);
 
     auto* addClick = new CClickFilter(this);
-    ui.addButton->installEventFilter(addClick);
+    ui->addButton->installEventFilter(addClick);
     connect(addClick, &CClickFilter::clicked, this, [this] { on_addButtonClicked(); });
 
     auto* mainClick = new CClickFilter(this);
-    ui.mainActionButton->installEventFilter(mainClick);
+    ui->mainActionButton->installEventFilter(mainClick);
     connect(mainClick, &CClickFilter::clicked, this, &MainForm::on_mainActionButtonClicked);
 
     auto* addCursor = new CCursorEventFilter(this);
-    ui.addButton->installEventFilter(addCursor);
+    ui->addButton->installEventFilter(addCursor);
     connect(addCursor, &CCursorEventFilter::mouseMove, this, &MainForm::on_addButtonMouseMove);
     connect(addCursor, &CCursorEventFilter::mouseLeft, this, &MainForm::on_addButtonMouseLeft);
     connect(addCursor, &CCursorEventFilter::mousePressed, this, &MainForm::on_addButtonPressed);
     connect(addCursor, &CCursorEventFilter::mouseReleased, this, &MainForm::on_addButtonReleased);
 
     auto* mainCursor = new CCursorEventFilter(this);
-    ui.mainActionButton->installEventFilter(mainCursor);
+    ui->mainActionButton->installEventFilter(mainCursor);
     connect(mainCursor, &CCursorEventFilter::mouseMove, this,
             &MainForm::on_mainActionButtonMouseMove);
     connect(mainCursor, &CCursorEventFilter::mouseLeft, this,
@@ -288,4 +280,134 @@ void MainForm::installMouseFilters()
             &MainForm::on_mainActionButtonPressed);
     connect(mainCursor, &CCursorEventFilter::mouseReleased, this,
             &MainForm::on_mainActionButtonReleased);
+}
+
+void MainForm::setButtonState(QWidget* button, const char* state)
+{
+    button->setProperty("state", QString::fromLatin1(state));
+    // An empty own sheet makes the window's sheet, which keys on "state", apply again.
+    button->setStyleSheet(QString());
+}
+
+void MainForm::on_addButtonMouseMove()
+{
+    setButtonState(ui->addButton, "h");
+}
+
+void MainForm::on_addButtonMouseLeft()
+{
+    setButtonState(ui->addButton, "");
+}
+
+void MainForm::on_addButtonPressed()
+{
+    setButtonState(ui->addButton, "p");
+}
+
+void MainForm::on_addButtonReleased()
+{
+    setButtonState(ui->addButton, "");
+}
+
+void MainForm::on_mainActionButtonMouseMove()
+{
+    setButtonState(ui->mainActionButton, "h");
+}
+
+void MainForm::on_mainActionButtonMouseLeft()
+{
+    setButtonState(ui->mainActionButton, "");
+}
+
+void MainForm::on_mainActionButtonPressed()
+{
+    setButtonState(ui->mainActionButton, "p");
+}
+
+void MainForm::on_mainActionButtonReleased()
+{
+    setButtonState(ui->mainActionButton, "");
+}
+
+void MainForm::on_menuFileAboutToShow()
+{
+    ui->actionTest->setVisible(false);
+}
+
+void MainForm::on_menuFileAboutToHide()
+{
+    ui->actionTest->setVisible(true);
+}
+
+// The texts the form cannot carry itself, then the form's own.
+void MainForm::retranslateTexts()
+{
+    if (m_menus->autoDownload)
+        m_menus->autoDownload->setText(tr("Auto-download"));
+    if (m_menus->checkUpdates)
+        m_menus->checkUpdates->setText(tr("Check for updates"));
+    if (m_menus->options)
+        m_menus->options->setText(tr("Settings"));
+    // The mnemonic marks the word itself: a leading blank would be underlined and claim
+    // Alt+Space, which belongs to the window manager.
+    ui->menuFile->setTitle(QStringLiteral("&") + tr("File"));
+    ui->lblCopyPasteLinkHere->setText(
+        tr("Copy %1 link and paste it here").arg(QStringLiteral("YouTube")));
+    ui->actionChangeAccount->setText(tr("Change %1 account").arg(QStringLiteral("YouTube")));
+    ui->retranslateUi(this);
+}
+
+QMenu* MainForm::languageMenu() const
+{
+    return ui->menuLanguage;
+}
+
+CScrollAreaEx* MainForm::listScrollArea() const
+{
+    return ui->scrollArea;
+}
+
+QWidget* MainForm::listContents() const
+{
+    return ui->scrollAreaWidgetContents;
+}
+
+QWidget* MainForm::dropHere() const
+{
+    return ui->wgtDropHere;
+}
+
+QWidget* MainForm::contentWidget() const
+{
+    return ui->contentWidget;
+}
+
+QWidget* MainForm::bannerContainer() const
+{
+    return ui->wgtBanner;
+}
+
+QWidget* MainForm::updatePanel() const
+{
+    return ui->wgtNewVersion;
+}
+
+QComboBox* MainForm::presetBox() const
+{
+    return ui->cmbPreset;
+}
+
+QAction* MainForm::saveListAction() const
+{
+    return ui->actionSaveList;
+}
+
+QAction* MainForm::autoDownloadAction() const
+{
+    return ui->actionAutodownload;
+}
+
+QAction* MainForm::collectLogsAction() const
+{
+    return ui->actionCollectLogs;
 }

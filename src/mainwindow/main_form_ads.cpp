@@ -7,48 +7,55 @@
 #include "online/advertisement_banner.h"
 #include "online/service_addresses.h"
 #include "online/stat_config.h"
+#include "window_state.h"
 
 void MainForm::createAdBanner()
 {
-    if (m_pAdBanner)
+    if (m_ad->banner)
         return;
-    m_pAdBanner = new CAdvertisementBanner(readSetting(m_commonConfig, "Language", ""),
-                                           getProductCode(kThisProductId), ui.wgtBanner);
-    m_pAdBanner->setAdsXmlUrl(online::ServiceAddresses::fromSettings(m_appConfig).toolsServerBase
-                              + "ads.xml");
+    m_ad->banner = new CAdvertisementBanner(readSetting(m_settings.common, "Language", ""),
+                                            getProductCode(kThisProductId), bannerContainer());
+    m_ad->banner->setAdsXmlUrl(
+        online::ServiceAddresses::fromSettings(m_settings.app).toolsServerBase + "ads.xml");
     // A new banner may show again, even after its predecessor was closed.
-    m_adBannerClosed = false;
-    connect(m_pAdBanner, &CAdvertisementBanner::adBannerClose, this, &MainForm::onAdBannerClose);
-    connect(m_pAdBanner, &CAdvertisementBanner::loadFinished, this,
+    m_ad->closed = false;
+    connect(m_ad->banner, &CAdvertisementBanner::adBannerClose, this, &MainForm::onAdBannerClose);
+    connect(m_ad->banner, &CAdvertisementBanner::loadFinished, this,
             &MainForm::on_advertisementLoaded);
-    m_pAdBanner->start();
+    m_ad->banner->start();
 }
 
 void MainForm::removeAdBanner()
 {
-    if (!m_pAdBanner)
+    if (!m_ad->banner)
         return;
-    ui.wgtBanner->hide();
-    m_pAdBanner->stop();
-    disconnect(m_pAdBanner, &CAdvertisementBanner::adBannerClose, this, &MainForm::onAdBannerClose);
-    disconnect(m_pAdBanner, &CAdvertisementBanner::loadFinished, this,
+    bannerContainer()->hide();
+    m_ad->banner->stop();
+    disconnect(m_ad->banner, &CAdvertisementBanner::adBannerClose, this,
+               &MainForm::onAdBannerClose);
+    disconnect(m_ad->banner, &CAdvertisementBanner::loadFinished, this,
                &MainForm::on_advertisementLoaded);
     // Cancels the banner's transfers and joins its worker without waiting for a server.
-    delete m_pAdBanner;
-    m_pAdBanner = nullptr;
-    m_adBannerClosed = false;
+    delete m_ad->banner;
+    m_ad->banner = nullptr;
+    m_ad->closed = false;
 }
 
 bool MainForm::onAdBannerClose()
 {
     // The cross hides the banner for as long as it exists.
-    ui.wgtBanner->hide();
-    m_adBannerClosed = true;
+    bannerContainer()->hide();
+    m_ad->closed = true;
     return true;
 }
 
 void MainForm::on_advertisementLoaded()
 {
-    if (m_pAdBanner && !m_adBannerClosed)
-        ui.wgtBanner->show();
+    if (m_ad->banner && !m_ad->closed)
+        bannerContainer()->show();
+}
+
+CAdvertisementBanner* MainForm::adBanner() const
+{
+    return m_ad->banner;
 }

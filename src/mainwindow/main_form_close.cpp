@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 
 #include "engine/conv_helper.h"
-#include "engine/download_helper.h"
-#include "engine/playlist_parser.h"
 #include "foundation/config_file.h"
 #include "foundation/folders.h"
 #include "foundation/log.h"
@@ -17,6 +15,9 @@
 #include "frame/optimization_wait.h"
 #include "frame/shutdown_dialog.h"
 #include "listview/playlist_form.h"
+#include "mainwindow/command_switches.h"
+#include "engine_helpers.h"
+#include "window_state.h"
 
 namespace {
 
@@ -69,41 +70,27 @@ bool MainForm::writeUnfinishedList()
 
 void MainForm::stopAll()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_helperLock);
-        for (CDownloadHelper* helper :
-             {m_playlistDetectHelper, m_pasteDetectHelper, m_downloadHelper})
-            if (helper)
-                helper->stopAll();
-    }
+    m_helpers->stopHelpers();
     getConvHelper()->cancelAll();
-    std::lock_guard<std::mutex> lock(m_helperLock);
-    if (m_playlistParser)
-        m_playlistParser->stop();
+    m_helpers->stopParser();
 }
 
 void MainForm::beginClose()
 {
-    if (m_closing)
+    if (m_close->closing)
         return;
-    m_closing = true;
-    m_shutdownPending = false;
+    m_close->closing = true;
+    m_close->shutdownPending = false;
     // The windows that point at this one go first, so that nothing keeps the program
     // running and no dialog outlives its owner.
-    if (m_playlistForm)
-        m_playlistForm->window()->close();
+    if (m_playlistWindow->form)
+        m_playlistWindow->form->window()->close();
     closeShutdownCountdown();
     onWaitOptimizationBannerRequested(false);
     // The work the close stops is unfinished, not failed: its stop reports no longer reach
     // this window, so the entries keep their states and go to the unfinished-links file.
-    {
-        std::lock_guard<std::mutex> lock(m_helperLock);
-        const std::initializer_list<QObject*> senders{m_playlistDetectHelper, m_pasteDetectHelper,
-                                                      m_downloadHelper, m_playlistParser};
-        for (QObject* helper : senders)
-            if (helper)
-                disconnect(helper, nullptr, this, nullptr);
-    }
+    for (QObject* helper : m_helpers->senders())
+        disconnect(helper, nullptr, this, nullptr);
     disconnect(getConvHelper(), nullptr, this, nullptr);
     stopAll();
     stopPlaylistPictures(0);
@@ -150,29 +137,29 @@ bool MainForm::isWorkRunning()
 
 void MainForm::startShutdownCountdown()
 {
-    if (m_closing || !m_appConfig.getBool("ShutdownComputerWhenDone", false))
+    if (m_close->closing || !m_settings.app.getBool("ShutdownComputerWhenDone", false))
         return;
     // A completion arrives before its helper is idle: the request waits and is tested again
     // on each tick of the main timer.
-    m_shutdownPending = true;
+    m_close->shutdownPending = true;
     testShutdownCountdown();
 }
 
 void MainForm::testShutdownCountdown()
 {
-    if (!m_shutdownPending || m_closing || m_shutdownDialog)
+    if (!m_close->shutdownPending || m_close->closing || m_close->shutdownDialog)
         return;
-    if (!m_appConfig.getBool("ShutdownComputerWhenDone", false)) {
-        m_shutdownPending = false;
+    if (!m_settings.app.getBool("ShutdownComputerWhenDone", false)) {
+        m_close->shutdownPending = false;
         return;
     }
     if (isWorkRunning())
         return;
-    m_shutdownPending = false;
-    if (!m_shutdownFrame)
-        m_shutdownFrame = createDummyFrameDecorator(this);
-    auto* dialog = new CShutdownDialog(m_shutdownFrame, this);
-    m_shutdownDialog = dialog;
+    m_close->shutdownPending = false;
+    if (!m_close->shutdownFrame)
+        m_close->shutdownFrame = createDummyFrameDecorator(this);
+    auto* dialog = new CShutdownDialog(m_close->shutdownFrame, this);
+    m_close->shutdownDialog = dialog;
     connect(dialog, &CShutdownDialog::countdownEnded, this, &MainForm::on_shutdownRequested);
     dialog->setAction(CShutdownDialog::Shutdown, static_cast<std::uint64_t>(s_shutdownSeconds));
     dialog->startCountdown();
@@ -180,47 +167,47 @@ void MainForm::testShutdownCountdown()
 
 void MainForm::closeShutdownCountdown()
 {
-    if (!m_shutdownDialog)
+    if (!m_close->shutdownDialog)
         return;
-    auto* dialog = static_cast<CShutdownDialog*>(m_shutdownDialog.data());
+    auto* dialog = static_cast<CShutdownDialog*>(m_close->shutdownDialog.data());
     disconnect(dialog, nullptr, this, nullptr);
     if (dialog->m_decorator)
         dialog->m_decorator->closeForm();
     else
         dialog->close();
-    m_shutdownDialog = nullptr;
+    m_close->shutdownDialog = nullptr;
 }
 
 void MainForm::on_shutdownRequested()
 {
     // Work that started during the count keeps the program open; its own end asks again.
-    if (m_closing || !m_appConfig.getBool("ShutdownComputerWhenDone", false)
+    if (m_close->closing || !m_settings.app.getBool("ShutdownComputerWhenDone", false)
         || isWorkRunning()) {
         SAFFREL_LOG(6, kTag) << "countdown ended with work running or the option off";
         return;
     }
-    m_shutdownRequested = true;
+    m_close->shutdownRequested = true;
     on_actionExitClicked();
 }
 
 void MainForm::onWaitOptimizationBannerRequested(bool bShow)
 {
     if (bShow) {
-        if (m_closing)
+        if (m_close->closing)
             return;
-        if (!m_waitBanner)
-            m_waitBanner = new OptimizationWait(this);
-        auto* banner = static_cast<OptimizationWait*>(m_waitBanner.data());
+        if (!m_close->waitBanner)
+            m_close->waitBanner = new OptimizationWait(this);
+        auto* banner = static_cast<OptimizationWait*>(m_close->waitBanner.data());
         const QPoint centre = mapToGlobal(rect().center());
         banner->move(centre.x() - banner->width() / 2, centre.y() - banner->height() / 2);
-        ui.contentWidget->setEnabled(false);
+        contentWidget()->setEnabled(false);
         banner->setProgress(0);
         banner->show();
         return;
     }
-    if (m_waitBanner) {
-        m_waitBanner->close();
-        ui.contentWidget->setEnabled(true);
+    if (m_close->waitBanner) {
+        m_close->waitBanner->close();
+        contentWidget()->setEnabled(true);
     }
 }
 
@@ -229,13 +216,28 @@ void MainForm::itemFullComplete(const SpSItem& item)
     SAFFREL_LOG(6, kTag) << "--> itemFullComplete";
     if (item)
         settleItemCover(*item, true);
-    if (m_appConfig.getBool("CreateITunesPlaylist", false))
+    if (m_settings.app.getBool("CreateITunesPlaylist", false))
         createITunesPlaylist();
-    if (m_testMode && !m_cmdConvert && item)
+    if (m_testMode && !m_switches->convert && item)
         removeItem(item);
 }
 
 void MainForm::createITunesPlaylist()
 {
     SAFFREL_LOG(7, kTag) << "createITunesPlaylist | started";
+}
+
+QWidget* MainForm::shutdownDialog() const
+{
+    return m_close->shutdownDialog;
+}
+
+QWidget* MainForm::waitBanner() const
+{
+    return m_close->waitBanner;
+}
+
+bool MainForm::closing() const
+{
+    return m_close->closing;
 }

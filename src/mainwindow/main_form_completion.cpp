@@ -5,8 +5,6 @@
 #include <ctime>
 #include <unistd.h>
 
-#include <QSoundEffect>
-#include <QUrl>
 
 #include "engine/conv_helper.h"
 #include "engine/media_utils.h"
@@ -16,6 +14,8 @@
 #include "foundation/log.h"
 #include "listview/playlist_form.h"
 #include "zorvat/zorvat.h"
+#include "completion_sound.h"
+#include "window_state.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ bool MainForm::adjustPresetForStream(const SpSItem& item,
 bool MainForm::createCustomPreset(const SpSItem& item, Tier0::TSmartPtr<Zorvat::IPreset>& out)
 {
     SAFFREL_LOG(6, kTag) << "--> createCustomPreset";
-    if (!m_appConfig.getBool("ConvertMaximizeCompability", false))
+    if (!m_settings.app.getBool("ConvertMaximizeCompability", false))
         return false;
     std::string downloaded;
     {
@@ -156,7 +156,7 @@ void MainForm::onDownloadComplete(ulong taskID, ulong childId)
     const int type = target->itemType;
     // Only a file that was there before the download is skipped, never the download itself
     // (with an extension-less preset the final path is the download's own).
-    const bool skip = m_appConfig.getBool("SkipDownloading", false) && target->skippedExisting
+    const bool skip = m_settings.app.getBool("SkipDownloading", false) && target->skippedExisting
                       && fileExists(finalPath);
     if (!skip && type != 7601 && type != 7600) {
         Tier0::TSmartPtr<Zorvat::IPreset> preset;
@@ -185,7 +185,7 @@ void MainForm::onDownloadComplete(ulong taskID, ulong childId)
         if (!convert) {
             downloadSubtitles(target);
             completeDownloadedItem(target);
-            if (auto* playlistForm = qobject_cast<PlaylistForm*>(m_playlistForm))
+            if (auto* playlistForm = qobject_cast<PlaylistForm*>(m_playlistWindow->form))
                 playlistForm->updateItem(target->id);
             refreshListView(2);
             return;
@@ -303,25 +303,16 @@ void MainForm::recountParentPlaylist(const SpSItem& child)
 
 void MainForm::playCompletionSound()
 {
-    if (!m_appConfig.getBool("Sounds", true))
+    if (!m_settings.app.getBool("Sounds", true))
         return;
     const std::string folder = getAppFolder(kFolderResources, -1);
     const std::string path = joinPath(folder, "chimes.wav");
     if (::access(path.c_str(), F_OK) != 0)
         return;
-    ++m_soundRequests;
-    if (!m_sound) {
-        m_sound = new QSoundEffect(this);
-        connect(m_sound, &QSoundEffect::statusChanged, this, [this]() {
-            if (m_sound->status() == QSoundEffect::Error && !m_soundFailureLogged) {
-                m_soundFailureLogged = true;
-                SAFFREL_LOG(3, kTag) << "the completion sound cannot be played here";
-            }
-        });
-    }
-    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
-    if (m_sound->source() != url)
-        m_sound->setSource(url);
-    // Starts and returns at once; the sound plays on.
-    m_sound->play();
+    m_sound->play(path);
+}
+
+int MainForm::soundRequests() const
+{
+    return m_sound->requests();
 }

@@ -12,6 +12,7 @@
 #include "foundation/log.h"
 #include "listview/list_view_mgr.h"
 #include "listview/playlist_form.h"
+#include "window_state.h"
 
 namespace {
 
@@ -92,13 +93,13 @@ void MainForm::onConversionComplete(ulong id)
                          << "' converted= '" << converted << "'";
     item->state = kItemFinished;
     refreshListView(2);
-    if (!m_appConfig.getBool("KeepOriginalFiles", false) && fileExists(converted)
+    if (!m_settings.app.getBool("KeepOriginalFiles", false) && fileExists(converted)
         && fileExists(downloaded) && converted != downloaded) {
         if (std::remove(downloaded.c_str()) != 0)
             SAFFREL_LOG(3, kTag) << "Couldn't delete original file: " << downloaded;
     }
     downloadSubtitles(item);
-    if (auto* playlistForm = qobject_cast<PlaylistForm*>(m_playlistForm))
+    if (auto* playlistForm = qobject_cast<PlaylistForm*>(m_playlistWindow->form))
         playlistForm->updateItem(item->id);
     itemFullComplete(item);
 

@@ -15,6 +15,7 @@
 #include "foundation/folders.h"
 #include "foundation/log.h"
 #include "listview/list_view_mgr.h"
+#include "mainwindow/command_switches.h"
 #include "mainwindow/graphic_utils.h"
 
 namespace {
@@ -68,7 +69,8 @@ void MainForm::onDetectComplete(ulong taskID, ulong childId)
 void MainForm::autoDownload(const SpSItem& entry, unsigned long childId)
 {
     const bool enabled =
-        m_cmdDownload || (m_appConfig.getBool("AutoDownload", false) && m_advVariant != 0);
+        m_switches->download
+        || (m_settings.app.getBool("AutoDownload", false) && m_advVariant != 0);
     if (!enabled || entry->state != kItemDetected)
         return;
     if (entry->itemKind == 0) {
@@ -90,7 +92,7 @@ void MainForm::autoDownload(const SpSItem& entry, unsigned long childId)
 
 void MainForm::saveItemCover(const SpSItem& item)
 {
-    if (!item || !m_appConfig.getBool("SaveCovers", false))
+    if (!item || !m_settings.app.getBool("SaveCovers", false))
         return;
     QString thumbnail;
     std::string downloaded;

@@ -11,6 +11,7 @@
 #include "foundation/log.h"
 #include "foundation/product.h"
 #include "zorvat/zorvat.h"
+#include "engine_helpers.h"
 
 namespace {
 
@@ -22,12 +23,10 @@ std::atomic<ConvHelper*> g_convHelper{nullptr};
 
 CDownloadHelper* MainForm::getDownloadHelper()
 {
-    std::unique_lock<std::mutex> lock(m_helperLock);
-    if (m_downloadHelper)
-        return m_downloadHelper;
-    auto* helper = new CDownloadHelper(&m_appConfig, m_downloadConnections);
-    m_downloadHelper = helper;
-    lock.unlock();
+    bool made = false;
+    CDownloadHelper* helper = m_helpers->downloadHelper(made);
+    if (!made)
+        return helper;
     connect(helper, &CDownloadHelper::onDIHelperProgress, this, &MainForm::onDownloadProgress);
     connect(helper, &CDownloadHelper::onDIHelperError, this, &MainForm::onDownloadError);
     connect(helper, &CDownloadHelper::onDownloadComplete, this, &MainForm::onDownloadComplete);
@@ -43,12 +42,10 @@ CDownloadHelper* MainForm::getDownloadHelper()
 
 CDownloadHelper* MainForm::getPlaylistDetectHelper()
 {
-    std::unique_lock<std::mutex> lock(m_helperLock);
-    if (m_playlistDetectHelper)
-        return m_playlistDetectHelper;
-    auto* helper = new CDownloadHelper(&m_appConfig, 1);
-    m_playlistDetectHelper = helper;
-    lock.unlock();
+    bool made = false;
+    CDownloadHelper* helper = m_helpers->playlistDetectHelper(made);
+    if (!made)
+        return helper;
     // The two detecting helpers are wired alike.
     connect(helper, &CDownloadHelper::onDIHelperError, this, &MainForm::onDownloadError);
     connect(helper, &CDownloadHelper::onPlaylistDetectComplete, this,
@@ -59,12 +56,10 @@ CDownloadHelper* MainForm::getPlaylistDetectHelper()
 
 CDownloadHelper* MainForm::getDetectHelper()
 {
-    std::unique_lock<std::mutex> lock(m_helperLock);
-    if (m_pasteDetectHelper)
-        return m_pasteDetectHelper;
-    auto* helper = new CDownloadHelper(&m_appConfig, 1);
-    m_pasteDetectHelper = helper;
-    lock.unlock();
+    bool made = false;
+    CDownloadHelper* helper = m_helpers->pasteDetectHelper(made);
+    if (!made)
+        return helper;
     connect(helper, &CDownloadHelper::onDIHelperError, this, &MainForm::onDownloadError);
     connect(helper, &CDownloadHelper::onPlaylistDetectComplete, this,
             &MainForm::onPlaylistDetectComplete);
@@ -74,12 +69,10 @@ CDownloadHelper* MainForm::getDetectHelper()
 
 CPlaylistParser* MainForm::getPlaylistParser()
 {
-    std::unique_lock<std::mutex> lock(m_helperLock);
-    if (m_playlistParser)
-        return m_playlistParser;
-    auto* parser = new CPlaylistParser();
-    m_playlistParser = parser;
-    lock.unlock();
+    bool made = false;
+    CPlaylistParser* parser = m_helpers->playlistParser(made);
+    if (!made)
+        return parser;
     connect(parser, &CPlaylistParser::onPlaylistParsingComplete, this,
             &MainForm::onCompleteParsePlaylist);
     return parser;
@@ -105,31 +98,10 @@ void MainForm::shutdownConversionQueue()
 
 bool MainForm::isIdle()
 {
-    std::lock_guard<std::mutex> lock(m_helperLock);
-    if (m_downloadHelper && !m_downloadHelper->isIdle())
-        return false;
-    if (m_playlistDetectHelper && !m_playlistDetectHelper->isIdle())
-        return false;
-    if (m_pasteDetectHelper && !m_pasteDetectHelper->isIdle())
+    if (!m_helpers->isIdle())
         return false;
     ConvHelper* conv = g_convHelper.load();
-    if (conv && !conv->isIdle())
-        return false;
-    if (m_playlistParser && !m_playlistParser->isIdle())
-        return false;
-    return true;
-}
-
-int MainForm::getCurrentPreset(Tier0::TSmartPtr<Zorvat::IPreset>& out)
-{
-    out.reset();
-    const int index = ui.cmbPreset ? ui.cmbPreset->currentIndex() : -1;
-    if (!m_presetCollection || index < 0
-        || static_cast<uint64_t>(index) >= m_presetCollection->count())
-        return 1;
-    if (m_presetCollection->get(static_cast<unsigned long>(index), &out) != 0 || !out)
-        return 1;
-    return 0;
+    return !conv || conv->isIdle();
 }
 
 std::string MainForm::getPresetFilePath()

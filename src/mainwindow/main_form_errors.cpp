@@ -86,7 +86,7 @@ void MainForm::onDownloadError(qulonglong task_id, qulonglong child_id, int err_
             folder = entry->outputFolder;
         }
         if (folder.empty())
-            folder = m_appConfig.getString("OutputFolder", "");
+            folder = m_settings.app.getString("OutputFolder", "");
         if (folder.empty())
             folder = defaultOutputFolder();
         const uint64_t size = stream && stream->size > 0 ? static_cast<uint64_t>(stream->size) : 0;

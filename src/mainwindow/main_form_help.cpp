@@ -24,6 +24,7 @@
 #include "foundation/text_format.h"
 #include "frame/about_dialog.h"
 #include "frame/web_opener.h"
+#include "window_state.h"
 
 namespace {
 
@@ -76,10 +77,10 @@ std::string MainForm::logsArchivePath()
 
 int MainForm::on_actionCollectLogsTriggered()
 {
-    if (m_collectingLogs)
+    if (m_help->collectingLogs)
         return 0;
-    m_collectingLogs = true;
-    ui.actionCollectLogs->setEnabled(false);
+    m_help->collectingLogs = true;
+    collectLogsAction()->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     const std::string logsFolder = getAppFolder(kFolderLogs, -1);
@@ -102,7 +103,7 @@ int MainForm::on_actionCollectLogsTriggered()
         finishLogCollection(*ok, *reason, archive);
     });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    m_logWorker = worker;
+    m_help->logWorker = worker;
     worker->start();
     return 0;
 }
@@ -111,7 +112,7 @@ void MainForm::joinLogCollection()
 {
     // The packing runs tar and gzip over the logs folder: it ends on its own, bounded by
     // the folder's size. The window waits for it so that no thread outlives the program.
-    QThread* worker = m_logWorker.data();
+    QThread* worker = m_help->logWorker.data();
     if (!worker)
         return;
     if (!worker->wait(30000)) {
@@ -123,7 +124,7 @@ void MainForm::joinLogCollection()
 
 void MainForm::finishLogCollection(bool ok, const std::string& reason, const std::string& archive)
 {
-    ui.actionCollectLogs->setEnabled(true);
+    collectLogsAction()->setEnabled(true);
     if (ok) {
         QMessageBox box(QMessageBox::Information, tr("Information"),
                         tr("Please send '_logs_to_send' file to Veltrano support team"),
@@ -136,13 +137,13 @@ void MainForm::finishLogCollection(bool ok, const std::string& reason, const std
         SAFFREL_LOG(3, "MainForm") << "Collect logs: " << reason;
     }
     SAFFREL_LOG(7, "MainForm") << "Collect logs " << (ok ? "succeeded" : "failed");
-    m_collectingLogs = false;
+    m_help->collectingLogs = false;
 }
 
 std::string MainForm::guidePageUrl()
 {
     std::string url = getGuidePageUrl(m_productId);
-    const std::string language = m_commonConfig.getString("Language", "en");
+    const std::string language = m_settings.common.getString("Language", "en");
     if (language == "en")
         return url;
     for (const char* code : {"de", "fr", "es", "it", "pt", "ru"})
@@ -160,7 +161,7 @@ int MainForm::on_actionLearnHowToUseTriggered()
 void MainForm::openSocialPage(const std::string& base)
 {
     // The language comes from the settings file; escaped it stays one query value.
-    const QString language = QString::fromStdString(m_commonConfig.getString("Language", ""));
+    const QString language = QString::fromStdString(m_settings.common.getString("Language", ""));
     const QString address = QString::fromStdString(base)
                             + QString::fromLatin1(QUrl::toPercentEncoding(language));
     openWebAddress(address);
@@ -183,18 +184,33 @@ void MainForm::on_googleClicked()
 
 int MainForm::on_actionAboutTriggered()
 {
-    if (!m_aboutDialog) {
+    if (!m_help->aboutDialog) {
         auto* about = new AboutDialog(this);
         about->setProduct(m_productId, getAppVersionString(false));
         about->connectSignals();
-        m_aboutDialog = about;
+        m_help->aboutDialog = about;
     }
-    auto* about = static_cast<AboutDialog*>(m_aboutDialog);
+    auto* about = static_cast<AboutDialog*>(m_help->aboutDialog);
     // Placed at the height its texts give it in the current language.
-    about->setLanguage(m_commonConfig.getString("Language", ""));
+    about->setLanguage(m_settings.common.getString("Language", ""));
     about->moveToCenter();
     about->exec();
     return 0;
 }
 
 void MainForm::on_actionLogReportTriggered() {}
+
+bool MainForm::collectingLogs() const
+{
+    return m_help->collectingLogs;
+}
+
+QThread* MainForm::logCollectionWorker() const
+{
+    return m_help->logWorker.data();
+}
+
+QWidget* MainForm::aboutDialog() const
+{
+    return m_help->aboutDialog;
+}

@@ -8,7 +8,7 @@
 
 std::string MainForm::get_user_location()
 {
-    const std::string location = m_commonConfig.getString("Location", "");
+    const std::string location = m_settings.common.getString("Location", "");
     if (!location.empty())
         return location;
     startCountryLookup();
@@ -21,8 +21,8 @@ void MainForm::startCountryLookup()
     if (m_countryLookup)
         return;
     // Read without inserting: the address stays out of the file unless the user put it in.
-    const std::string service = m_appConfig.contains("LocationServiceUrl")
-                                    ? m_appConfig.getString("LocationServiceUrl", "")
+    const std::string service = m_settings.app.contains("LocationServiceUrl")
+                                    ? m_settings.app.getString("LocationServiceUrl", "")
                                     : std::string(kLocationServiceUrl);
     if (service.empty())
         return;
@@ -36,7 +36,7 @@ void MainForm::onCountryLookupFinished(int code, const QString& country)
     if (code != 0 || country.isEmpty())
         return;
     const std::string value = country.toStdString();
-    m_commonConfig.setString("Location", value);
+    m_settings.common.setString("Location", value);
     saveCommonConfig();
     auto& config = m_stats->config();
     const auto it = config.find("COUNTRY_ID");
@@ -50,12 +50,12 @@ std::string MainForm::getClientGuid()
     std::string& cached = m_clientGuid;
     if (!cached.empty())
         return cached;
-    if (m_commonConfig.contains("ClientGuid"))
-        cached = m_commonConfig.getString("ClientGuid", "");
+    if (m_settings.common.contains("ClientGuid"))
+        cached = m_settings.common.getString("ClientGuid", "");
     if (cached.empty()) {
         // Only a fresh identifier is ever stored, never the text of a failure.
         cached = makeClientGuid();
-        m_commonConfig.setString("ClientGuid", cached);
+        m_settings.common.setString("ClientGuid", cached);
         saveCommonConfig();
     }
     return cached;

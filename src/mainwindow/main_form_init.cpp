@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTimer>
 #include <QWindow>
 
 #include "foundation/constants.h"
@@ -19,6 +20,8 @@
 #include "frame/widget_styles.h"
 #include "language/translators.h"
 #include "online/stat_sender.h"
+#include "window_state.h"
+#include "ui_mainform.h"
 
 namespace {
 
@@ -40,9 +43,9 @@ void MainForm::syncOptimization()
     // The speed test fetches videos from outside sites and shows a modal banner: it runs
     // only when its result is used, that is while "AdaptiveAlgoritm" is on.
     const bool wanted =
-        hasOptimization(m_productId) && m_appConfig.getBool("AdaptiveAlgoritm", true);
+        hasOptimization(m_productId) && m_settings.app.getBool("AdaptiveAlgoritm", true);
     if (wanted && !m_optimization) {
-        m_optimization = std::make_shared<CDownloadOptimization>(this, &m_appConfig);
+        m_optimization = std::make_shared<CDownloadOptimization>(this, &m_settings.app);
         connect(m_optimization.get(), &CDownloadOptimization::waitOptimizationBannerRequested, this,
                 &MainForm::onWaitOptimizationBannerRequested);
     } else if (!wanted && m_optimization) {
@@ -60,22 +63,23 @@ void MainForm::init()
 
     syncOptimization();
 
-    const std::string advType = m_appConfig.getString("AdvType", "");
+    const std::string advType = m_settings.app.getString("AdvType", "");
     m_advVariant = advType == "t06a" ? 0 : advType == "t06b" ? 1 : -1;
     if (m_advVariant == 0)
-        ui.actionAutodownload->setVisible(false);
+        ui->actionAutodownload->setVisible(false);
 
-    m_commonConfig.setInt("TotalLaunchCounter", m_commonConfig.getInt("TotalLaunchCounter", 0) + 1);
+    m_settings.common.setInt("TotalLaunchCounter",
+                             m_settings.common.getInt("TotalLaunchCounter", 0) + 1);
     saveCommonConfig();
 
-    m_optionsText1.clear();
+    m_optionsWindow->languageNames.clear();
     for (const QString& code : m_translators->availableLanguages()) {
         const std::string name = m_translators->translate(code).toStdString();
         if (name.empty() || name == "DUITN")
             continue;
-        if (!m_optionsText1.empty())
-            m_optionsText1 += "=";
-        m_optionsText1 += name;
+        if (!m_optionsWindow->languageNames.empty())
+            m_optionsWindow->languageNames += "=";
+        m_optionsWindow->languageNames += name;
     }
 
     createSettingsMenu();
@@ -84,8 +88,8 @@ void MainForm::init()
     applyOptions();
     readTestModeFile();
 
-    ui.actionSaveList->setVisible(false);
-    ui.cmbContainers->setVisible(false);
+    ui->actionSaveList->setVisible(false);
+    ui->cmbContainers->setVisible(false);
     setTopBarLink();
     showListView();
 
@@ -94,12 +98,12 @@ void MainForm::init()
     setTitleText(QString::fromStdString(getProductDisplayName(m_productId) + " v. "
                                         + getAppVersionString(true)));
 
-    loadConfig(m_commonConfig, m_commonConfigUnreadable);
+    loadConfig(m_settings.common, m_settings.commonUnreadable);
     // The refreshes run in the background; the switches are drawn when they have ended
     // (main_form_stats.cpp). The first-start hits wait in their sender until then.
-    makeStatSenders(m_commonConfig.getDouble("StatAllUrlsProbability", 0));
-    if (m_appConfig.getBool("StatFirstStart", true)) {
-        m_appConfig.setBool("StatFirstStart", false);
+    makeStatSenders(m_settings.common.getDouble("StatAllUrlsProbability", 0));
+    if (m_settings.app.getBool("StatFirstStart", true)) {
+        m_settings.app.setBool("StatFirstStart", false);
         saveAppConfig();
         send_stats(statManager(), 0, "&ea=mac", "first_start");
         send_stats(statManager(), 2, "", "");
@@ -111,19 +115,19 @@ void MainForm::init()
     createLanguageMenu();
 
     if (m_productId != 5 && m_productId != 61
-        && m_appConfig.getString("DefaultFormat", "") == "audio")
-        m_appConfig.setString("DefaultFormat", "720p HD");
+        && m_settings.app.getString("DefaultFormat", "") == "audio")
+        m_settings.app.setString("DefaultFormat", "720p HD");
     initDefaultFormat();
-    m_optionsText2 = getDefaultFormatNames();
+    m_optionsWindow->formatNames = getDefaultFormatNames();
 
     // The preset box is connected here rather than with the rest of the form, so that no
     // index change reaches the window while it is built; a refill lets go of the connection
     // for the while (fillPresetCombo).
-    connect(ui.cmbPreset, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    connect(ui->cmbPreset, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainForm::on_cmbPresetCurrentIndexChanged);
     // Conversions need a chosen preset: the box is filled (and stays connected once).
     fillPresetCombo();
-    m_playlistItemCounts.clear();
+    m_playlistWindow->itemCounts.clear();
 
     // No registry of the maker's other programs exists here: the list names this one only.
     SendEvent("start", "", "apps_installed", getProductCode(kThisProductId));
@@ -137,7 +141,7 @@ int MainForm::afterInit()
     if (QWindow* handle = windowHandle())
         handle->setTransientParent(nullptr);
     // The menus open over the white window: a thin border keeps them apart from it.
-    ui.menuBar->setStyleSheet(makeMenuStyleSheet(0)
+    ui->menuBar->setStyleSheet(makeMenuStyleSheet(0)
                               + QStringLiteral("QMenu { border: 1px solid #DFDFDF; }"));
     if (m_frame)
         m_frame->showForm(false);
@@ -148,30 +152,30 @@ int MainForm::afterInit()
 
 void MainForm::createSettingsMenu()
 {
-    if (m_settingsMenu)
+    if (m_menus->settings)
         return;
-    m_settingsMenu = new QMenu(this);
-    m_settingsMenu->setAttribute(Qt::WA_MouseTracking);
-    m_settingsMenu->setStyleSheet(makeMenuStyleSheet(1));
-    m_settingsAutoDownloadAction = new QAction(m_settingsMenu);
-    m_settingsCheckUpdatesAction = new QAction(m_settingsMenu);
-    m_settingsOptionsAction = new QAction(m_settingsMenu);
-    connect(m_settingsAutoDownloadAction, &QAction::triggered, this,
+    m_menus->settings = new QMenu(this);
+    m_menus->settings->setAttribute(Qt::WA_MouseTracking);
+    m_menus->settings->setStyleSheet(makeMenuStyleSheet(1));
+    m_menus->autoDownload = new QAction(m_menus->settings);
+    m_menus->checkUpdates = new QAction(m_menus->settings);
+    m_menus->options = new QAction(m_menus->settings);
+    connect(m_menus->autoDownload, &QAction::triggered, this,
             &MainForm::on_actionAutodownloadTriggered);
-    connect(m_settingsCheckUpdatesAction, &QAction::triggered, this,
+    connect(m_menus->checkUpdates, &QAction::triggered, this,
             &MainForm::on_actionCheckForUpdatesTriggered);
-    connect(m_settingsOptionsAction, &QAction::triggered, this,
+    connect(m_menus->options, &QAction::triggered, this,
             &MainForm::on_actionOptionsTriggered);
-    m_settingsMenu->addAction(m_settingsAutoDownloadAction);
-    m_settingsMenu->addAction(m_settingsCheckUpdatesAction);
-    m_settingsMenu->addMenu(ui.menuHelp);
-    m_settingsMenu->addSeparator();
-    m_settingsMenu->addAction(m_settingsOptionsAction);
-    m_settingsMenu->addSeparator();
+    m_menus->settings->addAction(m_menus->autoDownload);
+    m_menus->settings->addAction(m_menus->checkUpdates);
+    m_menus->settings->addMenu(ui->menuHelp);
+    m_menus->settings->addSeparator();
+    m_menus->settings->addAction(m_menus->options);
+    m_menus->settings->addSeparator();
     // Texts until the language switch gives them theirs.
-    m_settingsAutoDownloadAction->setText(ui.actionAutodownload->text());
-    m_settingsCheckUpdatesAction->setText(ui.actionCheck_for_updates->text());
-    m_settingsOptionsAction->setText(ui.actionOptions->text());
+    m_menus->autoDownload->setText(ui->actionAutodownload->text());
+    m_menus->checkUpdates->setText(ui->actionCheck_for_updates->text());
+    m_menus->options->setText(ui->actionOptions->text());
 }
 
 void MainForm::readTestModeFile()
@@ -188,7 +192,7 @@ void MainForm::readTestModeFile()
 void MainForm::setTopBarLink()
 {
     const std::string link = kSiteBase + "?app=" + getProductCode(kThisProductId) + "&src=topbarlnk";
-    ui.lblCompanyUrl->setText(
+    ui->lblCompanyUrl->setText(
         QStringLiteral("<p><a href=\"%1\"><span style=\"text-decoration: underline; "
                        "color:#1158ce;\">%2</span></a></p>")
             .arg(QString::fromStdString(link).toHtmlEscaped(),
@@ -206,18 +210,18 @@ void MainForm::setTitleText(const QString& text)
 void MainForm::loadConfigValues()
 {
     const std::string current = getProgramVersion();
-    if (m_appConfig.getString("Version", "") == current)
+    if (m_settings.app.getString("Version", "") == current)
         return;
-    if (!m_appConfig.contains("OutFileNameLengthLimit"))
-        m_appConfig.setInt("OutFileNameLengthLimit", 100);
-    m_appConfig.setInt("NumberOfConnections", 10);
-    m_appConfig.setString("Version", current);
-    m_appConfig.setBool("ShutdownComputerWhenDone", false);
+    if (!m_settings.app.contains("OutFileNameLengthLimit"))
+        m_settings.app.setInt("OutFileNameLengthLimit", 100);
+    m_settings.app.setInt("NumberOfConnections", 10);
+    m_settings.app.setString("Version", current);
+    m_settings.app.setBool("ShutdownComputerWhenDone", false);
 }
 
 void MainForm::applyMenuStyleSheet()
 {
-    ui.mainWidget->setStyleSheet(getFormStyleSheet(FormKind::MainWindow, 0));
+    ui->mainWidget->setStyleSheet(getFormStyleSheet(FormKind::MainWindow, 0));
     if (m_scaleFactor == 1.0f)
         return;
     const QString size = QString::number(m_scaleFactor * 14.0, 'g', 6);
@@ -225,12 +229,12 @@ void MainForm::applyMenuStyleSheet()
                             .arg(QStringLiteral(":/brenlo/"))
                         + size + QStringLiteral("px; height:") + size + QStringLiteral("px; }");
     setStyleSheet(styleSheet() + css);
-    ui.menuBar->setStyleSheet(css);
+    ui->menuBar->setStyleSheet(css);
 }
 
 void MainForm::on_windowLoaded()
 {
-    if (m_appConfig.getBool("AutoUpdate", true))
+    if (m_settings.app.getBool("AutoUpdate", true))
         checkNewVersion(false);
 }
 
@@ -241,4 +245,17 @@ void MainForm::on_actionExitClicked()
         m_frame->closeForm();
     else
         close();
+}
+
+QMenu* MainForm::settingsMenu() const
+{
+    return m_menus->settings;
+}
+
+void MainForm::showEvent(QShowEvent* e)
+{
+    if (ui->mainWidget->styleSheet().isEmpty())
+        applyMenuStyleSheet();
+    QMainWindow::showEvent(e);
+    emit firstShow();
 }

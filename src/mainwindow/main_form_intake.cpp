@@ -23,6 +23,9 @@
 #include "foundation/text_split.h"
 #include "listview/default_format.h"
 #include "listview/list_view_mgr.h"
+#include "listview/scroll_area_ex.h"
+#include "mainwindow/command_switches.h"
+#include "window_state.h"
 
 namespace {
 
@@ -124,12 +127,12 @@ int MainForm::addItem(const std::string& url, uint64_t* idOut, bool forceSingle,
     if (intake.outcome == ELinkOutcome::kSingle) {
         ++m_pastedLinkCount;
         CDownloadHelper* detector = getDetectHelper();
-        detector->setCaptionFlag(m_appConfig.getBool("DownloadSubtitles", false));
+        detector->setCaptionFlag(m_settings.app.getBool("DownloadSubtitles", false));
         detector->detect(item);
         send_stats(statSender(), 1, "&ea=pstlink&el=single", "MainWindow");
     } else {
         ++m_pastedPlaylistCount;
-        m_playlistRequests.emplace(static_cast<uint32_t>(intake.jobId), intake.link);
+        m_playlistWindow->requests.emplace(static_cast<uint32_t>(intake.jobId), intake.link);
         std::string itemUrl;
         {
             auto lock = item->lock();
@@ -176,8 +179,8 @@ void MainForm::insertItem(SpSItem item, const SpSItem& reference, bool append)
 
 void MainForm::on_addButtonClicked(bool show_dialog)
 {
-    if (ui.scrollArea->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
-        ui.scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (listScrollArea()->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        listScrollArea()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     const QString text = m_clipboard ? m_clipboard->text(QClipboard::Clipboard) : QString();
     if (text.isEmpty()) {
         showHintDialog(tr("No video link to download"),
@@ -230,7 +233,7 @@ void MainForm::dragEnterEvent(QDragEnterEvent* e)
 
 void MainForm::dropEvent(QDropEvent* e)
 {
-    ui.wgtDropHere->hide();
+    dropHere()->hide();
     const QMimeData* data = e->mimeData();
     if (data && data->hasUrls()) {
         for (const QUrl& url : data->urls()) {
@@ -263,7 +266,7 @@ void MainForm::loadListFile(const std::string& path)
 void MainForm::on_actionOpenListTriggered()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open List"), QString::fromStdString(m_appConfig.getString("OutputFolder", "")),
+        this, tr("Open List"), QString::fromStdString(m_settings.app.getString("OutputFolder", "")),
         QStringLiteral("List files (*.txt *.list);;All files (*.*)"));
     if (!path.isEmpty())
         loadListFile(path.toStdString());
@@ -285,9 +288,7 @@ void MainForm::showNoValidUrlMessage(const std::string& text)
 void MainForm::processMessage(const QString& text)
 {
     m_arguments.clear();
-    m_cmdRk = false;
-    m_cmdDetect = false;
-    m_cmdDownload = false;
+    m_switches->beginMessage();
     splitString(text.toStdString(), " ", m_arguments);
     readTestModeFile();
     processCommandLine();
@@ -297,34 +298,22 @@ void MainForm::processCommandLine()
 {
     if (!m_testMode)
         return;
-    size_t rkIndex = 0;
-    bool rkSeen = false;
+    m_switches->beginWords();
     // A copy: adding a link may bring another message in.
     const std::vector<std::string> words = m_arguments;
     for (size_t i = 0; i < words.size(); ++i) {
-        if (rkSeen && i == rkIndex + 2)
-            m_cmdRk = false;
-        const std::string& word = words[i];
-        if (word.empty())
-            continue;
-        if (word == "--quit") {
-            m_cmdQuit = true;
-        } else if (word == "--rk") {
-            m_cmdRk = m_cmdDetect = m_cmdDownload = true;
-            rkIndex = i;
-            rkSeen = true;
-        } else if (word == "--dld") {
-            m_cmdDetect = m_cmdDownload = true;
-        } else if (word == "--det") {
-            m_cmdDetect = true;
-        } else if (word == "--cvt") {
+        switch (m_switches->take(i, words[i])) {
+        case SCommandSwitches::Word::Convert:
             on_cmbPresetCurrentIndexChanged(5);
-            m_cmdDetect = m_cmdDownload = m_cmdConvert = true;
-        } else if (word.rfind("--hwnd=", 0) == 0) {
-            continue;
-        } else {
+            break;
+        case SCommandSwitches::Word::Link: {
             uint64_t id = 0;
-            addItem(word, &id, false, false, SpSItem(), 0);
+            addItem(words[i], &id, false, false, SpSItem(), 0);
+            break;
+        }
+        case SCommandSwitches::Word::Switch:
+        case SCommandSwitches::Word::Ignored:
+            break;
         }
     }
 }

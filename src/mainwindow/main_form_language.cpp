@@ -15,6 +15,7 @@
 #include "listview/list_view_sink.h"
 #include "online/advertisement_banner.h"
 #include "zorvat/zorvat.h"
+#include "window_state.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void MainForm::createLanguageMenu()
         "Englisch).");
     (void)QCoreApplication::translate("MainFormClass", "Download");
     addLanguageActions();
-    onSwitchLanguage(QString::fromStdString(m_commonConfig.getString("Language", "en")));
+    onSwitchLanguage(QString::fromStdString(m_settings.common.getString("Language", "en")));
 }
 
 void MainForm::addLanguageActions()
@@ -87,24 +88,8 @@ void MainForm::addLanguageActions()
         action->setCheckable(true);
         m_languageMapper->setMapping(action, code);
         connect(action, &QAction::triggered, m_languageMapper, qOverload<>(&QSignalMapper::map));
-        ui.menuLanguage->addAction(action);
+        languageMenu()->addAction(action);
     }
-}
-
-void MainForm::retranslateTexts()
-{
-    if (m_settingsAutoDownloadAction)
-        m_settingsAutoDownloadAction->setText(tr("Auto-download"));
-    if (m_settingsCheckUpdatesAction)
-        m_settingsCheckUpdatesAction->setText(tr("Check for updates"));
-    if (m_settingsOptionsAction)
-        m_settingsOptionsAction->setText(tr("Settings"));
-    // The mnemonic marks the word itself: a leading blank would be underlined and claim
-    // Alt+Space, which belongs to the window manager.
-    ui.menuFile->setTitle(QStringLiteral("&") + tr("File"));
-    ui.lblCopyPasteLinkHere->setText(
-        tr("Copy %1 link and paste it here").arg(QStringLiteral("YouTube")));
-    ui.actionChangeAccount->setText(tr("Change %1 account").arg(QStringLiteral("YouTube")));
 }
 
 QString MainForm::languageCodeFromName(const QString& name)
@@ -118,9 +103,9 @@ QString MainForm::languageCodeFromName(const QString& name)
 int MainForm::switchOptionsLanguage(QString sLang)
 {
     // The options window that asked stays open through its own switch.
-    m_optionsLanguageSwitch = true;
+    m_optionsWindow->languageSwitch = true;
     onSwitchLanguage(languageCodeFromName(sLang));
-    m_optionsLanguageSwitch = false;
+    m_optionsWindow->languageSwitch = false;
     return 0;
 }
 
@@ -135,26 +120,25 @@ void MainForm::onSwitchLanguage(QString param)
     // box was filled, so it learns the chosen preset here.
     handPresetToDownloadHelper();
     retranslateTexts();
-    ui.retranslateUi(this);
     refreshListView(2);
 
     const std::string utf8 = code.toUtf8().toStdString();
-    m_commonConfig.setString("Language", utf8);
+    m_settings.common.setString("Language", utf8);
     if (m_listSink)
         m_listSink->setLanguage(utf8);
     // The partner banner filters its entries by the language and retranslates its caption.
-    if (m_pAdBanner) {
-        m_pAdBanner->setLanguage(utf8);
-        m_pAdBanner->retranslate();
+    if (m_ad->banner) {
+        m_ad->banner->setLanguage(utf8);
+        m_ad->banner->retranslate();
     }
 
     const QString ownName = m_translators->translate(code);
-    for (QAction* action : ui.menuLanguage->actions())
+    for (QAction* action : languageMenu()->actions())
         action->setChecked(!ownName.isEmpty() && action->text() == ownName);
 
     saveLanguageSetting();
 
-    if (!m_optionsLanguageSwitch && m_optionsForm)
+    if (!m_optionsWindow->languageSwitch && m_optionsWindow->form)
         discardOptionsForm();
 }
 
@@ -169,14 +153,14 @@ void MainForm::handPresetToDownloadHelper()
 
 void MainForm::saveLanguageSetting()
 {
-    if (m_commonConfigUnreadable) {
-        SAFFREL_LOG(3, "MainForm") << "not saving the language: " << m_commonConfig.path()
+    if (m_settings.commonUnreadable) {
+        SAFFREL_LOG(3, "MainForm") << "not saving the language: " << m_settings.common.path()
                                    << " could not be read at start";
         return;
     }
-    ConfigFile copy(m_commonConfig);
+    ConfigFile copy(m_settings.common);
     copy.load();
-    copy.setString("Language", m_commonConfig.getString("Language", "en"));
+    copy.setString("Language", m_settings.common.getString("Language", "en"));
     const int rc = copy.save();
     if (rc != kCfgOk)
         SAFFREL_LOG(3, "MainForm") << "saveLanguageSetting | " << copy.path() << " | " << rc;

@@ -9,7 +9,6 @@
 
 #include <QDesktopServices>
 #include <QMouseEvent>
-#include <QShowEvent>
 #include <QUrl>
 
 #include "engine/conv_helper.h"
@@ -25,6 +24,8 @@
 #include "frame/frame_decorator.h"
 #include "frame/hint_dialog.h"
 #include "listview/list_view_mgr.h"
+#include "mainwindow/command_switches.h"
+#include "window_state.h"
 
 int MainForm::getItemById(uint64_t id, SpSItem& out)
 {
@@ -51,7 +52,7 @@ void MainForm::eraseItem(SpSItem item)
     if (!item)
         return;
     const uint32_t id = item->id;
-    m_originalChildOrder.erase(id);
+    m_playlistWindow->originalChildOrder.erase(id);
     stopPlaylistPictures(id);
     removeItemPictures(*item);
     m_itemList.eraseItem(id);
@@ -105,7 +106,7 @@ void MainForm::removeItem(SpSItem item)
         m_pListView->syncRows();
     refreshListView(1);
 
-    if (m_cmdQuit && m_itemList.items().empty()) {
+    if (m_switches->quit && m_itemList.items().empty()) {
         sendCloseHit();
         on_actionExitClicked();
     }
@@ -141,7 +142,7 @@ void MainForm::StartProcessing(SpSItem item)
         return;
     }
 
-    const std::string folder = m_appConfig.getString("OutputFolder", "");
+    const std::string folder = m_settings.app.getString("OutputFolder", "");
     {
         auto lock = item->lock();
         item->outputFolder = folder;
@@ -209,7 +210,7 @@ void MainForm::onAddPlaylistOrChannel(SpSItem item)
 
 void MainForm::openFolderUrl()
 {
-    std::string folder = m_appConfig.getString("OutputFolder", "");
+    std::string folder = m_settings.app.getString("OutputFolder", "");
     if (folder.empty())
         folder = defaultOutputFolder();
     // A local-file address keeps "#", "?", "%" and blanks part of the path.
@@ -239,7 +240,7 @@ void MainForm::on_actionChangeAccountTriggered()
 
 void MainForm::on_actionMoreFreeSoftwareTriggered()
 {
-    const std::string page = getLocalizedPageUrl(m_commonConfig.getString("Language", ""));
+    const std::string page = getLocalizedPageUrl(m_settings.common.getString("Language", ""));
     if (!isOpenableWebAddress(page)) {
         SAFFREL_LOG(4, "MainForm") << "on_actionMoreFreeSoftwareTriggered | not opened: " << page;
         return;
@@ -276,7 +277,7 @@ void MainForm::showHintDialog(const QString& title, const QString& text)
 {
     if (!m_hintDialog)
         m_hintDialog = new CHintDialog(new CFrameDecorator(this), this);
-    std::string language = m_commonConfig.getString("Language", "en");
+    std::string language = m_settings.common.getString("Language", "en");
     if (language == "br")
         language = "pt";
     else if (language != "de" && language != "fr" && language != "es" && language != "it"
@@ -285,14 +286,6 @@ void MainForm::showHintDialog(const QString& title, const QString& text)
     auto* dialog = static_cast<CHintDialog*>(m_hintDialog.data());
     dialog->setHint(title, text, m_productId, language);
     dialog->showHint();
-}
-
-void MainForm::showEvent(QShowEvent* e)
-{
-    if (ui.mainWidget->styleSheet().isEmpty())
-        applyMenuStyleSheet();
-    QMainWindow::showEvent(e);
-    emit firstShow();
 }
 
 void MainForm::mousePressEvent(QMouseEvent* e)

@@ -2,6 +2,8 @@
 // the form's scroll area, their refresh, and the list's empty state.
 #include "mainwindow/main_form.h"
 
+#include <QAction>
+
 #include "listview/list_view_mgr.h"
 #include "listview/list_view_sink.h"
 #include "listview/scroll_area_ex.h"
@@ -10,20 +12,20 @@ void MainForm::createListView()
 {
     // The sink lives as long as its window; the list gets it here.
     // Read without storing the default: the shared file keeps only what was chosen.
-    const std::string language = m_commonConfig.contains("Language")
-                                     ? m_commonConfig.getString("Language", "en")
+    const std::string language = m_settings.common.contains("Language")
+                                     ? m_settings.common.getString("Language", "en")
                                      : std::string("en");
     m_listSink = new ListViewSink(this, language);
-    m_pListView = new CListViewMgr(ui.scrollAreaWidgetContents, m_listSink, m_listSink,
+    m_pListView = new CListViewMgr(listContents(), m_listSink, m_listSink,
                                    m_listSink, &m_defaultFormat);
     m_pListView->setSpacing(0);
-    ui.scrollArea->m_pViewportCallback = m_pListView;
+    listScrollArea()->m_pViewportCallback = m_pListView;
 }
 
 void MainForm::destroyListView()
 {
-    if (ui.scrollArea)
-        ui.scrollArea->m_pViewportCallback = nullptr;
+    if (listScrollArea())
+        listScrollArea()->m_pViewportCallback = nullptr;
     delete m_pListView;
     m_pListView = nullptr;
     delete m_listSink;
@@ -36,10 +38,10 @@ void MainForm::showListView()
         m_pListView->setAutoFillBackground(true);
         // The list's ground is the content widget's style-sheet background, which Qt paints
         // only for a widget that does not promise to paint every pixel itself.
-        ui.scrollAreaWidgetContents->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        listContents()->setAttribute(Qt::WA_OpaquePaintEvent, false);
     }
     onUiItemCountChanged(0);
-    ui.scrollArea->show();
+    listScrollArea()->show();
 }
 
 void MainForm::refreshListView(int mode)
@@ -53,8 +55,8 @@ void MainForm::refreshListView(int mode)
 void MainForm::onListEmptyChanged()
 {
     const bool empty = m_itemList.items().empty();
-    ui.wgtDropHere->setVisible(empty);
-    ui.actionSaveList->setVisible(!empty);
+    dropHere()->setVisible(empty);
+    saveListAction()->setVisible(!empty);
     if (empty)
         removeAdBanner();
 }

@@ -20,6 +20,7 @@
 #include "listview/app_ctx_menu.h"
 #include "listview/list_view_mgr.h"
 #include "listview/playlist_form.h"
+#include "window_state.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::string MainForm::askSaveListPath()
 {
     const QString stamp = QDateTime::currentDateTime().toString(Qt::TextDate);
     const std::string proposed =
-        joinPath(m_appConfig.getString("OutputFolder", ""),
+        joinPath(m_settings.app.getString("OutputFolder", ""),
                  sanitizeFileName(stamp.toStdString() + ".txt"));
     if (saveDialogSeam())
         return saveDialogSeam()(this, proposed);
@@ -150,7 +151,7 @@ void MainForm::redownloadFailedVideo()
 {
     SAFFREL_LOG(6, kTag) << "--> redownloadFailedVideo";
     std::vector<std::string> links;
-    if (m_contextItemId == -1 || !m_playlistForm) {
+    if (m_contextItemId == -1 || !m_playlistWindow->form) {
         for (const SpSItem& entry : m_itemList.items()) {
             if (!entry || entry->state != kItemFailed)
                 continue;
@@ -204,7 +205,7 @@ void MainForm::doSaveCurrentList()
         text += '\n';
     };
     SpSItem playlist;
-    if (m_contextItemId != -1 && m_playlistForm
+    if (m_contextItemId != -1 && m_playlistWindow->form
         && getItemById(static_cast<uint64_t>(m_contextItemId), playlist) >= 0 && playlist) {
         std::vector<SpSItem> children;
         {
@@ -236,7 +237,7 @@ void MainForm::sortItems(int type)
     SAFFREL_LOG(6, kTag) << "--> sortItems, type=" << type;
     const CItemList::KeyLess less = CItemList::sortComparator(type);
     SpSItem playlist;
-    if (m_contextItemId == -1 || !m_playlistForm
+    if (m_contextItemId == -1 || !m_playlistWindow->form
         || getItemById(static_cast<uint64_t>(m_contextItemId), playlist) < 0 || !playlist) {
         if (less)
             CItemList::sortByKeys(m_itemList.items(), less);
@@ -247,14 +248,16 @@ void MainForm::sortItems(int type)
         return;
     {
         auto lock = playlist->lock();
-        auto original = m_originalChildOrder.find(playlist->id);
-        if (original == m_originalChildOrder.end())
-            original = m_originalChildOrder.emplace(playlist->id, playlist->children).first;
+        auto original = m_playlistWindow->originalChildOrder.find(playlist->id);
+        if (original == m_playlistWindow->originalChildOrder.end())
+            original = m_playlistWindow->originalChildOrder
+                           .emplace(playlist->id, playlist->children)
+                           .first;
         if (type == 100)
             playlist->children = original->second;
         else
             CItemList::sortByKeys(playlist->children, less);
     }
-    m_playlistForm->applySearchFilter();
-    m_playlistForm->refreshList();
+    m_playlistWindow->form->applySearchFilter();
+    m_playlistWindow->form->refreshList();
 }

@@ -16,10 +16,11 @@
 #include "listview/default_format.h"
 #include "mainwindow/default_format_names.h"
 #include "options/cookie_browser.h"
+#include "window_state.h"
 
 void MainForm::setDefaultOptions()
 {
-    ConfigFile& c = m_appConfig;
+    ConfigFile& c = m_settings.app;
     c.getBool("ShutdownComputerWhenDone", false);
     c.getBool("Sounds", true);
     c.getBool("AlwaysConvertToMp3", true);
@@ -40,45 +41,45 @@ void MainForm::setDefaultOptions()
 
 void MainForm::applyOptions()
 {
-    setDefaultFormatCode(defaultFormatCode(m_appConfig.getString("DefaultFormat", "720p HD")));
+    setDefaultFormatCode(defaultFormatCode(m_settings.app.getString("DefaultFormat", "720p HD")));
 
-    const int cookies = cookieBrowserFromIndex(m_appConfig.getInt("BrowserSourceForCookies", 0));
+    const int cookies = cookieBrowserFromIndex(m_settings.app.getInt("BrowserSourceForCookies", 0));
     CSiteLibrary::setCookieBrowser(cookies);
 
     QString iconPath;
-    if (m_appConfig.getBool("AutoDownload", false))
+    if (m_settings.app.getBool("AutoDownload", false))
         iconPath = QStringLiteral("%1check%2.png")
                        .arg(QStringLiteral(":/brenlo/"),
                             m_scaleFactor != 1.0f ? QStringLiteral("_big") : QString());
     const QIcon icon = iconPath.isEmpty() ? QIcon() : QIcon(iconPath);
-    ui.actionAutodownload->setIcon(icon);
-    if (m_settingsAutoDownloadAction)
-        m_settingsAutoDownloadAction->setIcon(icon);
+    autoDownloadAction()->setIcon(icon);
+    if (m_menus->autoDownload)
+        m_menus->autoDownload->setIcon(icon);
 
-    getDownloadHelper()->setSkipExisting(m_appConfig.getBool("SkipDownloading", false));
+    getDownloadHelper()->setSkipExisting(m_settings.app.getBool("SkipDownloading", false));
 
     if (m_clipboard) {
         disconnect(m_clipboard, &QClipboard::dataChanged, this, &MainForm::onClipboardChanged);
-        if (m_appConfig.getBool("AutoPasteUrls", false))
+        if (m_settings.app.getBool("AutoPasteUrls", false))
             connect(m_clipboard, &QClipboard::dataChanged, this, &MainForm::onClipboardChanged);
     }
 
     // The videos folder of the desktop; made when it is missing, since downloads go there.
     const std::string fallback = defaultOutputFolder();
-    const std::string folder = m_appConfig.getString("OutputFolder", fallback);
+    const std::string folder = m_settings.app.getString("OutputFolder", fallback);
     if (folder.empty() || !QFileInfo(QString::fromStdString(folder)).isDir()) {
-        m_appConfig.setString("OutputFolder", fallback);
+        m_settings.app.setString("OutputFolder", fallback);
         if (!QDir().mkpath(QString::fromStdString(fallback)))
             SAFFREL_LOG(3, "MainForm") << "applyOptions | cannot create " << fallback;
     }
 
     CDownloadHelper::setOption("OutFileNameLengthLimit",
-                               m_appConfig.getString("OutFileNameLengthLimit", "100"));
+                               m_settings.app.getString("OutFileNameLengthLimit", "100"));
 
     syncOptimization();
     const bool optimized = m_productId == 3 || m_productId == 5 || m_productId == 60
                            || m_productId == 61;
-    if (m_appConfig.getBool("AdaptiveAlgoritm", true) && optimized && m_optimization) {
+    if (m_settings.app.getBool("AdaptiveAlgoritm", true) && optimized && m_optimization) {
         static const char* const kKeys[] = {"OptionOptNumOfConS", "OptionOptNumOfConNS",
                                             "OptionOptNumOfConA"};
         for (int kind = 0; kind < 3; ++kind) {
@@ -88,17 +89,17 @@ void MainForm::applyOptions()
         }
     }
 
-    const int proxyType = m_commonConfig.getInt("ProxyType", 0);
+    const int proxyType = m_settings.common.getInt("ProxyType", 0);
     SAFFREL_LOG(6, "MainForm") << "applyOptions | eProxyType = " << proxyType;
     std::string address, user, password;
     int port = 80;
     if (proxyType != 0) {
-        address = m_commonConfig.getString("ProxyAddress", "");
-        const std::string portText = m_commonConfig.getString("ProxyPort", "");
+        address = m_settings.common.getString("ProxyAddress", "");
+        const std::string portText = m_settings.common.getString("ProxyPort", "");
         if (!portText.empty())
             port = std::atoi(portText.c_str());
-        user = m_commonConfig.getString("ProxyUser", "");
-        password = m_commonConfig.getString("ProxyPw", "");
+        user = m_settings.common.getString("ProxyUser", "");
+        password = m_settings.common.getString("ProxyPw", "");
         SAFFREL_LOG(6, "MainForm") << "applyOptions | " << address << ":" << port;
     }
     CSiteLibrary::setProxy(address, port, user, password);
@@ -112,16 +113,16 @@ void MainForm::applyOptions()
 void MainForm::setDefaultFormatCode(int code)
 {
     m_defaultFormat.setCode(code);
-    m_appConfig.setString("DefaultFormat", defaultFormatText(code));
+    m_settings.app.setString("DefaultFormat", defaultFormatText(code));
     saveAppConfig();
 }
 
 void MainForm::initDefaultFormat()
 {
-    const int current = defaultFormatCode(m_appConfig.getString("DefaultFormat", ""));
+    const int current = defaultFormatCode(m_settings.app.getString("DefaultFormat", ""));
     const int effective = (m_productId == 5 || m_productId == 61) ? -1 : current;
     if (effective != current)
-        m_appConfig.setString("DefaultFormat", defaultFormatText(effective));
+        m_settings.app.setString("DefaultFormat", defaultFormatText(effective));
     applyDefaultFormatToItems(effective);
     setDefaultFormatCode(effective);
 }
@@ -139,75 +140,28 @@ std::string MainForm::getDefaultFormatNames()
 
 void MainForm::setDefaultFormatInConfig()
 {
-    m_appConfig.setString("DefaultFormat", defaultFormatText(m_defaultFormat.code()));
+    m_settings.app.setString("DefaultFormat", defaultFormatText(m_defaultFormat.code()));
 }
 
 void MainForm::on_actionAutodownloadTriggered()
 {
-    const bool on = !m_appConfig.getBool("AutoDownload", false);
-    m_appConfig.setBool("AutoDownload", on);
+    const bool on = !m_settings.app.getBool("AutoDownload", false);
+    m_settings.app.setBool("AutoDownload", on);
     const QIcon icon = on ? QIcon(QStringLiteral(":/brenlo/")
                                   + (m_scaleFactor != 1.0f ? QStringLiteral("check_big.png")
                                                            : QStringLiteral("check.png")))
                           : QIcon();
-    ui.actionAutodownload->setIcon(icon);
-    if (m_settingsAutoDownloadAction)
-        m_settingsAutoDownloadAction->setIcon(icon);
+    autoDownloadAction()->setIcon(icon);
+    if (m_menus->autoDownload)
+        m_menus->autoDownload->setIcon(icon);
 }
 
 void MainForm::on_actionChangeDefaultOutputFolderTriggered()
 {
     const QString folder = QFileDialog::getExistingDirectory(
         this, tr("Choose Output Folder"),
-        QString::fromStdString(m_appConfig.getString("OutputFolder", "")),
+        QString::fromStdString(m_settings.app.getString("OutputFolder", "")),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())
-        m_appConfig.setString("OutputFolder", folder.toStdString());
-}
-
-void MainForm::setButtonState(QWidget* button, const char* state)
-{
-    button->setProperty("state", QString::fromLatin1(state));
-    // An empty own sheet makes the window's sheet, which keys on "state", apply again.
-    button->setStyleSheet(QString());
-}
-
-void MainForm::on_addButtonMouseMove()
-{
-    setButtonState(ui.addButton, "h");
-}
-
-void MainForm::on_addButtonMouseLeft()
-{
-    setButtonState(ui.addButton, "");
-}
-
-void MainForm::on_addButtonPressed()
-{
-    setButtonState(ui.addButton, "p");
-}
-
-void MainForm::on_addButtonReleased()
-{
-    setButtonState(ui.addButton, "");
-}
-
-void MainForm::on_mainActionButtonMouseMove()
-{
-    setButtonState(ui.mainActionButton, "h");
-}
-
-void MainForm::on_mainActionButtonMouseLeft()
-{
-    setButtonState(ui.mainActionButton, "");
-}
-
-void MainForm::on_mainActionButtonPressed()
-{
-    setButtonState(ui.mainActionButton, "p");
-}
-
-void MainForm::on_mainActionButtonReleased()
-{
-    setButtonState(ui.mainActionButton, "");
+        m_settings.app.setString("OutputFolder", folder.toStdString());
 }

@@ -12,14 +12,15 @@
 #include "listview/list_view_mgr.h"
 #include "listview/scroll_area_ex.h"
 #include "options/options.h"
+#include "window_state.h"
 
 std::map<std::string, std::string> MainForm::optionsMetaMap()
 {
     std::map<std::string, std::string> meta;
-    meta["DefaultFormat"] = m_optionsText2;
-    meta["Language"] = m_optionsText1;
+    meta["DefaultFormat"] = m_optionsWindow->formatNames;
+    meta["Language"] = m_optionsWindow->languageNames;
     meta["MaxNameLength"] = "1024";
-    const std::string language = m_commonConfig.getString("Language", "");
+    const std::string language = m_settings.common.getString("Language", "");
     meta["NativeLanguageName"] =
         language.empty() ? std::string()
                          : m_translators->translate(language).toUtf8().toStdString();
@@ -35,34 +36,34 @@ int MainForm::showOptionsForm()
     std::transform(iconPath.begin(), iconPath.end(), iconPath.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
 
-    if (!m_optionsFrame)
-        m_optionsFrame = createDummyFrameDecorator(this);
-    if (!m_optionsForm) {
+    if (!m_optionsWindow->frame)
+        m_optionsWindow->frame = createDummyFrameDecorator(this);
+    if (!m_optionsWindow->form) {
         auto* options = new Options(this);
         connect(options, &Options::closeOptionsForm, this, &MainForm::onCloseOptionsForm);
-        options->m_decorator = m_optionsFrame;
+        options->m_decorator = m_optionsWindow->frame;
         connect(options, &Options::sendLang, this, &MainForm::switchOptionsLanguage);
-        m_optionsForm = options;
+        m_optionsWindow->form = options;
     }
-    static_cast<Options*>(m_optionsForm)
-        ->init(&m_appConfig, &m_commonConfig, meta, iconPath, m_translators);
+    static_cast<Options*>(m_optionsWindow->form)
+        ->init(&m_settings.app, &m_settings.common, meta, iconPath, m_translators);
     return 0;
 }
 
 Options* MainForm::optionsForm() const
 {
-    return static_cast<Options*>(m_optionsForm);
+    return static_cast<Options*>(m_optionsWindow->form);
 }
 
 void MainForm::discardOptionsForm()
 {
-    auto* options = static_cast<Options*>(m_optionsForm);
-    m_optionsForm = nullptr;
+    auto* options = static_cast<Options*>(m_optionsWindow->form);
+    m_optionsWindow->form = nullptr;
     if (!options)
         return;
     // Closed through its frame first, so that its edits are written back and taken.
-    if (m_optionsFrame && options->isVisible())
-        m_optionsFrame->closeForm();
+    if (m_optionsWindow->frame && options->isVisible())
+        m_optionsWindow->frame->closeForm();
     options->deleteLater();
 }
 
@@ -75,8 +76,8 @@ void MainForm::onCloseOptionsForm()
     // The text of the last load is no guide, since the language switch writes the file
     // through a copy.
     ConfigFile onDisk;
-    onDisk.setPath(m_commonConfig.path());
-    if (onDisk.load() != kCfgOk || m_commonConfig.serialise() != onDisk.text())
+    onDisk.setPath(m_settings.common.path());
+    if (onDisk.load() != kCfgOk || m_settings.common.serialise() != onDisk.text())
         saveCommonConfig();
 }
 
@@ -112,8 +113,8 @@ void MainForm::onUiDelayToUpdateViewChanged(int nValue)
 {
     if (nValue < 0 || nValue > 999)
         return;
-    if (ui.scrollArea)
-        ui.scrollArea->setScrollInterval(nValue);
+    if (listScrollArea())
+        listScrollArea()->setScrollInterval(nValue);
     refreshListView(2);
 }
 
@@ -129,4 +130,9 @@ void MainForm::recieveData(int) {}
 void MainForm::on_lblPasteItFromClipboardFilterClicked()
 {
     on_addButtonClicked(true);
+}
+
+CBaseFrameDecorator* MainForm::optionsFrame() const
+{
+    return m_optionsWindow->frame;
 }

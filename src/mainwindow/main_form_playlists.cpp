@@ -29,6 +29,7 @@
 #include "listview/app_ctx_menu.h"
 #include "listview/list_view_mgr.h"
 #include "listview/playlist_form.h"
+#include "window_state.h"
 
 namespace {
 
@@ -123,19 +124,19 @@ struct SPlaylistPictureFetches {
 
 void MainForm::stopPlaylistPictures(uint32_t playlistId)
 {
-    if (m_playlistPictures)
-        m_playlistPictures->stop(playlistId);
+    if (m_playlistWindow->pictures)
+        m_playlistWindow->pictures->stop(playlistId);
 }
 
 PlaylistForm* MainForm::playlistForm() const
 {
-    return m_playlistForm;
+    return m_playlistWindow->form;
 }
 
 void MainForm::updatePlaylistFormView()
 {
-    if (m_playlistForm)
-        m_playlistForm->onUpdateView();
+    if (m_playlistWindow->form)
+        m_playlistWindow->form->onUpdateView();
 }
 
 void MainForm::onCompleteParsePlaylist(uint taskID, int nErrCode, QString buffOutInfo,
@@ -206,10 +207,10 @@ void MainForm::onCompleteParsePlaylist(uint taskID, int nErrCode, QString buffOu
     }
 
     if (entry->state == kItemFailed && entry->playlistFlag == 1) {
-        const auto request = m_playlistRequests.find(entry->id);
-        if (request != m_playlistRequests.end()) {
+        const auto request = m_playlistWindow->requests.find(entry->id);
+        if (request != m_playlistWindow->requests.end()) {
             const std::string link = request->second;
-            m_playlistRequests.erase(request);
+            m_playlistWindow->requests.erase(request);
             eraseItem(entry);
             if (m_pListView)
                 m_pListView->syncRows();
@@ -220,7 +221,7 @@ void MainForm::onCompleteParsePlaylist(uint taskID, int nErrCode, QString buffOu
     const int count = static_cast<int>(entry->childCount.load());
     send_stats(statSender(), 1, "&ea=plist&el=itmCounts&ev=" + std::to_string(count),
                "MainWindow");
-    m_playlistItemCounts.push_back(count);
+    m_playlistWindow->itemCounts.push_back(count);
     refreshListView(2);
 }
 
@@ -290,13 +291,13 @@ void MainForm::fillPlaylistVideosSimple(const SpSItem& playlist,
 
     CDownloadHelper* detector = getPlaylistDetectHelper();
     // Set before the detection is queued, so its worker reads the new value.
-    detector->setCaptionFlag(m_appConfig.getBool("DownloadSubtitles", false));
+    detector->setCaptionFlag(m_settings.app.getBool("DownloadSubtitles", false));
     SpSItem target = playlist;
     detector->detect(target);
 
-    if (m_playlistForm && m_contextItemId == static_cast<int>(playlist->id)) {
-        m_playlistForm->applySearchFilter();
-        m_playlistForm->refreshList();
+    if (m_playlistWindow->form && m_contextItemId == static_cast<int>(playlist->id)) {
+        m_playlistWindow->form->applySearchFilter();
+        m_playlistWindow->form->refreshList();
     }
 }
 
@@ -313,11 +314,11 @@ void MainForm::fetchPlaylistPicture(const SpSItem& playlist)
         probe->imageUrl = playlist->imageUrl;
         probe->cookies = playlist->cookies;
     }
-    if (!m_playlistPictures)
-        m_playlistPictures = std::make_shared<SPlaylistPictureFetches>();
+    if (!m_playlistWindow->pictures)
+        m_playlistWindow->pictures = std::make_shared<SPlaylistPictureFetches>();
     std::weak_ptr<SItem> weak = playlist;
     MainForm* window = this;
-    SPlaylistPictureFetches* fetches = m_playlistPictures.get();
+    SPlaylistPictureFetches* fetches = m_playlistWindow->pictures.get();
     SPlaylistPictureFetches::Fetch fetch;
     fetch.playlistId = playlist->id;
     fetch.stop = std::make_shared<std::atomic<bool>>(false);
@@ -358,23 +359,23 @@ void MainForm::fetchPlaylistPicture(const SpSItem& playlist)
             },
             Qt::QueuedConnection);
     });
-    m_playlistPictures->add(std::move(fetch));
+    m_playlistWindow->pictures->add(std::move(fetch));
 }
 
 void MainForm::showPlaylistForm(SpSItem item)
 {
     if (!item)
         return;
-    if (m_playlistForm) {
+    if (m_playlistWindow->form) {
         // One playlist window at a time: the same playlist comes to the front, another
         // one takes the place of the open one.
-        if (m_contextItemId == static_cast<int>(item->id) && m_playlistFrame) {
-            m_playlistFrame->hostWidget()->raise();
-            m_playlistFrame->hostWidget()->activateWindow();
+        if (m_contextItemId == static_cast<int>(item->id) && m_playlistWindow->frame) {
+            m_playlistWindow->frame->hostWidget()->raise();
+            m_playlistWindow->frame->hostWidget()->activateWindow();
             return;
         }
-        m_playlistForm->on_closed();
-        if (PlaylistForm* left = m_playlistForm) {
+        m_playlistWindow->form->on_closed();
+        if (PlaylistForm* left = m_playlistWindow->form) {
             // The frame kept it open: it is let go all the same.
             on_playlistClosed();
             left->close();
@@ -383,37 +384,44 @@ void MainForm::showPlaylistForm(SpSItem item)
     }
     m_contextItemId = static_cast<int>(item->id);
 
-    const QStorageInfo storage(QString::fromStdString(m_appConfig.getString("OutputFolder", "")));
+    const QStorageInfo storage(
+        QString::fromStdString(m_settings.app.getString("OutputFolder", "")));
     const qint64 freeBytes = storage.isValid() ? storage.bytesAvailable() : 0;
 
-    m_playlistForm = new PlaylistForm(static_cast<IListViewActionImplementer*>(this), this);
-    m_playlistForm->setOptionChecked(0, 0);
+    m_playlistWindow->form = new PlaylistForm(static_cast<IListViewActionImplementer*>(this), this);
+    m_playlistWindow->form->setOptionChecked(0, 0);
     for (unsigned long id : m_itemList.pendingTaskIds()) {
         if (id == item->id) {
-            m_playlistForm->setOptionChecked(0, 1);
+            m_playlistWindow->form->setOptionChecked(0, 1);
             break;
         }
     }
 
-    if (!m_playlistFrame)
-        m_playlistFrame = m_frame && m_frame->isDummy() ? createDummyFrameDecorator(this)
+    if (!m_playlistWindow->frame)
+        m_playlistWindow->frame = m_frame && m_frame->isDummy() ? createDummyFrameDecorator(this)
                                                        : new CFrameDecorator(this);
-    m_playlistForm->m_decorator = m_playlistFrame;
+    m_playlistWindow->form->m_decorator = m_playlistWindow->frame;
     // The window keeps its own size (715 x 479) rather than taking the main window's.
-    m_playlistForm->setPlaylist(item, freeBytes);
-    m_playlistForm->setContextMenuRunner(&CAppCtxMenu::run);
-    connect(m_playlistForm, &PlaylistForm::on_close, this, &MainForm::on_playlistClosed);
+    m_playlistWindow->form->setPlaylist(item, freeBytes);
+    m_playlistWindow->form->setContextMenuRunner(&CAppCtxMenu::run);
+    connect(m_playlistWindow->form, &PlaylistForm::on_close, this, &MainForm::on_playlistClosed);
     // The main window stays usable while the playlist window is open; the frames' forms
     // are application-modal by default.
-    m_playlistFrame->hostWidget()->setWindowModality(Qt::NonModal);
-    m_playlistFrame->showForm(false);
+    m_playlistWindow->frame->hostWidget()->setWindowModality(Qt::NonModal);
+    m_playlistWindow->frame->showForm(false);
 }
 
 bool MainForm::on_playlistClosed()
 {
-    if (m_playlistForm)
-        disconnect(m_playlistForm, &PlaylistForm::on_close, this, &MainForm::on_playlistClosed);
-    m_playlistForm = nullptr;
+    if (m_playlistWindow->form)
+        disconnect(m_playlistWindow->form, &PlaylistForm::on_close, this,
+                   &MainForm::on_playlistClosed);
+    m_playlistWindow->form = nullptr;
     m_contextItemId = -1;
     return true;
+}
+
+const std::vector<int>& MainForm::playlistItemCounts() const
+{
+    return m_playlistWindow->itemCounts;
 }

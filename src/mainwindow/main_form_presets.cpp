@@ -2,6 +2,8 @@
 // downloading helper and remembered in the settings.
 #include "mainwindow/main_form.h"
 
+#include <QComboBox>
+
 #include "engine/download_helper.h"
 #include "zorvat/zorvat.h"
 
@@ -16,9 +18,9 @@ void MainForm::fillPresetCombo()
 {
     if (!m_presetCollection)
         return;
-    disconnect(ui.cmbPreset, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    disconnect(presetBox(), qOverload<int>(&QComboBox::currentIndexChanged), this,
                &MainForm::on_cmbPresetCurrentIndexChanged);
-    ui.cmbPreset->clear();
+    presetBox()->clear();
     const uint64_t count = m_presetCollection->count();
     for (uint64_t i = 0; i < count; ++i) {
         Tier0::TSmartPtr<Zorvat::IPreset> preset;
@@ -27,16 +29,16 @@ void MainForm::fillPresetCombo()
         const Zorvat::TPresetAttr* attr = preset->getAttr();
         const QString name = tr(attr->name);
         if (std::string(attr->category) == "ORIGINAL")
-            ui.cmbPreset->addItem(name);
+            presetBox()->addItem(name);
         else
-            ui.cmbPreset->addItem(tr("Convert to") + QLatin1Char(' ')
+            presetBox()->addItem(tr("Convert to") + QLatin1Char(' ')
                                   + QString::fromUtf8(attr->category) + QLatin1Char(' ') + name);
     }
     // A stored index the collection no longer has would leave nothing chosen.
-    const int last = m_appConfig.getInt("LastPreset", 0);
-    if (last != 0 && last > 0 && last < ui.cmbPreset->count())
-        ui.cmbPreset->setCurrentIndex(last);
-    connect(ui.cmbPreset, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    const int last = m_settings.app.getInt("LastPreset", 0);
+    if (last != 0 && last > 0 && last < presetBox()->count())
+        presetBox()->setCurrentIndex(last);
+    connect(presetBox(), qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainForm::on_cmbPresetCurrentIndexChanged);
 }
 
@@ -48,5 +50,17 @@ void MainForm::on_cmbPresetCurrentIndexChanged(int index)
     Tier0::TSmartPtr<Zorvat::IPreset> preset;
     if (getCurrentPreset(preset) == 0 && preset)
         getDownloadHelper()->setConversionPreset(preset);
-    m_appConfig.setInt("LastPreset", index);
+    m_settings.app.setInt("LastPreset", index);
+}
+
+int MainForm::getCurrentPreset(Tier0::TSmartPtr<Zorvat::IPreset>& out)
+{
+    out.reset();
+    const int index = presetBox() ? presetBox()->currentIndex() : -1;
+    if (!m_presetCollection || index < 0
+        || static_cast<uint64_t>(index) >= m_presetCollection->count())
+        return 1;
+    if (m_presetCollection->get(static_cast<unsigned long>(index), &out) != 0 || !out)
+        return 1;
+    return 0;
 }

@@ -9,6 +9,7 @@
 #include "foundation/log.h"
 #include "listview/list_view_mgr.h"
 #include "listview/playlist_form.h"
+#include "window_state.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ void MainForm::onConversionProgress(ulong id, float percent)
 
 MainForm::ShownProgress MainForm::shownProgress(unsigned long long id) const
 {
-    const auto it = m_shownProgress.find(id);
-    return it == m_shownProgress.end() ? ShownProgress{} : it->second;
+    return m_progress.shown(id);
 }
 
 void MainForm::updateTotalProgress(unsigned long long id, double progress, int state)
@@ -48,16 +48,11 @@ void MainForm::updateTotalProgress(unsigned long long id, double progress, int s
     item->state = static_cast<uint32_t>(state);
     const double old = item->progress;
     item->progress = progress;
-    // The last value seen is kept per item, so that two items reporting near values do not
-    // hide each other.
-    auto seen = m_lastProgressSeen.find(id);
-    const bool moved =
-        seen == m_lastProgressSeen.end() || std::fabs(progress - seen->second) >= 0.1;
+    const bool taken = m_progress.takeSeen(id, progress, stateChanged);
     if (stateChanged)
         refreshListView(2);
-    if (!moved && !stateChanged)
+    if (!taken)
         return;
-    m_lastProgressSeen[id] = progress;
     if (!(std::fabs(progress - old) > 0.1 || progress == 0.0 || stateChanged))
         return;
 
@@ -93,13 +88,12 @@ void MainForm::updateTotalProgress(unsigned long long id, double progress, int s
             playlist.reset();
         }
     }
-    if (auto* form = qobject_cast<PlaylistForm*>(m_playlistForm.data()))
+    if (auto* form = qobject_cast<PlaylistForm*>(m_playlistWindow->form.data()))
         form->updateItem(static_cast<unsigned>(id));
 
     const time_t started = item->startTime;
     if (!playlist && started > 0 && std::difftime(now, started) > 4.0
-        && std::difftime(now, m_lastRemainingTime) > 1.0) {
-        m_lastRemainingTime = now;
+        && m_progress.remainingDue(now)) {
         if (progress > 0.0)
             remaining = static_cast<float>((100.0 - progress) * std::difftime(now, started)
                                            / progress);
@@ -113,11 +107,6 @@ void MainForm::updateTotalProgress(unsigned long long id, double progress, int s
     }
 
     // The last value shown is kept per row.
-    const auto last = m_shownProgress.find(reportId);
-    if (last != m_shownProgress.end() && !(shown - last->second.shown > 0.1f)
-        && !(shown < last->second.shown))
-        return;
-    if (m_pListView)
+    if (m_progress.takeShown(reportId, shown, remaining) && m_pListView)
         m_pListView->setItemValues(reportId, shown, 0.f, remaining);
-    m_shownProgress[reportId] = ShownProgress{true, shown, remaining};
 }

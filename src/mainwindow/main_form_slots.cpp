@@ -4,6 +4,4 @@
 
 #include "online/advertisement_banner.h"
 
-void MainForm::on_menuFileAboutToShow() { ui.actionTest->setVisible(false); }
-void MainForm::on_menuFileAboutToHide() { ui.actionTest->setVisible(true); }
 void MainForm::on_actionCheckForUpdatesTriggered() { checkNewVersion(true); }

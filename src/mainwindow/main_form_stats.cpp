@@ -4,6 +4,7 @@
 #include "mainwindow/main_form.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 #include "engine/conv_helper.h"
 #include "foundation/log.h"
@@ -13,13 +14,14 @@
 #include "online/stat_hits.h"
 #include "online/stat_sender.h"
 #include "zorvat/zorvat.h"
+#include "window_state.h"
 
 int MainForm::send_stats(StatSender* sender, int mode, const std::string& action,
                          const std::string& category)
 {
     if (!sender)
         return 0;
-    m_sentHits.push_back({sender->kind(), mode, action, category});
+    m_records.hits.push_back({sender->kind(), mode, action, category});
     return ::send_stats(sender, mode, action, category);
 }
 
@@ -35,19 +37,19 @@ void MainForm::sendUrlEvent(std::string event)
 
 void MainForm::sendParsingErrorStat(const std::string& url, const std::string& detail)
 {
-    m_sentStats.push_back({"parsing", url, detail, 0});
+    m_records.stats.push_back({"parsing", url, detail, 0});
     m_stats->postParsingError(url, detail);
 }
 
 void MainForm::sendPasteUrlStat(const std::string& url, int64_t duration)
 {
-    m_sentStats.push_back({"paste", url, "", duration});
+    m_records.stats.push_back({"paste", url, "", duration});
     m_stats->postPastedUrl(url, duration);
 }
 
 void MainForm::sendPresetStat(const std::string& category)
 {
-    m_sentStats.push_back({"preset", "", category, 0});
+    m_records.stats.push_back({"preset", "", category, 0});
     std::string label;
     Tier0::TSmartPtr<Zorvat::IPreset> preset;
     if (getCurrentPreset(preset) == 0) {
@@ -61,7 +63,7 @@ void MainForm::sendDownloadCountStat()
 {
     const auto actions = downloadCountActions(static_cast<int>(m_pastedLinkCount),
                                               static_cast<int>(m_pastedPlaylistCount),
-                                              m_playlistItemCounts);
+                                              m_playlistWindow->itemCounts);
     for (const std::string& action : actions)
         send_stats(statSender(), 1, action, "MainWindow");
 }
@@ -70,7 +72,7 @@ void MainForm::SendEvent(const std::string& eventType, const std::string& src,
                          const std::string& infoType, const std::string& info)
 {
     // The URL events replace this general event: it is kept, never posted.
-    m_sentEvents.push_back({eventType, src, infoType, info});
+    m_records.events.push_back({eventType, src, infoType, info});
 }
 
 void MainForm::onFirstShow()
@@ -109,12 +111,12 @@ void MainForm::closeEvent(QCloseEvent* e)
     if (updateState() == 4) {
         prompts().inform(this, tr("Download Update"),
                          tr("Please wait a few minutes until the update is downloaded."));
-        ui.wgtNewVersion->show();
+        updatePanel()->show();
     }
     sendDownloadCountStat();
-    if (isCfgTextChanged(m_appConfig))
+    if (isCfgTextChanged(m_settings.app))
         saveAppConfig();
-    if (isCfgTextChanged(m_commonConfig))
+    if (isCfgTextChanged(m_settings.common))
         saveCommonConfig();
     sendCloseHit();
     QMainWindow::closeEvent(e);

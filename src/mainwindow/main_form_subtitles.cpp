@@ -133,7 +133,7 @@ void MainForm::downloadSubtitles(const SpSItem& item)
         finalPath = item->finalPath;
         downloaded = item->downloadedPath;
     }
-    if (links.empty() || !m_appConfig.getBool("DownloadSubtitles", false))
+    if (links.empty() || !m_settings.app.getBool("DownloadSubtitles", false))
         return;
     // Named after the file the user keeps, decided now.
     SubtitleWorkState::Job job;

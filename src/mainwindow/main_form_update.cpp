@@ -13,6 +13,8 @@
 #include "online/update_available_form.h"
 #include "online/update_check_job.h"
 #include "online/update_controller.h"
+#include "window_state.h"
+#include "ui_mainform.h"
 
 int MainForm::IPrompts::showUpdateAvailable(QWidget* parent, const QString& notes, int productId,
                                             const std::string& downloadBase)
@@ -30,7 +32,7 @@ void MainForm::connectUpdates()
     connect(update, &CUpdateController::downloadReportedComplete, this, &MainForm::downloadInstComplete);
     connect(update, &CUpdateController::downloadReportedError, this, &MainForm::downloadInstError);
 
-    connect(update, &CUpdateController::panelRequested, ui.wgtNewVersion, &QWidget::show);
+    connect(update, &CUpdateController::panelRequested, ui->wgtNewVersion, &QWidget::show);
     connect(update, &CUpdateController::upToDate, this, [this] {
         const QString name = QString::fromStdString(getProductDisplayName(m_productId));
         prompts().inform(this, name, QStringLiteral("  ") + tr("Your version is up to date") + QStringLiteral("  "));
@@ -38,28 +40,28 @@ void MainForm::connectUpdates()
     connect(update, &CUpdateController::newerVersion, this, &MainForm::fillVersionsMenu);
     connect(update, &CUpdateController::announced, this, [this](const QString& whatsNew) {
         // "Get the New Version" opens the download page.
-        const auto addresses = online::ServiceAddresses::fromSettings(m_appConfig);
+        const auto addresses = online::ServiceAddresses::fromSettings(m_settings.app);
         const int choice = prompts().showUpdateAvailable(this, whatsNew, m_productId, addresses.downloadServerBase);
         if (choice == UpdateAvailableForm::kGetNewVersion)
             openWebAddress(m_update->downloadPageUrl());
     });
     connect(update, &CUpdateController::offered, this, [this](bool countingDown, int seconds) {
-        connect(ui.btnWhatsNewDownNewVer, &QAbstractButton::clicked, this, &MainForm::on_whatsNewClicked,
+        connect(ui->btnWhatsNewDownNewVer, &QAbstractButton::clicked, this, &MainForm::on_whatsNewClicked,
                 Qt::UniqueConnection);
         if (!countingDown)
             return;
-        ui.wgtPrgBarNewVer->hide();
-        ui.lblPleaseWait->setText(tr("Update download starts in ") + QString::number(seconds));
-        ui.wgtNewVersion->show();
+        ui->wgtPrgBarNewVer->hide();
+        ui->lblPleaseWait->setText(tr("Update download starts in ") + QString::number(seconds));
+        ui->wgtNewVersion->show();
     });
     connect(update, &CUpdateController::countdownChanged, this, [this](int seconds) {
-        ui.lblPleaseWait->setText(tr("Update download starts in ") + QString::number(seconds));
+        ui->lblPleaseWait->setText(tr("Update download starts in ") + QString::number(seconds));
     });
     connect(update, &CUpdateController::downloadStarted, this, [this] {
-        ui.lblPleaseWait->setText(tr("Please wait"));
-        ui.wgtPrgBarNewVer->show();
+        ui->lblPleaseWait->setText(tr("Please wait"));
+        ui->wgtPrgBarNewVer->show();
     });
-    connect(update, &CUpdateController::progressChanged, ui.prgBarDownNewVer, &QProgressBar::setValue);
+    connect(update, &CUpdateController::progressChanged, ui->prgBarDownNewVer, &QProgressBar::setValue);
     connect(update, &CUpdateController::downloaded, this, &MainForm::showUpdateDownloaded);
     connect(update, &CUpdateController::failed, this,
             [this] { prompts().inform(this, tr("Downloading..."), tr("ERROR: download failed!")); });
@@ -104,17 +106,17 @@ std::string MainForm::getUpdateLocalPath()
 
 void MainForm::checkNewVersion(bool fromMenu)
 {
-    m_versionChecks.push_back(fromMenu);
+    m_records.versionChecks.push_back(fromMenu);
     m_update->check(fromMenu);
 }
 
 void MainForm::fillVersionsMenu(const QString& text)
 {
     // A menu of an earlier check stays a child of the window.
-    m_versionsMenu = new QMenu(this);
+    m_menus->versions = new QMenu(this);
     for (const QString& entry : update::whatsNewEntries(text)) {
         auto* action = new QAction(entry, this);
-        m_versionsMenu->addAction(action);
+        m_menus->versions->addAction(action);
     }
 }
 
@@ -145,32 +147,32 @@ void MainForm::on_downloadInstError()
 
 void MainForm::showUpdateDownloaded()
 {
-    ui.wgtNewVersion->setStyleSheet(QStringLiteral("background-color: rgb(246, 138, 30)"));
-    ui.wgtBottomLine->setStyleSheet(QStringLiteral("background-color: rgb(190, 110, 28)"));
-    ui.wgtPrgBarNewVer->hide();
-    ui.lblPleaseWait->setText(tr("New version has been downloaded. It will be installed after restart"));
-    ui.btnWhatsNewDownNewVer->setText(tr("Restart Now?"));
-    delete m_versionsMenu;
-    m_versionsMenu = nullptr;
-    disconnect(ui.btnWhatsNewDownNewVer, &QAbstractButton::clicked, this, &MainForm::on_whatsNewClicked);
-    connect(ui.btnWhatsNewDownNewVer, &QAbstractButton::clicked, this, &MainForm::on_RestartNowClicked,
+    ui->wgtNewVersion->setStyleSheet(QStringLiteral("background-color: rgb(246, 138, 30)"));
+    ui->wgtBottomLine->setStyleSheet(QStringLiteral("background-color: rgb(190, 110, 28)"));
+    ui->wgtPrgBarNewVer->hide();
+    ui->lblPleaseWait->setText(tr("New version has been downloaded. It will be installed after restart"));
+    ui->btnWhatsNewDownNewVer->setText(tr("Restart Now?"));
+    delete m_menus->versions;
+    m_menus->versions = nullptr;
+    disconnect(ui->btnWhatsNewDownNewVer, &QAbstractButton::clicked, this, &MainForm::on_whatsNewClicked);
+    connect(ui->btnWhatsNewDownNewVer, &QAbstractButton::clicked, this, &MainForm::on_RestartNowClicked,
             Qt::UniqueConnection);
-    ui.wgtNewVerCont->setCursor(Qt::PointingHandCursor);
+    ui->wgtNewVerCont->setCursor(Qt::PointingHandCursor);
 }
 
 void MainForm::on_btnCloseNewVerClicked()
 {
     m_update->closePanel();
-    ui.wgtNewVersion->hide();
+    ui->wgtNewVersion->hide();
 }
 
 void MainForm::on_whatsNewClicked()
 {
     SAFFREL_LOG(6, "MainFormUpgrade") << "=== on_whatsNewClicked";
-    if (!m_versionsMenu)
+    if (!m_menus->versions)
         return;
-    QWidget* button = ui.btnWhatsNewDownNewVer;
-    m_versionsMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    QWidget* button = ui->btnWhatsNewDownNewVer;
+    m_menus->versions->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 
 void MainForm::on_RestartNowClicked()
@@ -196,4 +198,9 @@ MainForm::IPrompts& MainForm::prompts()
 {
     static IPrompts shown;
     return m_prompts ? *m_prompts : shown;
+}
+
+QMenu* MainForm::versionsMenu() const
+{
+    return m_menus->versions;
 }

@@ -11,7 +11,7 @@
 #include "frame/base_frame_decorator.h"
 #include "listview/list_view_sink.h"
 #include "mainwindow/app_startup.h"
-#include "mainwindow/main_form.h"
+#include "main_form_widgets.h"
 #include "testsite/test_site.h"
 
 int main(int argc, char** argv)

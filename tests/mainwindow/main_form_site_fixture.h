@@ -22,7 +22,7 @@
 #include "frame/base_frame_decorator.h"
 #include "listview/list_view_sink.h"
 #include "mainwindow/app_startup.h"
-#include "mainwindow/main_form.h"
+#include "main_form_widgets.h"
 #include "mainwindow_test_env.h"
 #include "media_probe.h"
 #include "media_suite.h"

@@ -12,7 +12,7 @@
 
 #include "frame/base_frame_decorator.h"
 #include "mainwindow/app_startup.h"
-#include "mainwindow/main_form.h"
+#include "main_form_widgets.h"
 
 int main(int argc, char** argv)
 {

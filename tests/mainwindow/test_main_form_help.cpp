@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 #include "foundation/constants.h"

@@ -17,7 +17,7 @@
 #include "frame/base_frame_decorator.h"
 #include "listview/default_format.h"
 #include "mainwindow/app_startup.h"
-#include "mainwindow/main_form.h"
+#include "main_form_widgets.h"
 #include "engine/download_helper.h"
 #include "engine/playlist_parser.h"
 #include "zorvat/preset.h"

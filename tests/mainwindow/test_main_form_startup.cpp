@@ -20,7 +20,7 @@
 #include "frame/base_frame_decorator.h"
 #include "mainwindow/app_startup.h"
 #include "mainwindow/country_lookup.h"
-#include "mainwindow/main_form.h"
+#include "main_form_widgets.h"
 #include "mainwindow_test_env.h"
 #include "net/error_codes.h"
 #include "online/client_guid.h"

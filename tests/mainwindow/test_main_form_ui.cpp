@@ -13,7 +13,7 @@
 #include "fake_dlhpr.h"
 #include "frame/base_frame_decorator.h"
 #include "mainwindow/app_startup.h"
-#include "mainwindow/main_form.h"
+#include "main_form_widgets.h"
 #include "mainwindow_test_env.h"
 #include "ui_mainform.h"
 

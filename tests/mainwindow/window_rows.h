@@ -9,7 +9,7 @@
 #include <QMetaObject>
 
 #include "listview/list_view_item_base.h"
-#include "mainwindow/main_form.h"
+#include "main_form_widgets.h"
 
 namespace mwtest {
 

@@ -1,27 +1,28 @@
-// The main window and the controller of the application: the two settings files, the
-// download list, the engine helpers, the timers and the dialogs it opens. One class written
-// in several files by flow: main_form.cpp (construction, teardown), main_form_init.cpp
-// (initialisation), main_form_options.cpp (option defaults and application, default
-// format), main_form_identity.cpp (country and client id), main_form_engine.cpp (engine
-// helpers and presets), main_form_listview.cpp (the download list's wiring),
-// main_form_intake.cpp (links in), main_form_detection.cpp (detection results),
-// main_form_list_ops.cpp (what the rows ask), main_form_completion.cpp (finished downloads,
-// the sound), main_form_conversion.cpp (the conversion queue's reports),
-// main_form_errors.cpp (failures), main_form_subtitles.cpp (subtitle files),
-// main_form_presets.cpp (the preset box), main_form_playlists.cpp (parsed playlists and the
-// playlist window), main_form_progress.cpp (progress of the rows), main_form_menu.cpp (the
-// context menu, saved lists, sorts), main_form_close.cpp (closing, the unfinished links, the
-// shutdown countdown), main_form_slots.cpp (slots the later flows fill in).
+// The main window and the controller of the application: it decides what to show and whom
+// to ask. The state of its flows lives with collaborators: the two settings files
+// (CSettingsFiles), the engine helpers (CEngineHelpers), the progress filters
+// (CProgressFilter), the completion sound (CCompletionSound), the command-line switches
+// (SCommandSwitches) and the records of the dependent windows and menus (window_state.h).
+// The form's widgets are known only to main_form.cpp (building the form, its wiring, its
+// texts and the few widgets the other files reach through small accessors),
+// main_form_init.cpp (its menus and style sheets) and main_form_update.cpp (the update panel).
+// One class written in several files by flow: main_form.cpp (construction, teardown),
+// main_form_init.cpp (initialisation), main_form_options.cpp (option defaults and application,
+// default format), main_form_identity.cpp (country and client id), main_form_engine.cpp (engine
+// helpers and presets), main_form_listview.cpp (the download list's wiring), main_form_intake.cpp
+// (links in), main_form_detection.cpp (detection results), main_form_list_ops.cpp (what the rows
+// ask), main_form_completion.cpp (finished downloads, the sound), main_form_conversion.cpp (the
+// conversion queue's reports), main_form_errors.cpp (failures), main_form_subtitles.cpp (subtitle
+// files), main_form_presets.cpp (the preset box), main_form_playlists.cpp (parsed playlists and the
+// playlist window), main_form_progress.cpp (progress of the rows), main_form_menu.cpp (the context
+// menu, saved lists, sorts), main_form_close.cpp (closing, the unfinished links, the shutdown
+// countdown), main_form_slots.cpp (slots the later flows fill in).
 #pragma once
 
-#include <atomic>
-#include <ctime>
 #include <functional>
-#include <future>
 #include <list>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,34 +30,41 @@
 #include <QString>
 #include <QStringList>
 #include <QPointer>
-#include <QThread>
-#include <QTimer>
 
 #include "engine/download_optimization.h"
 #include "engine/item_list.h"
-#include "foundation/config_file.h"
 #include "foundation/item.h"
 #include "listview/list_view_action_implementer.h"
 #include "listview/list_view_form.h"
 #include "mainwindow/interprocess_app.h"
+#include "mainwindow/progress_filter.h"
+#include "mainwindow/settings_files.h"
 #include "mainwindow/test_records.h"
 #include "online/update_download.h"
 #include "tier0/object.h"
-#include "ui_mainform.h"
 
 class CBaseFrameDecorator;
+class CCompletionSound;
+class CScrollAreaEx;
+class CEngineHelpers;
 class CCountryLookup;
 class CDownloadHelper;
 class CPlaylistParser;
 class PlaylistForm;
-struct SPlaylistPictureFetches;
+struct SAdBannerState;
+struct SCloseState;
+struct SCommandSwitches;
+struct SHelpState;
+struct SOptionsWindowState;
+struct SPlaylistWindowState;
+struct SWindowMenus;
 class ListViewSink;
 class ConvHelper;
 class ConvItem;
-class QSoundEffect;
 struct SubtitleWorkState;
 class QAction;
 class QClipboard;
+class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
@@ -64,12 +72,15 @@ class QMouseEvent;
 class QShortcut;
 class QShowEvent;
 class QSignalMapper;
+class QThread;
+class QTimer;
 class Options;
 class StatSender;
 class CAdvertisementBanner;
 class CUpdateController;
 class CStatController;
 class QCloseEvent;
+class Ui_MainFormClass;
 namespace Zorvat {
 class IPreset;
 class IPresetCollection;
@@ -184,7 +195,7 @@ public:
     void sendPasteUrlStat(const std::string& url, int64_t duration);
     void sendParsingErrorStat(const std::string& url, const std::string& detail);
     void sendPresetStat(const std::string& category);
-    const std::vector<SentStat>& sentStats() const { return m_sentStats; }
+    const std::vector<SentStat>& sentStats() const { return m_records.stats; }
     // Queues one URL event on its worker and returns at once (main_form_stats.cpp).
     void sendUrlEvent(std::string event);
     // The run's counters, sent at close before the settings are saved.
@@ -195,7 +206,7 @@ public:
         int mode = 0;
         std::string action, category;
     };
-    const std::vector<SentHit>& sentHits() const { return m_sentHits; }
+    const std::vector<SentHit>& sentHits() const { return m_records.hits; }
     // "&ea=show" goes once per process, whichever window is shown first; tests that want
     // a fresh window to post it again clear the mark.
     static void resetFirstShowHit();
@@ -203,7 +214,7 @@ public:
     // The partner banner under the list (main_form_ads.cpp).
     void createAdBanner();
     void removeAdBanner();
-    CAdvertisementBanner* adBanner() const { return m_pAdBanner; }
+    CAdvertisementBanner* adBanner() const;
 
     std::string get_user_location();
     std::string getClientGuid();
@@ -242,7 +253,7 @@ public:
     void completeDownloadedItem(const SpSItem& item);
     void playCompletionSound();
     // How often the completion sound was asked to play; tests read it.
-    int soundRequests() const { return m_soundRequests; }
+    int soundRequests() const;
     // Finishes a started playlist (state 4 or 7) once all its ticked entries are in 11 or 8,
     // with one sound; true when it did.
     bool finishPlaylistIfDone(const SpSItem& playlist);
@@ -284,15 +295,15 @@ public:
     // The options window (main_form_options_window.cpp), made at the first opening.
     int showOptionsForm();
     Options* optionsForm() const;
-    CBaseFrameDecorator* optionsFrame() const { return m_optionsFrame; }
+    CBaseFrameDecorator* optionsFrame() const;
     std::map<std::string, std::string> optionsMetaMap();
     // Help (main_form_help.cpp): the guide address for the stored language, the archive the
     // log collection writes, and whether a collection is running.
     std::string guidePageUrl();
     static std::string logsArchivePath();
-    bool collectingLogs() const { return m_collectingLogs; }
-    QThread* logCollectionWorker() const { return m_logWorker.data(); }
-    QWidget* aboutDialog() const { return m_aboutDialog; }
+    bool collectingLogs() const;
+    QThread* logCollectionWorker() const;
+    QWidget* aboutDialog() const;
     // Finishing steps of the list and closing flows.
     void itemFullComplete(const SpSItem& item);
     void startShutdownCountdown();
@@ -302,7 +313,7 @@ public:
     // What the engine's reports change in the open playlist window, if one is open.
     void updatePlaylistFormView();
     int contextItemId() const { return m_contextItemId; }
-    const std::vector<int>& playlistItemCounts() const { return m_playlistItemCounts; }
+    const std::vector<int>& playlistItemCounts() const;
 
     // Closing and teardown (main_form_close.cpp). The links of the entries not finished,
     // failed or skipped, one per line, last entry first; the file they go to at teardown.
@@ -318,11 +329,7 @@ public:
     // row, or its playlist's (main_form_progress.cpp).
     void updateTotalProgress(unsigned long long id, double progress, int state);
     // What the row with that id was last given: progress and remaining seconds.
-    struct ShownProgress {
-        bool set = false;
-        float shown = 0.f;
-        float remaining = 0.f;
-    };
+    using ShownProgress = SShownProgress;
     ShownProgress shownProgress(unsigned long long id) const;
     // The save dialog of both save commands: the proposed path in, the chosen one out (empty
     // when cancelled); tests replace it.
@@ -330,9 +337,9 @@ public:
     static void setSaveDialog(SaveDialog dialog);
     // The countdown's length in seconds (60); tests shorten it.
     static void setShutdownCountdownSeconds(int seconds);
-    QWidget* shutdownDialog() const { return m_shutdownDialog; }
-    QWidget* waitBanner() const { return m_waitBanner; }
-    bool closing() const { return m_closing; }
+    QWidget* shutdownDialog() const;
+    QWidget* waitBanner() const;
+    bool closing() const;
     // Entries removed after a delay: {item, countdown}; the main timer does the rest.
     std::vector<std::pair<SpSItem, int>>& removalQueue() { return m_removalQueue; }
 
@@ -340,6 +347,13 @@ public:
     // checks are kept.
     struct SentEvent {
         std::string eventType, src, infoType, info;
+    };
+    // What this window asked of its statistics and updates, for the tests.
+    struct Records {
+        CTestRecord<SentHit> hits;
+        CTestRecord<SentEvent> events;
+        CTestRecord<bool> versionChecks;
+        CTestRecord<SentStat> stats;
     };
     void SendEvent(const std::string& eventType, const std::string& src,
                    const std::string& infoType, const std::string& info);
@@ -354,7 +368,7 @@ public:
     bool installNewVersion(bool tellUser);
     int updateState() const;
     bool updateCheckRunning() const;
-    QMenu* versionsMenu() const { return m_versionsMenu; }
+    QMenu* versionsMenu() const;
     // The installation the update replaces; tests name one, else the folder above bin/.
     void setUpdateRoot(const std::string& root);
     std::string updateRoot() const;
@@ -363,17 +377,17 @@ public:
     // The installation to start once the window is gone, after "Restart Now?"; main asks
     // for it after the teardown, and it is handed out once.
     static std::string takeRestartRoot();
-    const std::vector<SentEvent>& sentEvents() const { return m_sentEvents; }
-    const std::vector<bool>& versionChecks() const { return m_versionChecks; }
+    const std::vector<SentEvent>& sentEvents() const { return m_records.events; }
+    const std::vector<bool>& versionChecks() const { return m_records.versionChecks; }
 
     // Read access for the start-up checks and the tools built on this window.
-    Ui_MainFormClass& form() { return ui; }
-    ConfigFile& appConfig() { return m_appConfig; }
-    ConfigFile& commonConfig() { return m_commonConfig; }
+    Ui_MainFormClass& form() { return *ui; }
+    ConfigFile& appConfig() { return m_settings.app; }
+    ConfigFile& commonConfig() { return m_settings.common; }
     const std::map<std::string, std::string>& statConfig() const;
     StatSender* statSender() const;
     StatSender* statManager() const;
-    QMenu* settingsMenu() const { return m_settingsMenu; }
+    QMenu* settingsMenu() const;
     CCountryLookup* countryLookup() const { return m_countryLookup; }
     bool testMode() const { return m_testMode; }
     int advVariant() const { return m_advVariant; }
@@ -490,6 +504,18 @@ private:
     void setupShortcuts();
     void installMouseFilters();
     void setButtonState(QWidget* button, const char* state);
+    // The few widgets of the form that the flow files touch (main_form.cpp).
+    CScrollAreaEx* listScrollArea() const;
+    QWidget* listContents() const;
+    QWidget* dropHere() const;
+    QWidget* contentWidget() const;
+    QWidget* bannerContainer() const;
+    QWidget* updatePanel() const;
+    QComboBox* presetBox() const;
+    QAction* saveListAction() const;
+    QAction* autoDownloadAction() const;
+    QAction* collectLogsAction() const;
+    QMenu* languageMenu() const;
     // Loads a settings file; remembers whether it could be read, so that a file that
     // could not be read is never replaced by defaults.
     void loadConfig(ConfigFile& config, bool& unreadable);
@@ -512,7 +538,7 @@ private:
     // The intake's two questions, asked through prompts().
     class CIntakeQuestions;
     // Every hit of the window goes through here (it hides the free function of the same
-    // name): it is kept in m_sentHits, then queued on the sender.
+    // name): it is kept in m_records, then queued on the sender.
     int send_stats(StatSender* sender, int mode, const std::string& action,
                    const std::string& category);
     // The list wiring of the constructor and of init.
@@ -548,93 +574,54 @@ private:
     // Forgets the options window and deletes it later, closing it through its frame first.
     void discardOptionsForm();
 
-    bool m_cmdRk = false;
-    bool m_cmdDetect = false;
-    bool m_cmdDownload = false;
-    bool m_cmdConvert = false;
-    bool m_cmdQuit = false;
-    std::vector<std::string> m_cmdArgs;
+    // The test-mode switches of the command line and of a second start's messages.
+    std::unique_ptr<SCommandSwitches> m_switches;
     CBaseFrameDecorator* m_frame = nullptr;
     QTimer* m_mainTimer = nullptr;
     QTimer* m_firstShowTimer = nullptr;
-    Ui_MainFormClass ui;
+    // The form, known only to the files that build, translate and fill it.
+    std::unique_ptr<Ui_MainFormClass> ui;
     lang::CTranslators* m_translators = nullptr;
-    std::string m_optionsText1;
-    std::string m_optionsText2;
-    ConfigFile m_appConfig;
-    ConfigFile m_commonConfig;
-    bool m_appConfigUnreadable = false;
-    bool m_commonConfigUnreadable = false;
+    CSettingsFiles m_settings;
     float m_scaleFactor = 1.0f;
-    QWidget* m_aboutDialog = nullptr;
     // The hint dialog deletes itself when closed.
     QPointer<QWidget> m_hintDialog;
     int m_productId = 3;
     Tier0::TSmartPtr<Zorvat::IPresetCollection> m_presetCollection;
-    // The helpers and the parser are made on the GUI thread and read by isIdle on the
-    // optimisation's worker; the lock covers both.
-    mutable std::mutex m_helperLock;
-    CDownloadHelper* m_playlistDetectHelper = nullptr;
-    CDownloadHelper* m_pasteDetectHelper = nullptr;
-    CDownloadHelper* m_downloadHelper = nullptr;
-    CPlaylistParser* m_playlistParser = nullptr;
-    // The open playlist window (its frame deletes it) and that frame, made once and kept.
-    QPointer<PlaylistForm> m_playlistForm;
-    CBaseFrameDecorator* m_playlistFrame = nullptr;
-    std::shared_ptr<SPlaylistPictureFetches> m_playlistPictures;
+    // The download helpers and the playlist parser, made on first use.
+    std::unique_ptr<CEngineHelpers> m_helpers;
+    std::unique_ptr<SPlaylistWindowState> m_playlistWindow;
     std::shared_ptr<CDownloadOptimization> m_optimization;
-    QWidget* m_optionsForm = nullptr;
     QClipboard* m_clipboard = nullptr;
     int m_advVariant = -1;
-    int m_downloadConnections = 1;
     // The self-update's sequence; made first, so that it exists in every window.
     std::unique_ptr<CUpdateController> m_update;
     // The statistics' senders and switches.
     std::unique_ptr<CStatController> m_stats;
-    bool m_optionsLanguageSwitch = false;
+    std::unique_ptr<SOptionsWindowState> m_optionsWindow;
     QSignalMapper* m_languageMapper = nullptr;
-    // One plain frame for every options window of the process.
-    CBaseFrameDecorator* m_optionsFrame = nullptr;
-    bool m_collectingLogs = false;
-    // The log collection's worker while it runs; the window's teardown waits for it.
-    QPointer<QThread> m_logWorker;
+    std::unique_ptr<SHelpState> m_help;
     Tier0::TSmartPtr<Zorvat::IPreset> m_handedPreset;
     CItemList m_itemList;
-    std::map<uint32_t, std::vector<SpSItem>> m_originalChildOrder;
-    QMenu* m_settingsMenu = nullptr;
-    QAction* m_settingsAutoDownloadAction = nullptr;
-    QAction* m_settingsCheckUpdatesAction = nullptr;
-    QAction* m_settingsOptionsAction = nullptr;
-    QMenu* m_versionsMenu = nullptr;
+    std::unique_ptr<SWindowMenus> m_menus;
     std::shared_ptr<QShortcut> m_shortcutMainAction;
     uint32_t m_pastedLinkCount = 0;
     uint32_t m_pastedPlaylistCount = 0;
-    std::vector<int> m_playlistItemCounts;
-    CTestRecord<SentHit> m_sentHits;
-    // The partner banner; the cross hides its container for as long as this banner lives.
-    CAdvertisementBanner* m_pAdBanner = nullptr;
-    bool m_adBannerClosed = false;
+    Records m_records;
+    std::unique_ptr<SAdBannerState> m_ad;
     std::vector<std::pair<SpSItem, int>> m_removalQueue;
-    std::map<uint32_t, std::string> m_playlistRequests;
     bool m_testMode = false;
     int m_contextItemId = -1;
     std::string m_testMarkerPath;
-    bool m_shutdownRequested = false;
-
     CCountryLookup* m_countryLookup = nullptr;
     std::string m_clientGuid;
-    CTestRecord<SentEvent> m_sentEvents;
-    CTestRecord<bool> m_versionChecks;
-    CTestRecord<SentStat> m_sentStats;
     IPrompts* m_prompts = nullptr;
     ListViewSink* m_listSink = nullptr;
 
     // Completion and conversion.
-    QSoundEffect* m_sound = nullptr;
-    CTestCounter m_soundRequests;
+    std::unique_ptr<CCompletionSound> m_sound;
     // The covers saveItemCover made, by item id, until their items end.
     std::map<uint32_t, std::string> m_tempCovers;
-    bool m_soundFailureLogged = false;
     // This window's conversion jobs by item id, until their end.
     std::map<unsigned long, Tier0::TSmartPtr<ConvItem>> m_convJobs;
     // Set while the free-space box is open: further reports only mark their items.
@@ -642,15 +629,9 @@ private:
     std::shared_ptr<struct SubtitleWorkState> m_subtitleWork;
 
     // Closing and the shutdown countdown.
-    bool m_closing = false;
-    bool m_shutdownPending = false;
-    CBaseFrameDecorator* m_shutdownFrame = nullptr;
-    QPointer<QWidget> m_shutdownDialog;
-    QPointer<QWidget> m_waitBanner;
+    std::unique_ptr<SCloseState> m_close;
     // Progress filters, per item id and per row.
-    std::map<unsigned long long, double> m_lastProgressSeen;
-    std::map<unsigned long long, ShownProgress> m_shownProgress;
-    time_t m_lastRemainingTime = 0;
+    CProgressFilter m_progress;
     // The clipboard text last seen by the watcher, or last written by the window itself.
     QString m_lastClipboardText;
 };
