@@ -3,6 +3,21 @@
 #include "engine/download_helper.h"
 #include "engine/playlist_parser.h"
 
+namespace {
+
+// The object in slot, made by make() at the first call; made says whether this call made it.
+template <typename T, typename Make>
+T* madeOnce(std::mutex& lock, T*& slot, bool& made, Make make)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    made = !slot;
+    if (made)
+        slot = make();
+    return slot;
+}
+
+}  // namespace
+
 CEngineHelpers::CEngineHelpers(ConfigFile* config) : m_config(config) {}
 
 CEngineHelpers::~CEngineHelpers()
@@ -12,38 +27,23 @@ CEngineHelpers::~CEngineHelpers()
 
 CDownloadHelper* CEngineHelpers::downloadHelper(bool& made)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    made = !m_downloadHelper;
-    if (made)
-        m_downloadHelper = new CDownloadHelper(m_config, m_downloadConnections);
-    return m_downloadHelper;
+    return madeOnce(m_lock, m_downloadHelper, made,
+                    [this] { return new CDownloadHelper(m_config, m_downloadConnections); });
 }
 
 CDownloadHelper* CEngineHelpers::playlistDetectHelper(bool& made)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    made = !m_playlistDetectHelper;
-    if (made)
-        m_playlistDetectHelper = new CDownloadHelper(m_config, 1);
-    return m_playlistDetectHelper;
+    return madeOnce(m_lock, m_playlistDetectHelper, made, [this] { return new CDownloadHelper(m_config, 1); });
 }
 
 CDownloadHelper* CEngineHelpers::pasteDetectHelper(bool& made)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    made = !m_pasteDetectHelper;
-    if (made)
-        m_pasteDetectHelper = new CDownloadHelper(m_config, 1);
-    return m_pasteDetectHelper;
+    return madeOnce(m_lock, m_pasteDetectHelper, made, [this] { return new CDownloadHelper(m_config, 1); });
 }
 
 CPlaylistParser* CEngineHelpers::playlistParser(bool& made)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    made = !m_playlistParser;
-    if (made)
-        m_playlistParser = new CPlaylistParser();
-    return m_playlistParser;
+    return madeOnce(m_lock, m_playlistParser, made, [] { return new CPlaylistParser(); });
 }
 
 bool CEngineHelpers::exist() const

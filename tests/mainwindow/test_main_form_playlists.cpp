@@ -94,6 +94,26 @@ const ParseCase kCases[] = {
 
 class PlaylistWindowTest : public WindowTest {
 protected:
+    // Pastes a video link whose playlist the library lists as failed, answering yes to "may
+    // be part of a playlist"; the window then holds the playlist's item alone.
+    void pasteVideoOfAFailingPlaylist(const std::string& link, const std::string& list, int itemType,
+                                      int linkFlag)
+    {
+        fakevs::LinkAnswer answer;
+        answer.itemType = itemType;
+        answer.linkFlag = linkFlag;
+        answer.playlistLink = list;
+        answer.playlistType = 100;
+        fakevs::setLinkAnswer(link, answer);
+        fakevs::PlaylistAnswer failed;
+        failed.code = 105404;
+        fakevs::setPlaylist(list, failed);
+        start();
+        m_prompts.answers.push_back(true);
+        setClipboard(link);
+        QTest::mouseClick(window().form().addButton, Qt::LeftButton);
+    }
+
     void SetUp() override
     {
         WindowTest::SetUp();
@@ -316,20 +336,7 @@ TEST_P(Fallback, AFailedParse)
 {
     const FallbackCase& c = GetParam();
     const std::string link = "http://v.example/watch/1";
-    const std::string list = "http://v.example/list/1";
-    fakevs::LinkAnswer answer;
-    answer.itemType = c.itemType;
-    answer.linkFlag = c.linkFlag;
-    answer.playlistLink = list;
-    answer.playlistType = 100;
-    fakevs::setLinkAnswer(link, answer);
-    fakevs::PlaylistAnswer failed;
-    failed.code = 105404;
-    fakevs::setPlaylist(list, failed);
-    start();
-    m_prompts.answers.push_back(true); // "may be part of a playlist": yes
-    setClipboard(link);
-    QTest::mouseClick(window().form().addButton, Qt::LeftButton);
+    pasteVideoOfAFailingPlaylist(link, "http://v.example/list/1", c.itemType, c.linkFlag);
     ASSERT_EQ(window().items().size(), 1u);
     const SpSItem playlist = window().items().front();
     ASSERT_EQ(playlist->itemKind, 1u);
@@ -358,21 +365,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Fallback,
 // link never has two live jobs.
 TEST_F(PlaylistWindowTest, TheFallBackVideoHoldsTheLinksOnlyLiveJob)
 {
-    const std::string link = "http://v.example/watch/2";
-    const std::string list = "http://v.example/list/2";
-    fakevs::LinkAnswer answer;
-    answer.itemType = videosite::linktype::kServiceVideoInPlaylist;
-    answer.linkFlag = 1;
-    answer.playlistLink = list;
-    answer.playlistType = 100;
-    fakevs::setLinkAnswer(link, answer);
-    fakevs::PlaylistAnswer failed;
-    failed.code = 105404;
-    fakevs::setPlaylist(list, failed);
-    start();
-    m_prompts.answers.push_back(true); // "may be part of a playlist": yes
-    setClipboard(link);
-    QTest::mouseClick(window().form().addButton, Qt::LeftButton);
+    pasteVideoOfAFailingPlaylist("http://v.example/watch/2", "http://v.example/list/2",
+                                 videosite::linktype::kServiceVideoInPlaylist, 1);
     ASSERT_EQ(window().items().size(), 1u);
     const uint32_t playlistJob = window().items().front()->id;
 
