@@ -15,6 +15,7 @@
 #include "engine/conv_helper.h"
 #include "engine/download_helper.h"
 #include "engine/playlist_parser.h"
+#include "foundation/constants.h"
 #include "foundation/folders.h"
 #include "foundation/log.h"
 #include "foundation/product.h"
@@ -29,6 +30,7 @@
 #include "online/update_controller.h"
 #include "completion_sound.h"
 #include "engine_helpers.h"
+#include "update_panel.h"
 #include "window_state.h"
 #include "ui_mainform.h"
 
@@ -174,6 +176,9 @@ void MainForm::buildForm()
     ui->dropFrame->setMinimumHeight(ui->dropFrame->sizeHint().height());
     ui->dropWidget->setMinimumHeight(0);
     ui->lblCopyPasteLinkHere->setText(tr("Copy %1 link and paste it here").arg(QStringLiteral("YouTube")));
+    m_updatePanel = std::make_unique<CUpdatePanel>(CUpdatePanel::SWidgets{
+        ui->wgtNewVersion, ui->wgtBottomLine, ui->wgtNewVerCont, ui->wgtPrgBarNewVer,
+        ui->prgBarDownNewVer, ui->lblPleaseWait, ui->btnWhatsNewDownNewVer});
 }
 
 void MainForm::connectSignals()
@@ -357,6 +362,16 @@ void MainForm::retranslateTexts()
     ui->retranslateUi(this);
 }
 
+void MainForm::setTopBarLink()
+{
+    const std::string link = kSiteBase + "?app=" + getProductCode(kThisProductId) + "&src=topbarlnk";
+    ui->lblCompanyUrl->setText(
+        QStringLiteral("<p><a href=\"%1\"><span style=\"text-decoration: underline; "
+                       "color:#1158ce;\">%2</span></a></p>")
+            .arg(QString::fromStdString(link).toHtmlEscaped(),
+                 QString::fromStdString(kSiteHost).toHtmlEscaped()));
+}
+
 QMenu* MainForm::languageMenu() const
 {
     return ui->menuLanguage;
@@ -387,14 +402,19 @@ QWidget* MainForm::bannerContainer() const
     return ui->wgtBanner;
 }
 
-QWidget* MainForm::updatePanel() const
-{
-    return ui->wgtNewVersion;
-}
-
 QComboBox* MainForm::presetBox() const
 {
     return ui->cmbPreset;
+}
+
+QComboBox* MainForm::containerBox() const
+{
+    return ui->cmbContainers;
+}
+
+QMenuBar* MainForm::topMenuBar() const
+{
+    return ui->menuBar;
 }
 
 QAction* MainForm::saveListAction() const
@@ -410,4 +430,19 @@ QAction* MainForm::autoDownloadAction() const
 QAction* MainForm::collectLogsAction() const
 {
     return ui->actionCollectLogs;
+}
+
+QAction* MainForm::checkUpdatesAction() const
+{
+    return ui->actionCheck_for_updates;
+}
+
+QAction* MainForm::optionsAction() const
+{
+    return ui->actionOptions;
+}
+
+QMenu* MainForm::helpMenu() const
+{
+    return ui->menuHelp;
 }

@@ -6,12 +6,13 @@
 #include <iterator>
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
 
-#include "foundation/constants.h"
 #include "foundation/log.h"
 #include "foundation/product.h"
 #include "foundation/text_format.h"
@@ -21,7 +22,6 @@
 #include "language/translators.h"
 #include "online/stat_sender.h"
 #include "window_state.h"
-#include "ui_mainform.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void MainForm::init()
     const std::string advType = m_settings.app.getString("AdvType", "");
     m_advVariant = advType == "t06a" ? 0 : advType == "t06b" ? 1 : -1;
     if (m_advVariant == 0)
-        ui->actionAutodownload->setVisible(false);
+        autoDownloadAction()->setVisible(false);
 
     m_settings.common.setInt("TotalLaunchCounter",
                              m_settings.common.getInt("TotalLaunchCounter", 0) + 1);
@@ -88,8 +88,8 @@ void MainForm::init()
     applyOptions();
     readTestModeFile();
 
-    ui->actionSaveList->setVisible(false);
-    ui->cmbContainers->setVisible(false);
+    saveListAction()->setVisible(false);
+    containerBox()->setVisible(false);
     setTopBarLink();
     showListView();
 
@@ -123,7 +123,7 @@ void MainForm::init()
     // The preset box is connected here rather than with the rest of the form, so that no
     // index change reaches the window while it is built; a refill lets go of the connection
     // for the while (fillPresetCombo).
-    connect(ui->cmbPreset, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    connect(presetBox(), qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MainForm::on_cmbPresetCurrentIndexChanged);
     // Conversions need a chosen preset: the box is filled (and stays connected once).
     fillPresetCombo();
@@ -141,8 +141,8 @@ int MainForm::afterInit()
     if (QWindow* handle = windowHandle())
         handle->setTransientParent(nullptr);
     // The menus open over the white window: a thin border keeps them apart from it.
-    ui->menuBar->setStyleSheet(makeMenuStyleSheet(0)
-                              + QStringLiteral("QMenu { border: 1px solid #DFDFDF; }"));
+    topMenuBar()->setStyleSheet(makeMenuStyleSheet(0)
+                                 + QStringLiteral("QMenu { border: 1px solid #DFDFDF; }"));
     if (m_frame)
         m_frame->showForm(false);
     else
@@ -168,14 +168,14 @@ void MainForm::createSettingsMenu()
             &MainForm::on_actionOptionsTriggered);
     m_menus->settings->addAction(m_menus->autoDownload);
     m_menus->settings->addAction(m_menus->checkUpdates);
-    m_menus->settings->addMenu(ui->menuHelp);
+    m_menus->settings->addMenu(helpMenu());
     m_menus->settings->addSeparator();
     m_menus->settings->addAction(m_menus->options);
     m_menus->settings->addSeparator();
     // Texts until the language switch gives them theirs.
-    m_menus->autoDownload->setText(ui->actionAutodownload->text());
-    m_menus->checkUpdates->setText(ui->actionCheck_for_updates->text());
-    m_menus->options->setText(ui->actionOptions->text());
+    m_menus->autoDownload->setText(autoDownloadAction()->text());
+    m_menus->checkUpdates->setText(checkUpdatesAction()->text());
+    m_menus->options->setText(optionsAction()->text());
 }
 
 void MainForm::readTestModeFile()
@@ -187,16 +187,6 @@ void MainForm::readTestModeFile()
     m_testMode = false;
     if (content.find("@qmvx") != std::string::npos && !m_arguments.empty())
         m_testMode = true;
-}
-
-void MainForm::setTopBarLink()
-{
-    const std::string link = kSiteBase + "?app=" + getProductCode(kThisProductId) + "&src=topbarlnk";
-    ui->lblCompanyUrl->setText(
-        QStringLiteral("<p><a href=\"%1\"><span style=\"text-decoration: underline; "
-                       "color:#1158ce;\">%2</span></a></p>")
-            .arg(QString::fromStdString(link).toHtmlEscaped(),
-                 QString::fromStdString(kSiteHost).toHtmlEscaped()));
 }
 
 void MainForm::setTitleText(const QString& text)
@@ -221,7 +211,7 @@ void MainForm::loadConfigValues()
 
 void MainForm::applyMenuStyleSheet()
 {
-    ui->mainWidget->setStyleSheet(getFormStyleSheet(FormKind::MainWindow, 0));
+    centralWidget()->setStyleSheet(getFormStyleSheet(FormKind::MainWindow, 0));
     if (m_scaleFactor == 1.0f)
         return;
     const QString size = QString::number(m_scaleFactor * 14.0, 'g', 6);
@@ -229,7 +219,7 @@ void MainForm::applyMenuStyleSheet()
                             .arg(QStringLiteral(":/brenlo/"))
                         + size + QStringLiteral("px; height:") + size + QStringLiteral("px; }");
     setStyleSheet(styleSheet() + css);
-    ui->menuBar->setStyleSheet(css);
+    topMenuBar()->setStyleSheet(css);
 }
 
 void MainForm::on_windowLoaded()
@@ -254,7 +244,7 @@ QMenu* MainForm::settingsMenu() const
 
 void MainForm::showEvent(QShowEvent* e)
 {
-    if (ui->mainWidget->styleSheet().isEmpty())
+    if (centralWidget()->styleSheet().isEmpty())
         applyMenuStyleSheet();
     QMainWindow::showEvent(e);
     emit firstShow();

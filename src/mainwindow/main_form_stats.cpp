@@ -14,6 +14,7 @@
 #include "online/stat_hits.h"
 #include "online/stat_sender.h"
 #include "zorvat/zorvat.h"
+#include "update_panel.h"
 #include "window_state.h"
 
 int MainForm::send_stats(StatSender* sender, int mode, const std::string& action,
@@ -111,7 +112,7 @@ void MainForm::closeEvent(QCloseEvent* e)
     if (updateState() == 4) {
         prompts().inform(this, tr("Download Update"),
                          tr("Please wait a few minutes until the update is downloaded."));
-        updatePanel()->show();
+        m_updatePanel->show();
     }
     sendDownloadCountStat();
     if (isCfgTextChanged(m_settings.app))

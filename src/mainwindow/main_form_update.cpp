@@ -3,8 +3,10 @@
 // (check, download, installation) runs in the update controller; the slots forward to it.
 #include "mainwindow/main_form.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QProgressBar>
 
 #include "foundation/log.h"
 #include "foundation/product.h"
@@ -13,8 +15,8 @@
 #include "online/update_available_form.h"
 #include "online/update_check_job.h"
 #include "online/update_controller.h"
+#include "update_panel.h"
 #include "window_state.h"
-#include "ui_mainform.h"
 
 int MainForm::IPrompts::showUpdateAvailable(QWidget* parent, const QString& notes, int productId,
                                             const std::string& downloadBase)
@@ -27,12 +29,13 @@ int MainForm::IPrompts::showUpdateAvailable(QWidget* parent, const QString& note
 void MainForm::connectUpdates()
 {
     CUpdateController* update = m_update.get();
+    CUpdatePanel* panel = m_updatePanel.get();
     // The worker's reports stay the window's signals, for whoever listens.
     connect(update, &CUpdateController::downloadReportedProgress, this, &MainForm::downloadInstProgress);
     connect(update, &CUpdateController::downloadReportedComplete, this, &MainForm::downloadInstComplete);
     connect(update, &CUpdateController::downloadReportedError, this, &MainForm::downloadInstError);
 
-    connect(update, &CUpdateController::panelRequested, ui->wgtNewVersion, &QWidget::show);
+    connect(update, &CUpdateController::panelRequested, this, [panel] { panel->show(); });
     connect(update, &CUpdateController::upToDate, this, [this] {
         const QString name = QString::fromStdString(getProductDisplayName(m_productId));
         prompts().inform(this, name, QStringLiteral("  ") + tr("Your version is up to date") + QStringLiteral("  "));
@@ -45,23 +48,18 @@ void MainForm::connectUpdates()
         if (choice == UpdateAvailableForm::kGetNewVersion)
             openWebAddress(m_update->downloadPageUrl());
     });
-    connect(update, &CUpdateController::offered, this, [this](bool countingDown, int seconds) {
-        connect(ui->btnWhatsNewDownNewVer, &QAbstractButton::clicked, this, &MainForm::on_whatsNewClicked,
+    connect(update, &CUpdateController::offered, this, [this, panel](bool countingDown, int seconds) {
+        connect(panel->button(), &QAbstractButton::clicked, this, &MainForm::on_whatsNewClicked,
                 Qt::UniqueConnection);
-        if (!countingDown)
-            return;
-        ui->wgtPrgBarNewVer->hide();
-        ui->lblPleaseWait->setText(tr("Update download starts in ") + QString::number(seconds));
-        ui->wgtNewVersion->show();
+        if (countingDown)
+            panel->showCountdown(tr("Update download starts in ") + QString::number(seconds));
     });
-    connect(update, &CUpdateController::countdownChanged, this, [this](int seconds) {
-        ui->lblPleaseWait->setText(tr("Update download starts in ") + QString::number(seconds));
+    connect(update, &CUpdateController::countdownChanged, this, [panel](int seconds) {
+        panel->setMessage(tr("Update download starts in ") + QString::number(seconds));
     });
-    connect(update, &CUpdateController::downloadStarted, this, [this] {
-        ui->lblPleaseWait->setText(tr("Please wait"));
-        ui->wgtPrgBarNewVer->show();
-    });
-    connect(update, &CUpdateController::progressChanged, ui->prgBarDownNewVer, &QProgressBar::setValue);
+    connect(update, &CUpdateController::downloadStarted, this,
+            [panel] { panel->showDownloading(tr("Please wait")); });
+    connect(update, &CUpdateController::progressChanged, panel->progressBar(), &QProgressBar::setValue);
     connect(update, &CUpdateController::downloaded, this, &MainForm::showUpdateDownloaded);
     connect(update, &CUpdateController::failed, this,
             [this] { prompts().inform(this, tr("Downloading..."), tr("ERROR: download failed!")); });
@@ -147,23 +145,19 @@ void MainForm::on_downloadInstError()
 
 void MainForm::showUpdateDownloaded()
 {
-    ui->wgtNewVersion->setStyleSheet(QStringLiteral("background-color: rgb(246, 138, 30)"));
-    ui->wgtBottomLine->setStyleSheet(QStringLiteral("background-color: rgb(190, 110, 28)"));
-    ui->wgtPrgBarNewVer->hide();
-    ui->lblPleaseWait->setText(tr("New version has been downloaded. It will be installed after restart"));
-    ui->btnWhatsNewDownNewVer->setText(tr("Restart Now?"));
+    m_updatePanel->showDownloaded(tr("New version has been downloaded. It will be installed after restart"),
+                                  tr("Restart Now?"));
     delete m_menus->versions;
     m_menus->versions = nullptr;
-    disconnect(ui->btnWhatsNewDownNewVer, &QAbstractButton::clicked, this, &MainForm::on_whatsNewClicked);
-    connect(ui->btnWhatsNewDownNewVer, &QAbstractButton::clicked, this, &MainForm::on_RestartNowClicked,
-            Qt::UniqueConnection);
-    ui->wgtNewVerCont->setCursor(Qt::PointingHandCursor);
+    QAbstractButton* button = m_updatePanel->button();
+    disconnect(button, &QAbstractButton::clicked, this, &MainForm::on_whatsNewClicked);
+    connect(button, &QAbstractButton::clicked, this, &MainForm::on_RestartNowClicked, Qt::UniqueConnection);
 }
 
 void MainForm::on_btnCloseNewVerClicked()
 {
     m_update->closePanel();
-    ui->wgtNewVersion->hide();
+    m_updatePanel->hide();
 }
 
 void MainForm::on_whatsNewClicked()
@@ -171,7 +165,7 @@ void MainForm::on_whatsNewClicked()
     SAFFREL_LOG(6, "MainFormUpgrade") << "=== on_whatsNewClicked";
     if (!m_menus->versions)
         return;
-    QWidget* button = ui->btnWhatsNewDownNewVer;
+    QWidget* button = m_updatePanel->button();
     m_menus->versions->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 

@@ -4,8 +4,8 @@
 // (CProgressFilter), the completion sound (CCompletionSound), the command-line switches
 // (SCommandSwitches) and the records of the dependent windows and menus (window_state.h).
 // The form's widgets are known only to main_form.cpp (building the form, its wiring, its
-// texts and the few widgets the other files reach through small accessors),
-// main_form_init.cpp (its menus and style sheets) and main_form_update.cpp (the update panel).
+// texts and the few widgets the other files reach through small accessors); the update
+// panel's widgets are held by CUpdatePanel (update_panel.h), made with the form.
 // One class written in several files by flow: main_form.cpp (construction, teardown),
 // main_form_init.cpp (initialisation), main_form_options.cpp (option defaults and application,
 // default format), main_form_identity.cpp (country and client id), main_form_engine.cpp (engine
@@ -68,6 +68,7 @@ class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
 class QMenu;
+class QMenuBar;
 class QMouseEvent;
 class QShortcut;
 class QShowEvent;
@@ -78,6 +79,7 @@ class Options;
 class StatSender;
 class CAdvertisementBanner;
 class CUpdateController;
+class CUpdatePanel;
 class CStatController;
 class QCloseEvent;
 class Ui_MainFormClass;
@@ -510,12 +512,16 @@ private:
     QWidget* dropHere() const;
     QWidget* contentWidget() const;
     QWidget* bannerContainer() const;
-    QWidget* updatePanel() const;
     QComboBox* presetBox() const;
+    QComboBox* containerBox() const;
+    QMenuBar* topMenuBar() const;
     QAction* saveListAction() const;
     QAction* autoDownloadAction() const;
     QAction* collectLogsAction() const;
+    QAction* checkUpdatesAction() const;
+    QAction* optionsAction() const;
     QMenu* languageMenu() const;
+    QMenu* helpMenu() const;
     // Loads a settings file; remembers whether it could be read, so that a file that
     // could not be read is never replaced by defaults.
     void loadConfig(ConfigFile& config, bool& unreadable);
@@ -596,6 +602,8 @@ private:
     int m_advVariant = -1;
     // The self-update's sequence; made first, so that it exists in every window.
     std::unique_ptr<CUpdateController> m_update;
+    // The update panel's widgets, made with the form.
+    std::unique_ptr<CUpdatePanel> m_updatePanel;
     // The statistics' senders and switches.
     std::unique_ptr<CStatController> m_stats;
     std::unique_ptr<SOptionsWindowState> m_optionsWindow;
