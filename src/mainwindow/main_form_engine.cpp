@@ -44,13 +44,8 @@ CDownloadHelper* MainForm::getPlaylistDetectHelper()
 {
     bool made = false;
     CDownloadHelper* helper = m_helpers->playlistDetectHelper(made);
-    if (!made)
-        return helper;
-    // The two detecting helpers are wired alike.
-    connect(helper, &CDownloadHelper::onDIHelperError, this, &MainForm::onDownloadError);
-    connect(helper, &CDownloadHelper::onPlaylistDetectComplete, this,
-            &MainForm::onPlaylistDetectComplete);
-    connect(helper, &CDownloadHelper::onDetectComplete, this, &MainForm::onDetectComplete);
+    if (made)
+        connectDetector(helper);
     return helper;
 }
 
@@ -58,13 +53,18 @@ CDownloadHelper* MainForm::getDetectHelper()
 {
     bool made = false;
     CDownloadHelper* helper = m_helpers->pasteDetectHelper(made);
-    if (!made)
-        return helper;
+    if (made)
+        connectDetector(helper);
+    return helper;
+}
+
+// The two detecting helpers are wired alike.
+void MainForm::connectDetector(CDownloadHelper* helper)
+{
     connect(helper, &CDownloadHelper::onDIHelperError, this, &MainForm::onDownloadError);
     connect(helper, &CDownloadHelper::onPlaylistDetectComplete, this,
             &MainForm::onPlaylistDetectComplete);
     connect(helper, &CDownloadHelper::onDetectComplete, this, &MainForm::onDetectComplete);
-    return helper;
 }
 
 CPlaylistParser* MainForm::getPlaylistParser()

@@ -503,6 +503,8 @@ private:
     // Every connection of the window to the form and to the objects made with it, made once
     // at construction; objects made later are connected where they are made.
     void connectSignals();
+    // Connects a detecting helper's reports, once, when it is made.
+    void connectDetector(CDownloadHelper* helper);
     void setupShortcuts();
     void installMouseFilters();
     void setButtonState(QWidget* button, const char* state);
