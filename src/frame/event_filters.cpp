@@ -65,3 +65,9 @@ bool CEventFilter::eventFilter(QObject* /*watched*/, QEvent* event)
         emit eventHappend();
     return false;
 }
+
+void disconnectChildren(QObject* receiver)
+{
+    for (QObject* child : receiver->findChildren<QObject*>())
+        child->disconnect(receiver);
+}

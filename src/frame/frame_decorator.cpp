@@ -58,6 +58,7 @@ CFrameDecorator::CFrameDecorator(QWidget* parent) : QDialog(parent), ui(new Ui::
 CFrameDecorator::~CFrameDecorator()
 {
     delete ui;
+    disconnectChildren(this);
 }
 
 void CFrameDecorator::connectSignals()

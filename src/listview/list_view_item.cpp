@@ -105,6 +105,7 @@ CListViewItem::~CListViewItem()
     }
     delete m_thumbnail;
     delete ui;
+    disconnectChildren(this);
 }
 
 void CListViewItem::connectSignals()

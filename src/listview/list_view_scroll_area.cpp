@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "frame/event_filters.h"
 #include "listview/scroll_area_ex.h"
 
 namespace qel {
@@ -27,6 +28,7 @@ CListViewScrollArea::~CListViewScrollArea()
 {
     m_timer->stop();
     delete m_timer;
+    disconnectChildren(this);
 }
 
 void CListViewScrollArea::scrollToTop()

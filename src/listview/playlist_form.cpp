@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "frame/event_filters.h"
 #include "frame/form_styles.h"
 #include "frame/widget_styles.h"
 #include "listview/playlist_view.h"
@@ -77,6 +78,7 @@ PlaylistForm::~PlaylistForm()
     // The view keeps a pointer to the shown entries, which go with this object.
     ui->scrollAreaWidget->setItems(nullptr, false);
     delete ui;
+    disconnectChildren(this);
 }
 
 void PlaylistForm::connectForm(bool on)

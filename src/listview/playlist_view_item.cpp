@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "foundation/item.h"
+#include "frame/event_filters.h"
 #include "frame/form_styles.h"
 #include "frame/widget_styles.h"
 #include "listview/format_duration.h"
@@ -41,6 +42,7 @@ PlaylistViewItem::PlaylistViewItem(bool withBottomLine, QWidget* parent)
 PlaylistViewItem::~PlaylistViewItem()
 {
     delete ui;
+    disconnectChildren(this);
 }
 
 void PlaylistViewItem::connectSignals()

@@ -112,6 +112,8 @@ MainForm::MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame)
 
 MainForm::~MainForm()
 {
+    // From here on no child of the window reaches its members.
+    disconnectChildren(this);
     // The optimisation's worker asks isIdle about the helpers: it ends before they go.
     m_optimization.reset();
     if (isOtherInstanceRunning())

@@ -44,6 +44,7 @@ CAdvertisementBanner::~CAdvertisementBanner()
     if (m_workerThread.joinable())
         m_workerThread.join();
     removeImageFile();
+    disconnectChildren(this);
 }
 
 void CAdvertisementBanner::removeImageFile()

@@ -80,6 +80,7 @@ Options::Options(QWidget* parent) : QWidget(parent), m_pUi(new Ui_options)
 Options::~Options()
 {
     delete m_pUi;
+    disconnectChildren(this);
 }
 
 void Options::makeConnections()

@@ -45,3 +45,9 @@ public:
 signals:
     void eventHappend();
 };
+
+// Disconnects every signal of receiver's children (filters, buttons, scroll bars…) from
+// receiver. A window calls it last in its destructor: QWidget's destructor then deletes
+// the children, and a child that still signalled would call into the window's members
+// after the window's own part is gone.
+void disconnectChildren(QObject* receiver);
