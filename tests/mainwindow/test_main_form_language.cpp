@@ -328,8 +328,9 @@ TEST_F(Language, NoTextOfTheMainWindowIsCutOff)
         QMetaObject::invokeMethod(m_start.window, "onSwitchLanguage", Qt::DirectConnection,
                                   Q_ARG(QString, code));
         window().refreshListView(2);
-        // Each level of the layouts settles in a pass of its own.
-        QTest::qWait(100);
+        // Each level of the layouts settles in a pass of its own, and a busy machine may
+        // run few passes in a given time: the texts get until a hang to fit.
+        waitFor([&] { return cliptest::clippedTexts(&window(), kShortenedOnPurpose).empty(); }, 30000);
         ASSERT_TRUE(window().form().scrollArea->isVisible());
         EXPECT_EQ(cliptest::clippedTexts(&window(), kShortenedOnPurpose), "");
     }
