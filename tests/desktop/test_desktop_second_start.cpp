@@ -51,7 +51,9 @@ TEST(DesktopSecondStart, BringsTheRunningWindowToTheFrontAndEndsAtOnce)
         ASSERT_TRUE(waitFor([&] { return X::activeWindow() == otherId; }, kWindowMs));
         if (c.minimise) {
             X::run(SAFFREL_XDOTOOL, {"windowminimize", "--sync", main.id});
-            ASSERT_FALSE(X::shownWindowsOf(first->processId()).contains(main.id));
+            // The window manager may unmap the window a moment after xdotool returns.
+            ASSERT_TRUE(waitFor([&] { return !X::shownWindowsOf(first->processId()).contains(main.id); },
+                                kWindowMs));
         }
 
         QProcess* second = program.start({"http://127.0.0.1:9/watch?v=1"});
