@@ -1,7 +1,5 @@
 #include "update_failure_note.h"
 
-#include <cstdio>
-
 #include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
