@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>无法将列表保存到 %1。</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>有新版本可用</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>获取新版本</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>无法安装更新。</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>上次关闭程序时未能安装更新。</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>Die Liste konnte nicht in %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>Eine neue Version ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Neue Version holen</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>Das Update konnte nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>Das Update konnte beim letzten Beenden des Programms nicht installiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>Listen kunne ikke gemmes i %1.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>En ny version er tilgængelig</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Hent den nye version</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>Opdateringen kunne ikke installeres.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>Opdateringen kunne ikke installeres, da programmet sidst blev lukket.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>No se pudo guardar la lista en %1.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>Hay una nueva versión disponible</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Obtener la nueva versión</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>No se pudo instalar la actualización.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>No se pudo instalar la actualización la última vez que se cerró el programa.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

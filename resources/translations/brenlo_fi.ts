@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>Luetteloa ei voitu tallentaa kohteeseen %1.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>Uusi versio on saatavilla</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Hae uusi versio</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>Päivitystä ei voitu asentaa.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>Päivitystä ei voitu asentaa, kun ohjelma viimeksi suljettiin.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>Impossible d'enregistrer la liste dans %1.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>Une nouvelle version est disponible</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Obtenir la nouvelle version</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>La mise à jour n'a pas pu être installée.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>La mise à jour n'a pas pu être installée lors de la dernière fermeture du programme.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση της λίστας στο %1.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>Μια νέα έκδοση είναι διαθέσιμη</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Λήψη της νέας έκδοσης</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>Δεν ήταν δυνατή η εγκατάσταση της ενημέρωσης.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>Δεν ήταν δυνατή η εγκατάσταση της ενημέρωσης κατά το τελευταίο κλείσιμο του προγράμματος.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>A lista nem menthető ide: %1.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>Új verzió érhető el</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Új verzió letöltése</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>A frissítést nem sikerült telepíteni.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>A frissítést nem sikerült telepíteni a program legutóbbi bezárásakor.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>Impossibile salvare l'elenco in %1.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>È disponibile una nuova versione</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Ottieni la nuova versione</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>Impossibile installare l'aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>Impossibile installare l'aggiornamento all'ultima chiusura del programma.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>リストを %1 に保存できませんでした。</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>新しいバージョンが利用可能です</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>新しいバージョンを入手</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>アップデートをインストールできませんでした。</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>前回プログラムを終了したときにアップデートをインストールできませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>De lijst kon niet worden opgeslagen in %1.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>Er is een nieuwe versie beschikbaar</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Nieuwe versie downloaden</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>De update kon niet worden geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>De update kon niet worden geïnstalleerd toen het programma de laatste keer werd afgesloten.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>Nie można zapisać listy w %1.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>Dostępna jest nowa wersja</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Pobierz nową wersję</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>Nie udało się zainstalować aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>Nie udało się zainstalować aktualizacji przy ostatnim zamknięciu programu.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

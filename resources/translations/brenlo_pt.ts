@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>Não foi possível guardar a lista em %1.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>Está disponível uma nova versão</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Obter a nova versão</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>Não foi possível instalar a atualização.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>Não foi possível instalar a atualização quando o programa foi fechado pela última vez.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>Не удалось сохранить список в %1.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>Доступна новая версия</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Получить новую версию</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>Не удалось установить обновление.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>Не удалось установить обновление при последнем закрытии программы.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

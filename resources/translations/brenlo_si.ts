@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>Seznama ni bilo mogoče shraniti v %1.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>Na voljo je nova različica</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Prenesi novo različico</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>Posodobitve ni bilo mogoče namestiti.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>Posodobitve ni bilo mogoče namestiti ob zadnjem zaprtju programa.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>Zoznam sa nepodarilo uložiť do %1.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>K dispozícii je nová verzia</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Získať novú verziu</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>Aktualizáciu sa nepodarilo nainštalovať.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>Aktualizáciu sa nepodarilo nainštalovať pri poslednom zatvorení programu.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>Listan kunde inte sparas i %1.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>En ny version finns tillgänglig</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Hämta den nya versionen</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>Uppdateringen kunde inte installeras.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>Uppdateringen kunde inte installeras när programmet senast stängdes.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

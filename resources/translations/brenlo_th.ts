@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>ไม่สามารถบันทึกรายการไปยัง %1 ได้</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>มีเวอร์ชันใหม่พร้อมให้ใช้งาน</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>รับเวอร์ชันใหม่</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>ไม่สามารถติดตั้งการอัปเดตได้</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>ไม่สามารถติดตั้งการอัปเดตได้เมื่อปิดโปรแกรมครั้งล่าสุด</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

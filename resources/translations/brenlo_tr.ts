@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>Liste %1 konumuna kaydedilemedi.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>Yeni bir sürüm mevcut</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Yeni sürümü edinin</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>Güncelleme yüklenemedi.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>Program en son kapatıldığında güncelleme yüklenemedi.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

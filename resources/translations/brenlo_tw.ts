@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>無法將清單儲存到 %1。</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>有新版本可用</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>取得新版本</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>無法安裝更新。</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>上次關閉程式時無法安裝更新。</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -554,6 +554,22 @@
         <source>The list could not be saved to %1.</source>
         <translation>Không thể lưu danh sách vào %1.</translation>
     </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>Đã có phiên bản mới</translation>
+    </message>
+    <message>
+        <source>Get the New Version</source>
+        <translation>Tải phiên bản mới</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>Không thể cài đặt bản cập nhật.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed when the program last closed.</source>
+        <translation>Không thể cài đặt bản cập nhật khi đóng chương trình lần trước.</translation>
+    </message>
 </context>
 <context>
     <name>MainFormClass</name>

@@ -7,24 +7,15 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QProgressBar>
+#include <QTextDocument>
 
 #include "foundation/log.h"
 #include "foundation/product.h"
 #include "frame/web_opener.h"
-#include "online/service_addresses.h"
-#include "online/update_available_form.h"
 #include "online/update_check_job.h"
 #include "online/update_controller.h"
 #include "update_panel.h"
 #include "window_state.h"
-
-int MainForm::IPrompts::showUpdateAvailable(QWidget* parent, const QString& notes, int productId,
-                                            const std::string& downloadBase)
-{
-    UpdateAvailableForm dialog(parent);
-    dialog.setDownloadServerBase(downloadBase);
-    return dialog.showForProduct(notes, productId);
-}
 
 void MainForm::connectUpdates()
 {
@@ -41,18 +32,14 @@ void MainForm::connectUpdates()
         prompts().inform(this, name, QStringLiteral("  ") + tr("Your version is up to date") + QStringLiteral("  "));
     });
     connect(update, &CUpdateController::newerVersion, this, &MainForm::fillVersionsMenu);
-    connect(update, &CUpdateController::announced, this, [this](const QString& whatsNew) {
-        // "Get the New Version" opens the download page.
-        const auto addresses = online::ServiceAddresses::fromSettings(m_settings.app);
-        const int choice = prompts().showUpdateAvailable(this, whatsNew, m_productId, addresses.downloadServerBase);
-        if (choice == UpdateAvailableForm::kGetNewVersion)
-            openWebAddress(m_update->downloadPageUrl());
-    });
+    // A version this installation cannot take itself is told in the panel, never in a
+    // dialog that would stop every start.
+    connect(update, &CUpdateController::announced, this, &MainForm::showUpdateAnnounced);
     connect(update, &CUpdateController::offered, this, [this, panel](bool countingDown, int seconds) {
         connect(panel->button(), &QAbstractButton::clicked, this, &MainForm::on_whatsNewClicked,
                 Qt::UniqueConnection);
         if (countingDown)
-            panel->showCountdown(tr("Update download starts in ") + QString::number(seconds));
+            panel->showMessage(tr("Update download starts in ") + QString::number(seconds));
     });
     connect(update, &CUpdateController::countdownChanged, this, [panel](int seconds) {
         panel->setMessage(tr("Update download starts in ") + QString::number(seconds));
@@ -63,8 +50,12 @@ void MainForm::connectUpdates()
     connect(update, &CUpdateController::downloaded, this, &MainForm::showUpdateDownloaded);
     connect(update, &CUpdateController::failed, this,
             [this] { prompts().inform(this, tr("Downloading..."), tr("ERROR: download failed!")); });
+    connect(update, &CUpdateController::installFailed, this, &MainForm::showUpdateInstallFailed);
     connect(update, &CUpdateController::downloadPageRequested, this,
             [](const QString& url) { openWebAddress(url); });
+    // Once loaded, the window tells of an installation that failed when it last closed.
+    connect(this, &MainForm::window_loaded, update, &CUpdateController::reportLastInstallFailure,
+            Qt::QueuedConnection);
 }
 
 std::string MainForm::takeRestartRoot()
@@ -152,6 +143,28 @@ void MainForm::showUpdateDownloaded()
     QAbstractButton* button = m_updatePanel->button();
     disconnect(button, &QAbstractButton::clicked, this, &MainForm::on_whatsNewClicked);
     connect(button, &QAbstractButton::clicked, this, &MainForm::on_RestartNowClicked, Qt::UniqueConnection);
+}
+
+void MainForm::showUpdateAnnounced()
+{
+    m_updatePanel->showMessage(tr("A new version is available"));
+    // The notes' menu ends with the way to the new version.
+    if (m_menus->versions) {
+        m_menus->versions->addSeparator();
+        QAction* get = m_menus->versions->addAction(tr("Get the New Version"));
+        connect(get, &QAction::triggered, this, [this] { openWebAddress(m_update->downloadPageUrl()); });
+    }
+    connect(m_updatePanel->button(), &QAbstractButton::clicked, this, &MainForm::on_whatsNewClicked,
+            Qt::UniqueConnection);
+}
+
+void MainForm::showUpdateInstallFailed(const QString& error, bool atLastExit)
+{
+    const QString what = atLastExit ? tr("The update could not be installed when the program last closed.")
+                                    : tr("The update could not be installed.");
+    // The error names the user's folders: shown as plain text whatever it holds.
+    prompts().inform(this, QString::fromStdString(getProductDisplayName(m_productId)),
+                     Qt::convertFromPlainText(what + QStringLiteral("\n\n") + error, Qt::WhiteSpaceNormal));
 }
 
 void MainForm::on_btnCloseNewVerClicked()

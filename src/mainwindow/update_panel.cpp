@@ -20,7 +20,7 @@ void CUpdatePanel::setMessage(const QString& text)
     m_w.message->setText(text);
 }
 
-void CUpdatePanel::showCountdown(const QString& text)
+void CUpdatePanel::showMessage(const QString& text)
 {
     m_w.progressRow->hide();
     m_w.message->setText(text);

@@ -32,8 +32,9 @@ public:
     void show();
     void hide();
     void setMessage(const QString& text);
-    // The countdown before the download: a message, no progress bar yet.
-    void showCountdown(const QString& text);
+    // A message without a progress bar: the countdown before the download, or a version
+    // that is only announced.
+    void showMessage(const QString& text);
     // The download under way: the message and the progress bar.
     void showDownloading(const QString& text);
     // The download done: the panel turns orange and its button offers the restart.

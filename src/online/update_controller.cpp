@@ -13,6 +13,7 @@
 #include "online/service_addresses.h"
 #include "online/update_check_job.h"
 #include "online/update_install.h"
+#include "update_failure_note.h"
 
 // The download worker's tie to its controller: the stop request, and the controller to
 // report to for as long as it exists. A worker still waiting for a server when the
@@ -151,8 +152,10 @@ void CUpdateController::onCheckFinished(const update::SUpdateCheckResult& result
         return;
     }
     if (result.archiveReady) {
-        // An archive at least as new is staged already: it is installed at exit.
-        downloadCompleted();
+        // An archive at least as new is staged already: whatever the state, also after the
+        // panel was closed, it is ready for "Restart Now?" and installed at exit.
+        m_downloading = false;
+        becomeDownloaded();
         emit panelRequested();
         return;
     }
@@ -234,6 +237,11 @@ void CUpdateController::downloadCompleted()
     // Closed by the user: the archive waits in its private place for the next check.
     if (m_state == kClosed)
         return;
+    becomeDownloaded();
+}
+
+void CUpdateController::becomeDownloaded()
+{
     m_state = kDownloaded;
     emit downloaded();
     SAFFREL_LOG(7, kTag) << "ProgressForm::on_downloadInstComplete | Update was successfully downloaded!";
@@ -282,11 +290,26 @@ bool CUpdateController::install(bool tellUser)
     SAFFREL_LOG(3, kTag) << "installNewVersion | " << error;
     m_state = kFailed;
     if (tellUser) {
-        downloadFailed();
-        // The download page, unless it is a placeholder or not a web page.
-        emit downloadPageRequested(downloadPageUrl());
+        SAFFREL_LOG(3, kTag) << "ProgressForm::on_downloadInstError | ERROR: download failed!";
+        tellInstallFailure(error, false);
+    } else if (!update::keepInstallFailure(archive, error)) {
+        SAFFREL_LOG(3, kTag) << "installNewVersion | the failure could not be kept for the next start";
     }
     return false;
+}
+
+void CUpdateController::tellInstallFailure(const std::string& error, bool atLastExit)
+{
+    emit installFailed(QString::fromStdString(error), atLastExit);
+    // The download page, unless it is a placeholder or not a web page.
+    emit downloadPageRequested(downloadPageUrl());
+}
+
+void CUpdateController::reportLastInstallFailure()
+{
+    const std::string error = update::takeInstallFailure(archivePath());
+    if (!error.empty())
+        tellInstallFailure(error, true);
 }
 
 void CUpdateController::close()
@@ -305,7 +328,8 @@ void CUpdateController::close()
         m_link->controller = nullptr;
     }
     if (m_state == kDownloaded) {
-        // The window is going: a failure is logged, and the next check offers it again.
+        // The window is going and no message can be shown: a failure is kept for the next
+        // start, which tells the user.
         m_state = kIdle;
         install(false);
         QCoreApplication::exit(0);

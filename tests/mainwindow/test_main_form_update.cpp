@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -33,16 +34,23 @@ using updatefiles::writeGz;
 
 namespace {
 
-// Takes the update-available dialog instead of showing it.
-class UpdatePrompts : public RecordedPrompts {
+// Records every modal window that opens while it lives, and closes it.
+class ModalWatch {
 public:
-    int showUpdateAvailable(QWidget*, const QString& notes, int, const std::string&) override
+    ModalWatch()
     {
-        announced.push_back(notes);
-        return choice;
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                seen << QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        m_timer.start(20);
     }
-    std::vector<QString> announced;
-    int choice = 2;
+    QStringList seen;
+
+private:
+    QTimer m_timer;
 };
 
 // Takes the web pages the window opens, instead of a browser.
@@ -137,7 +145,7 @@ protected:
     std::string m_root;
     std::string m_install;
     testsite::CTestSite m_site;
-    UpdatePrompts m_updatePrompts;
+    RecordedPrompts m_updatePrompts;
 };
 
 TEST_F(UpdateWindow, AUserInstallationUpdatesItselfThroughThePanel)
@@ -173,8 +181,32 @@ TEST_F(UpdateWindow, AUserInstallationUpdatesItselfThroughThePanel)
     EXPECT_EQ(MainForm::takeRestartRoot(), "");
 }
 
+// "Restart Now?" closed, then found again by a check: the panel is live, its button installs.
+TEST_F(UpdateWindow, AClosedRestartPanelComesBackLiveOnTheNextCheck)
+{
+    serveNewer();
+    startUpdating("AutoUpdate=1\n");
+    QWidget* panel = window().form().wgtNewVersion;
+    ASSERT_TRUE(waitFor([&] { return window().updateState() == 1; }, 30000));
+    QTest::mouseClick(window().form().btnCloseNewVer, Qt::LeftButton);
+    EXPECT_EQ(window().updateState(), 2);
+    EXPECT_FALSE(panel->isVisible());
+
+    window().form().actionCheck_for_updates->trigger();
+    ASSERT_TRUE(waitFor([&] { return window().versionChecks().size() == 2 && !window().updateCheckRunning(); },
+                        30000));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(window().updateState(), 1);
+    EXPECT_EQ(window().form().btnWhatsNewDownNewVer->text(), QStringLiteral("Restart Now?"));
+    EXPECT_EQ(m_site.requestCount("download/updates/Saffrel.tar.gz"), 2);  // size and one GET
+
+    QTest::mouseClick(window().form().btnWhatsNewDownNewVer, Qt::LeftButton);
+    EXPECT_EQ(readFile(m_install + "/bin/saffrel"), kNewProgram);
+    EXPECT_EQ(MainForm::takeRestartRoot(), m_install);
+}
+
 // An installation that fails after "Restart Now?" keeps the program running with its old
-// version, says so, and offers the download page.
+// version, says what failed, and offers the download page.
 TEST_F(UpdateWindow, AFailedInstallationKeepsTheProgramRunning)
 {
     serveNewer();
@@ -186,8 +218,11 @@ TEST_F(UpdateWindow, AFailedInstallationKeepsTheProgramRunning)
 
     QTest::mouseClick(window().form().btnWhatsNewDownNewVer, Qt::LeftButton);
     ASSERT_EQ(m_updatePrompts.informed.size(), 1u);
-    EXPECT_EQ(m_updatePrompts.informed[0].title, QStringLiteral("Downloading..."));
-    EXPECT_EQ(m_updatePrompts.informed[0].text, QStringLiteral("ERROR: download failed!"));
+    EXPECT_EQ(m_updatePrompts.informed[0].title, QStringLiteral("Saffrel"));
+    EXPECT_TRUE(m_updatePrompts.informed[0].text.contains(QStringLiteral("The update could not be installed.")));
+    // The installer's own account names what stood in the way.
+    EXPECT_TRUE(m_updatePrompts.informed[0].text.contains(QStringLiteral("other-tool")))
+        << m_updatePrompts.informed[0].text.toStdString();
     EXPECT_EQ(window().updateState(), 3);
     EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(hitCount("&ea=close"), 0);
@@ -195,6 +230,44 @@ TEST_F(UpdateWindow, AFailedInstallationKeepsTheProgramRunning)
     EXPECT_EQ(pages.urls, QStringList{QString::fromStdString(m_site.url("download/Saffrel.tar.gz"))});
     EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
     EXPECT_EQ(readFile(m_install + "/bin/other-tool"), "another program");
+}
+
+// An installation that fails as the window goes cannot be told then: the next start tells
+// it once, with the installer's account, and offers the download page.
+TEST_F(UpdateWindow, AnInstallationFailedAtExitIsToldOnceAtTheNextStart)
+{
+    serveNewer();
+    OpenedPages pages;
+    startUpdating("AutoUpdate=1\n");
+    ASSERT_TRUE(waitFor([&] { return window().updateState() == 1; }, 30000));
+    writeFile(m_install + "/bin/other-tool", "another program");
+    m_start.frame.reset();
+    m_start.window = nullptr;
+    EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
+    EXPECT_TRUE(m_updatePrompts.informed.empty());
+
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        m_updatePrompts.informed.clear();
+        pages.urls.clear();
+        startUpdating("AutoUpdate=0\n");
+        bool loaded = false;
+        QTimer::singleShot(0, [&] { loaded = true; });
+        ASSERT_TRUE(waitFor([&] { return loaded; }, 30000));
+        if (run == 2) {
+            EXPECT_TRUE(m_updatePrompts.informed.empty());
+            EXPECT_TRUE(pages.urls.isEmpty());
+            break;
+        }
+        ASSERT_EQ(m_updatePrompts.informed.size(), 1u);
+        const QString text = m_updatePrompts.informed[0].text;
+        EXPECT_EQ(m_updatePrompts.informed[0].title, QStringLiteral("Saffrel"));
+        EXPECT_TRUE(text.contains(QStringLiteral("could not be installed when the program last closed")));
+        EXPECT_TRUE(text.contains(QStringLiteral("other-tool"))) << text.toStdString();
+        EXPECT_EQ(pages.urls, QStringList{QString::fromStdString(m_site.url("download/Saffrel.tar.gz"))});
+        m_start.frame.reset();
+        m_start.window = nullptr;
+    }
 }
 
 TEST_F(UpdateWindow, ACurrentVersionIsReportedOnlyWhenAsked)
@@ -225,30 +298,51 @@ TEST_F(UpdateWindow, WithoutAutomaticUpdatesANewerVersionShowsNoPanel)
     EXPECT_TRUE(m_updatePrompts.informed.empty());
 }
 
-TEST_F(UpdateWindow, AnInstallationThisUserMayNotReplaceOnlyAnnouncesTheUpdate)
+// A version this installation cannot take itself is told in the panel at every start,
+// never in a modal dialog; the what's-new menu ends with the download page.
+TEST_F(UpdateWindow, AVersionThisInstallationCannotTakeIsAnnouncedInThePanel)
 {
-    serveNewer();
-    OpenedPages pages;
-    m_updatePrompts.choice = 3;  // "Get the New Version"
-    startUpdating("AutoUpdate=1\n", false);
-    ASSERT_TRUE(waitFor([&] { return !m_updatePrompts.announced.empty(); }, 30000));
-    EXPECT_TRUE(m_updatePrompts.announced[0].contains(QStringLiteral("- new languages")));
-    EXPECT_EQ(pages.urls, QStringList{QString::fromStdString(m_site.url("download/Saffrel.tar.gz"))});
-    EXPECT_FALSE(window().form().wgtNewVersion->isVisible());
-    EXPECT_EQ(m_site.requestCount("download/updates/Saffrel.tar.gz"), 0);
-}
+    struct Case {
+        const char* name;
+        bool updatable, withHash;
+    };
+    const Case cases[] = {
+        {"an installation this user may not replace", false, true},
+        {"a version announced without its hash", true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        serveNewer(k.withHash);
+        OpenedPages pages;
+        ModalWatch modals;
+        startUpdating("AutoUpdate=1\n", k.updatable);
+        QWidget* panel = window().form().wgtNewVersion;
+        ASSERT_TRUE(waitFor([&] { return panel->isVisible() || !modals.seen.isEmpty(); }, 30000));
+        EXPECT_TRUE(modals.seen.isEmpty()) << modals.seen.join(' ').toStdString();
+        EXPECT_EQ(window().form().lblPleaseWait->text(), QStringLiteral("A new version is available"));
+        EXPECT_FALSE(window().form().wgtPrgBarNewVer->isVisible());
 
-TEST_F(UpdateWindow, AVersionAnnouncedWithoutItsHashIsOnlyAnnounced)
-{
-    serveNewer(false);
-    startUpdating("AutoUpdate=1\n");
-    ASSERT_TRUE(waitFor([&] { return !m_updatePrompts.announced.empty(); }, 30000));
-    EXPECT_FALSE(window().form().wgtNewVersion->isVisible());
-    EXPECT_EQ(window().updateState(), 0);
-    EXPECT_EQ(m_site.requestCount("download/updates/Saffrel.tar.gz"), 0);
-    m_start.frame.reset();
-    m_start.window = nullptr;
-    EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
+        // The button shows the notes; their last entry opens the download page.
+        QTest::mouseClick(window().form().btnWhatsNewDownNewVer, Qt::LeftButton);
+        QMenu* menu = window().versionsMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }, 10000));
+        const auto entries = menu->actions();
+        ASSERT_EQ(entries.size(), 4);  // two notes, a separator, the download page
+        EXPECT_EQ(entries[1]->text(), QStringLiteral("- new languages\n"));
+        EXPECT_EQ(entries[3]->text(), QStringLiteral("Get the New Version"));
+        menu->hide();
+        entries[3]->trigger();
+        EXPECT_EQ(pages.urls, QStringList{QString::fromStdString(m_site.url("download/Saffrel.tar.gz"))});
+
+        EXPECT_EQ(window().updateState(), 0);
+        EXPECT_TRUE(m_updatePrompts.informed.empty());
+        m_start.frame.reset();
+        m_start.window = nullptr;
+        EXPECT_EQ(m_site.requestCount("download/updates/Saffrel.tar.gz"), 0);
+        EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
+        writeFile(m_install + "/share/saffrel/self-update", "");
+    }
 }
 
 TEST_F(UpdateWindow, AClosedPanelStopsTheDownloadAndInstallsNothing)

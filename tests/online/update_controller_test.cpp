@@ -240,7 +240,7 @@ TEST_F(UpdateControllerTest, AFailedInstallationOffersTheDownloadPage)
 {
     serve("4.1.51.0");
     CUpdateController& c = make();
-    QSignalSpy failed(&c, &CUpdateController::failed);
+    QSignalSpy failed(&c, &CUpdateController::installFailed);
     QSignalSpy page(&c, &CUpdateController::downloadPageRequested);
     ASSERT_TRUE(checkAndWait(c, false));
     c.startDownload();
@@ -248,7 +248,9 @@ TEST_F(UpdateControllerTest, AFailedInstallationOffersTheDownloadPage)
     writeText(m_root + "/bin/other-tool", "another program");
     EXPECT_FALSE(c.restartNow());
     EXPECT_EQ(c.state(), CUpdateController::kFailed);
-    EXPECT_EQ(failed.count(), 1);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_TRUE(failed[0][0].toString().contains("other-tool")) << failed[0][0].toString().toStdString();
+    EXPECT_FALSE(failed[0][1].toBool());
     ASSERT_EQ(page.count(), 1);
     EXPECT_EQ(page[0][0].toString().toStdString(), m_site.url("download/" + getProductIdentifier(kThisProductId) + ".tar.gz"));
     EXPECT_EQ(CUpdateController::takeRestartRoot(), "");

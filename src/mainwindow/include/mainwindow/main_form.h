@@ -174,9 +174,6 @@ public:
         virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text,
                               bool defaultYes);
         virtual void inform(QWidget* parent, const QString& title, const QString& text);
-        // The update-available dialog; its result code (main_form_update.cpp).
-        virtual int showUpdateAvailable(QWidget* parent, const QString& notes, int productId,
-                                        const std::string& downloadBase);
     };
     void setPrompts(IPrompts* prompts) { m_prompts = prompts; }
 
@@ -541,6 +538,11 @@ private:
     void connectUpdates();
     // The panel once the new version is downloaded: "Restart Now?".
     void showUpdateDownloaded();
+    // A version this installation cannot take itself: the panel's message, and the
+    // what's-new menu ends with the download page.
+    void showUpdateAnnounced();
+    // The installer's error in a box; atLastExit: it failed when the program last closed.
+    void showUpdateInstallFailed(const QString& error, bool atLastExit);
     void closeUpdates();
     IPrompts& prompts();
     // The intake's two questions, asked through prompts().

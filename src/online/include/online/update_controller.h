@@ -51,9 +51,13 @@ public:
     // "Restart Now?": installs the downloaded version; true when the program may restart
     // into it (takeRestartRoot then names the installation).
     bool restartNow();
-    // Swaps the staged update in; false (logged, state 3) when it could not. tellUser: on
-    // failure the error is reported and the download page asked for.
+    // Swaps the staged update in; false (logged, state 3) when it could not. On failure,
+    // with tellUser the error is reported and the download page asked for; without, the
+    // error is kept for the next start.
     bool install(bool tellUser);
+    // At start: an installation that failed when the program last closed is reported once,
+    // as installFailed with atLastExit.
+    void reportLastInstallFailure();
     // The teardown: the check is cancelled and waited for, a download stopped (waited for
     // about 2 s at most); a downloaded version is installed and the application asked to
     // quit.
@@ -91,8 +95,11 @@ signals:
     void progressChanged(int progress);
     // Ready for "Restart Now?".
     void downloaded();
-    // A download or an installation failed.
+    // The download failed.
     void failed();
+    // The installation failed; error is the installer's own account (what failed, where
+    // the old version stays). atLastExit: it failed when the program last closed.
+    void installFailed(const QString& error, bool atLastExit);
     void downloadPageRequested(const QString& url);
     // The worker's raw reports, as they arrive.
     void downloadReportedProgress(int progress, qulonglong taskId);
@@ -102,6 +109,9 @@ signals:
 private:
     void connectSignals();
     void onCheckFinished(const update::SUpdateCheckResult& result, bool manual, bool selfUpdatable);
+    // State 1: ready for "Restart Now?", installed at exit.
+    void becomeDownloaded();
+    void tellInstallFailure(const std::string& error, bool atLastExit);
     // True while a stopped download may still be staging its archive.
     bool downloadEnding() const;
 
