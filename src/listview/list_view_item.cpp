@@ -385,7 +385,7 @@ void CListViewItem::updateThumbnail(const QVariantMap& data, unsigned long long 
     const uint32_t state = data.value(QStringLiteral("state")).toUInt();
     const QString path = data.value(QStringLiteral("imagePath")).toString();
     const uint32_t kind = data.value(QStringLiteral("itemKind")).toUInt();
-    const QString duration = formatDuration(data.value(QStringLiteral("duration")).toLongLong());
+    const QString duration = durationText(data.value(QStringLiteral("duration")).toLongLong());
     if (m_thumbValid && m_thumbId == id && m_thumbState == state && m_thumbPath == path &&
         m_thumbDuration == duration && kind != 1 && !ui->wgtItemImage->isHidden())
         return;

@@ -286,6 +286,29 @@ TEST(PlaylistBadge, ShownOnlyWithSomethingToAddAndAClickAddsIt)
     }
 }
 
+// The thumbnail's duration box: a known duration in it, an unknown one (the item's 0, or
+// less) shows no box, also on a row that showed another item's duration before.
+TEST_F(RowTest, UnknownDurationsShowNoBox)
+{
+    const std::pair<qlonglong, const char*> cases[] = {
+        {65, "1:05"}, {0, nullptr}, {1, "0:01"}, {-1, nullptr}, {3725, "1:02:05"}, {0, nullptr}};
+    auto row = newRow();
+    row->show();
+    unsigned id = 0;
+    for (const auto& [seconds, text] : cases) {
+        ++id;
+        RowInput in = rowInput(id, 2, 0, 0, QStringLiteral("T"), imageA);
+        in.map["duration"] = seconds;
+        bind(*row, in);
+        const ThumbnailRenderer* renderer = row->thumbnailRenderer();
+        ASSERT_TRUE(renderer->isVisible());
+        EXPECT_EQ(renderer->ui->wgtDuration->isVisible(), text != nullptr) << seconds;
+        if (text) {
+            EXPECT_EQ(renderer->ui->labelDuration->text(), QString::fromLatin1(text)) << seconds;
+        }
+    }
+}
+
 TEST(FormatDuration, Table)
 {
     const std::pair<int64_t, const char*> cases[] = {{0, "0:00"},     {5, "0:05"},       {35, "0:35"},
