@@ -20,7 +20,9 @@ QString comboRules()
         "QComboBox::down-arrow { padding-right: 6px; image: url(:/widgets/widgets/combo_down.png); }\n"
         "QComboBox::drop-down { border-left-style: solid; }\n"
         "QComboBox { border-radius:0px; border:1px solid #DFDFDF; padding-left:11px;"
-        "padding-bottom:1px;padding-right:11px;color:#303140; }\n");
+        "padding-bottom:1px;padding-right:11px;color:#303140; }\n"
+        // The plain border above hides the style's focus frame: the focus gets its own.
+        "QComboBox:focus { border:1px solid #3a9cfb; }\n");
 }
 
 // The main window's toolbar buttons: plain, hovered and pressed images.

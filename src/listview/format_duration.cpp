@@ -20,3 +20,8 @@ QString formatDuration(int64_t seconds)
         text.remove(0, 1);
     return text;
 }
+
+QString durationText(int64_t seconds)
+{
+    return seconds > 0 ? formatDuration(seconds) : QString();
+}

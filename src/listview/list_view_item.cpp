@@ -207,7 +207,7 @@ void CListViewItem::setItemData(const QVariant& data, const ListViewItemState* s
         ui->lblRemain->clear();
 
     fillFormats(map);
-    updatePlaylistBadge(kind, type);
+    updatePlaylistBadge(kind, type, !map.value(QStringLiteral("channelUrl")).toString().isEmpty());
     ui->lblStatus->show();
     ui->lblRemain->show();
     adjustTitleWidth();
@@ -385,7 +385,7 @@ void CListViewItem::updateThumbnail(const QVariantMap& data, unsigned long long 
     const uint32_t state = data.value(QStringLiteral("state")).toUInt();
     const QString path = data.value(QStringLiteral("imagePath")).toString();
     const uint32_t kind = data.value(QStringLiteral("itemKind")).toUInt();
-    const QString duration = formatDuration(data.value(QStringLiteral("duration")).toLongLong());
+    const QString duration = durationText(data.value(QStringLiteral("duration")).toLongLong());
     if (m_thumbValid && m_thumbId == id && m_thumbState == state && m_thumbPath == path &&
         m_thumbDuration == duration && kind != 1 && !ui->wgtItemImage->isHidden())
         return;
@@ -446,7 +446,9 @@ QPixmap CListViewItem::makeThumbnailPixmap(const QString& path, int w, int h)
     return result;
 }
 
-void CListViewItem::updatePlaylistBadge(uint32_t kind, int type)
+// The badge offers what a click on it adds: the playlist the video's own link names, or
+// the channel the site gave for it. Without either there is nothing to offer.
+void CListViewItem::updatePlaylistBadge(uint32_t kind, int type, bool hasChannel)
 {
     ui->wgtDownloadPlaylistInItem->hide();
     QString text;
@@ -455,6 +457,8 @@ void CListViewItem::updatePlaylistBadge(uint32_t kind, int type)
             return;
         text = tr("Download entire playlist");
     } else {
+        if (!hasChannel)
+            return;
         text = tr("Download entire channel");
     }
     if (ui->lblDownloadPlaylistInItem->text() != text)

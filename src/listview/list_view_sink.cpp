@@ -84,6 +84,7 @@ QVariant ListViewSink::makeItemData(const SItem& item)
     map.insert(QStringLiteral("itemKind"), static_cast<int>(item.itemKind.load()));
     map.insert(QStringLiteral("itemType"), static_cast<int>(item.itemType.load()));
     map.insert(QStringLiteral("name"), item.title);
+    map.insert(QStringLiteral("channelUrl"), item.channelUrl);
     FormatList formats;
     if (item.itemKind == 0) {
         for (const auto& [key, def] : item.streams) {

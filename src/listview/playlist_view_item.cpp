@@ -81,8 +81,8 @@ bool PlaylistViewItem::isChecked() const
 
 void PlaylistViewItem::setDuration(qint64 seconds)
 {
-    ui->labelDuration->setText(seconds < 0 ? QString()
-                                           : QStringLiteral(" - ") + formatDuration(seconds));
+    const QString text = ::durationText(seconds);
+    ui->labelDuration->setText(text.isEmpty() ? QString() : QStringLiteral(" - ") + text);
 }
 
 void PlaylistViewItem::setSize(quint64 bytes)

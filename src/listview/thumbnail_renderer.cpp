@@ -26,13 +26,16 @@ void ThumbnailRenderer::setThumbnail(const QPixmap* picture, const QString& dura
     ui->labelWaiting->move(0, 0);
     if (picture && !picture->isNull())
         ui->labelWaiting->setPixmap(*picture);
-    int textWidth = 0;
-    if (!durationText.isEmpty()) {
-        ui->labelDuration->setText(durationText);
-        textWidth = QFontMetrics(ui->labelDuration->font()).horizontalAdvance(durationText);
+    // No duration, no box: an empty box, or one still holding the previous item's text,
+    // would claim a duration nobody knows.
+    ui->labelDuration->setText(durationText);
+    if (durationText.isEmpty()) {
+        ui->wgtDuration->hide();
+    } else {
+        const int textWidth = QFontMetrics(ui->labelDuration->font()).horizontalAdvance(durationText);
+        ui->wgtDuration->setGeometry(w - textWidth - 16, h - 16, textWidth + 16, 16);
+        ui->wgtDuration->show();
     }
-    ui->wgtDuration->setGeometry(w - textWidth - 16, h - 16, textWidth + 16, 16);
-    ui->wgtDuration->show();
     ui->labelWaiting->show();
 }
 

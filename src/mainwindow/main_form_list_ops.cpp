@@ -202,8 +202,11 @@ void MainForm::onAddPlaylistOrChannel(SpSItem item)
         }
         SendEvent("button_click", "item_add_channel", "", "");
     }
-    if (link.empty())
+    if (link.empty()) {
+        // The row offers no badge without a link; a click that still gets here is told.
+        SAFFREL_LOG(4, "MainForm") << "onAddPlaylistOrChannel | no playlist or channel link";
         return;
+    }
     uint64_t id = 0;
     addItem(link, &id, false, false, item, 1);
 }

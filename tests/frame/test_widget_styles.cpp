@@ -83,7 +83,7 @@ TEST(FormStyleSheet, EveryKindParsesAndCarriesItsFonts)
         EXPECT_TRUE(g_warnings.isEmpty()) << c.kind << ": " << g_warnings.join('\n').toStdString();
     }
     // The combo rules come after the main window's own rules and before the options' own.
-    EXPECT_TRUE(getFormStyleSheet(0, 0).endsWith("color:#303140; }\n"));
+    EXPECT_TRUE(getFormStyleSheet(0, 0).endsWith("QComboBox:focus { border:1px solid #3a9cfb; }\n"));
     EXPECT_TRUE(getFormStyleSheet(3, 0).startsWith("QComboBox QAbstractItemView"));
 }
 

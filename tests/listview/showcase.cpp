@@ -86,6 +86,8 @@ int main(int argc, char** argv)
     add(kItemFinished, QStringLiteral("Finished: city timelapse at night"), 0, 0, 0, 35, 100);
     add(kItemDetected, QStringLiteral("Garden birds of Europe, the complete channel"), 2, 7700, 2, 0, 0);
     add(kItemDownloading, QStringLiteral("Default-format entry (type 70)"), 0, 70, 1, 90061, 80);
+    // The railway video's site named its channel: its row offers the channel.
+    list.form.items[1]->channelUrl = QStringLiteral("https://videos.example.invalid/c/railways");
     list.refresh();
     list.mgr->impl()->selectItem(3, qel::SelectMode::Select, true);
 

@@ -243,20 +243,68 @@ TEST_F(RowTest, ARowReboundWithoutAMatchingFormatForgetsThePreviousOne)
     EXPECT_FALSE(row->ui->lblDescription->text().contains(QStringLiteral("Playlist: 4")));
 }
 
-TEST_F(RowTest, PlaylistBadges)
+// The badge offers only what a click on it adds: the playlist a video's own link names, or
+// the channel the site gave. Each row is bound after another, so nothing stays from the row
+// before; a shown badge, clicked where the user clicks (its text), reaches the window.
+TEST(PlaylistBadge, ShownOnlyWithSomethingToAddAndAClickAddsIt)
 {
+    const QString channel = QStringLiteral("https://videos.example.invalid/c/garden");
     struct Case {
         unsigned kind;
         int type;
+        QString channel;
         const char* badge;  // null: hidden
     };
-    for (const Case& c : {Case{0, 7701, "Download entire playlist"}, Case{1, 7701, nullptr},
-                          Case{0, 7700, "Download entire channel"}, Case{1, 7700, "Download entire channel"}}) {
-        auto row = newRow();
-        bind(*row, rowInput(1, 2, c.kind, c.type, QStringLiteral("T")));
-        EXPECT_EQ(!row->ui->wgtDownloadPlaylistInItem->isHidden(), c.badge != nullptr) << c.type;
-        if (c.badge) {
-            EXPECT_EQ(row->ui->lblDownloadPlaylistInItem->text(), QString::fromLatin1(c.badge));
+    const Case cases[] = {{0, 7701, QString(), "Download entire playlist"},
+                          {0, 7700, channel, "Download entire channel"},
+                          {0, 7700, QString(), nullptr},  // a site video without a channel link
+                          {1, 7701, channel, nullptr},
+                          {1, 7700, channel, "Download entire channel"},
+                          {0, 2, QString(), nullptr},
+                          {2, 7700, QString(), nullptr},
+                          {0, 101, QString(), "Download entire playlist"}};
+    ListHarness list(1000, 200);
+    unsigned id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", type " << c.type << ", channel "
+                                        << !c.channel.isEmpty());
+        ++id;
+        SpSItem item = makeItem(id, kItemDetected, QStringLiteral("Video %1").arg(id), c.kind, c.type);
+        item->channelUrl = c.channel;
+        list.form.items = {item};
+        list.refresh();
+        CListViewItem* row = list.rowFor(id);
+        ASSERT_NE(row, nullptr);
+        QWidget* badge = row->ui->wgtDownloadPlaylistInItem;
+        ASSERT_EQ(badge->isVisible(), c.badge != nullptr);
+        if (!c.badge)
+            continue;
+        EXPECT_EQ(row->ui->lblDownloadPlaylistInItem->text(), QString::fromLatin1(c.badge));
+        list.form.calls.clear();
+        QTest::mouseClick(row->ui->lblDownloadPlaylistInItem, Qt::LeftButton);
+        EXPECT_EQ(list.form.calls, (std::vector<std::string>{"addPlaylist:" + std::to_string(id), "refresh"}));
+    }
+}
+
+// The thumbnail's duration box: a known duration in it, an unknown one (the item's 0, or
+// less) shows no box, also on a row that showed another item's duration before.
+TEST_F(RowTest, UnknownDurationsShowNoBox)
+{
+    const std::pair<qlonglong, const char*> cases[] = {
+        {65, "1:05"}, {0, nullptr}, {1, "0:01"}, {-1, nullptr}, {3725, "1:02:05"}, {0, nullptr}};
+    auto row = newRow();
+    row->show();
+    unsigned id = 0;
+    for (const auto& [seconds, text] : cases) {
+        ++id;
+        RowInput in = rowInput(id, 2, 0, 0, QStringLiteral("T"), imageA);
+        in.map["duration"] = seconds;
+        bind(*row, in);
+        const ThumbnailRenderer* renderer = row->thumbnailRenderer();
+        ASSERT_TRUE(renderer->isVisible());
+        EXPECT_EQ(renderer->ui->wgtDuration->isVisible(), text != nullptr) << seconds;
+        if (text) {
+            EXPECT_EQ(renderer->ui->labelDuration->text(), QString::fromLatin1(text)) << seconds;
         }
     }
 }

@@ -42,12 +42,13 @@ TEST_F(SinkTest, RowDataHoldsTheItemUnderFixedKeysAndTypes)
     item->downloadDuration = 12;
     item->errorText = "Caf\xc3\xa9 failed";
     item->imagePath = QStringLiteral("/tmp/t.jpg");
+    item->channelUrl = QStringLiteral("https://videos.example.invalid/c/Café");
     item->selectedItag = 22;
     item->streams[22] = stream(22, "720p");
     form.items.push_back(item);
 
     const QVariantMap map = dataOf(0);
-    EXPECT_EQ(map.keys(), (QStringList{"downloadDuration", "duration", "error", "formats", "id",
+    EXPECT_EQ(map.keys(), (QStringList{"channelUrl", "downloadDuration", "duration", "error", "formats", "id",
                                        "imagePath", "itemKind", "itemType", "name",
                                        "selected_format", "state", "url"}));
     EXPECT_EQ(map["id"].userType(), QMetaType::UInt);
@@ -57,6 +58,7 @@ TEST_F(SinkTest, RowDataHoldsTheItemUnderFixedKeysAndTypes)
     EXPECT_EQ(map["state"].toInt(), 8);
     EXPECT_EQ(map["error"].toString(), QStringLiteral("Café failed"));
     EXPECT_EQ(map["itemType"].toInt(), 70);
+    EXPECT_EQ(map["channelUrl"].toString(), QStringLiteral("https://videos.example.invalid/c/Café"));
     EXPECT_EQ(map["name"].toString(), QStringLiteral("<b>Title</b>"));
     EXPECT_EQ(map["url"].toString(), QStringLiteral("https://videos.example.invalid/watch?v=7"));
     EXPECT_EQ(map["selected_format"].userType(), QMetaType::ULong);

@@ -172,7 +172,9 @@ TEST(PlaylistView, WhatARowShowsOfItsEntry)
     SpSItem noStream = makeChild(4, QStringLiteral("No stream"));
     noStream->selectedItag = -1;
     noStream->duration = -1;
-    OpenWindow w(makePlaylist({plain, markup, failed, noStream}));
+    SpSItem unknownLength = makeChild(5, QStringLiteral("Unknown length"), kMiB);
+    unknownLength->duration = 0;
+    OpenWindow w(makePlaylist({plain, markup, failed, noStream, unknownLength}));
 
     EXPECT_EQ(w.row(0)->titleText().trimmed(), QStringLiteral("Plain title"));
     EXPECT_EQ(w.row(0)->durationText(), QStringLiteral(" - 1:05"));
@@ -187,6 +189,9 @@ TEST(PlaylistView, WhatARowShowsOfItsEntry)
     EXPECT_TRUE(w.row(2)->sizeText().isEmpty());
     EXPECT_TRUE(w.row(3)->durationText().isEmpty());
     EXPECT_TRUE(w.row(3)->sizeText().isEmpty());
+    // An unknown duration is no "0:00"; the size still shows.
+    EXPECT_TRUE(w.row(4)->durationText().isEmpty());
+    EXPECT_EQ(w.row(4)->sizeText(), QStringLiteral(", 1024 Kb"));
 }
 
 TEST(PlaylistView, StatusTexts)

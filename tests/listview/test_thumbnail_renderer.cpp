@@ -25,10 +25,11 @@ TEST(ThumbnailRenderer, DurationBoxSitsInTheBottomRightCorner)
     EXPECT_FALSE(renderer.ui->wgtDuration->isHidden());
     EXPECT_EQ(renderer.ui->labelWaiting->size(), QSize(120, 68));
 
-    // No text: a 16x16 box, the old text kept; no picture: the old picture kept.
+    // No text (an unknown duration): no box, and nothing of the old text left to show it;
+    // no picture: the old picture kept.
     renderer.setThumbnail(nullptr, QString());
-    EXPECT_EQ(renderer.ui->wgtDuration->geometry(), QRect(104, 52, 16, 16));
-    EXPECT_EQ(renderer.ui->labelDuration->text(), text);
+    EXPECT_TRUE(renderer.ui->wgtDuration->isHidden());
+    EXPECT_TRUE(renderer.ui->labelDuration->text().isEmpty());
     QPixmap none;
     renderer.setThumbnail(&none, QStringLiteral("2:00"));
     EXPECT_EQ(renderer.ui->labelWaiting->pixmap(Qt::ReturnByValue).toImage().pixelColor(5, 5),

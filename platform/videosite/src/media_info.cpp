@@ -69,6 +69,16 @@ T sizeNumber(double v)
     return v < 0 ? 0 : wholeNumber<T>(v);
 }
 
+// Whole seconds of a known duration, 0 for an unknown one (missing, not a number, not
+// positive, too large). A clip shorter than half a second counts as one second, so that 0
+// never stands for a duration the site did report.
+json_int_t durationSeconds(double v)
+{
+    if (!(v > 0))
+        return 0;
+    return v < 1 ? 1 : wholeNumber<json_int_t>(std::round(v));
+}
+
 bool startsWith(const std::string& s, const char* head)
 {
     return s.compare(0, std::strlen(head), head) == 0;
@@ -532,7 +542,7 @@ SMediaInfo convertMediaInfo(json_t* answer, int itemType)
     const std::string title = str(info, "title");
     json_object_set_new(doc, "title", json_stringn(title.data(), title.size()));
     json_object_set_new(doc, "image", json_string(thumbnailOf(info).c_str()));
-    json_object_set_new(doc, "duration", json_integer(wholeNumber<json_int_t>(std::round(num(info, "duration")))));
+    json_object_set_new(doc, "duration", json_integer(durationSeconds(num(info, "duration"))));
     json_object_set_new(doc, "user", json_string(firstString(info, {"uploader", "channel", "creator", "artist"}).c_str()));
     json_object_set_new(doc, "channel_url", json_string(firstString(info, {"channel_url", "uploader_url"}).c_str()));
     json_object_set_new(doc, "cookies", json_string(result.cookies.c_str()));

@@ -261,6 +261,27 @@ TEST(MediaInfo, NumbersOutOfRangeCountAsUnknown)
     }
 }
 
+// 0 marks an unknown duration: what the site leaves out, nulls, texts, zero and negative
+// numbers; a clip of less than a second is a known one and gets a second.
+TEST(MediaInfo, DurationZeroOnlyWhenUnknown)
+{
+    const struct {
+        const char* field;  // the answer's "duration" member, empty for none
+        long long seconds;
+    } cases[] = {{"", 0},       {R"("duration": null,)", 0},   {R"("duration": "61",)", 0},
+                 {R"("duration": 0,)", 0}, {R"("duration": -5,)", 0}, {R"("duration": 0.3,)", 1},
+                 {R"("duration": 0.5,)", 1}, {R"("duration": 1.49,)", 1}, {R"("duration": 61.6,)", 62}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        JsonPtr answer = parse(std::string(R"({"title": "t", )") + c.field + R"(
+            "formats": [{"url": "https://h/v.mp4", "ext": "mp4", "vcodec": "avc1", "acodec": "mp4a"}]})");
+        const SMediaInfo info = convertMediaInfo(answer.get(), linktype::kSiteVideo);
+        ASSERT_EQ(info.result, 0);
+        JsonPtr doc = parse(info.json);
+        EXPECT_EQ(json_integer_value(json_object_get(doc.get(), "duration")), c.seconds);
+    }
+}
+
 TEST(MediaInfo, SingleFormatAnswerAndAudioSite)
 {
     // A direct media link: the answer describes its one stream itself.

@@ -6,3 +6,7 @@
 #include <QString>
 
 QString formatDuration(int64_t seconds);
+
+// The duration as shown for an item: nothing when it is unknown (0 or less), which a
+// "0:00" would present as an empty video.
+QString durationText(int64_t seconds);

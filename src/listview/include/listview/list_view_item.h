@@ -81,7 +81,7 @@ private:
     void updateThumbnail(const QVariantMap& data, unsigned long long id);
     void showThumbnail(const QString& path, const QString& durationText);
     void hideThumbnail();
-    void updatePlaylistBadge(uint32_t kind, int type);
+    void updatePlaylistBadge(uint32_t kind, int type, bool hasChannel);
     void fillFormats(const QVariantMap& data);
     void buildFormatMenu(uint32_t kind, const FormatList& formats, unsigned long long selected);
     void buildDefaultFormatMenu();
