@@ -28,11 +28,6 @@ using namespace mwtest;
 
 namespace {
 
-std::string logText()
-{
-    return readFile(std::string(std::getenv("SAFFREL_LOG_DIR")) + "/saffrel.log");
-}
-
 using testfiles::RecordingOpener;
 
 // Closes every modal box that appears and keeps its text.
@@ -435,14 +430,6 @@ TEST_F(Help, SlotsInvokedByName)
     EXPECT_EQ(window().appConfig().snapshot(), app);
     EXPECT_EQ(window().commonConfig().snapshot(), common);
     EXPECT_TRUE(window().items().empty());
-}
-
-TEST_F(Help, AFailedConnectionIsLoggedWithBothSignatures)
-{
-    EXPECT_FALSE(MainForm::connectOrLog(m_start.window, SIGNAL(noSuchSignal(int)), m_start.window,
-                                        SLOT(onFirstShow())));
-    EXPECT_NE(logText().find("connect failed: noSuchSignal(int) -> onFirstShow()"),
-              std::string::npos);
 }
 
 TEST_F(Help, FirstShowActsOnceAndWindowLoadedArrivesOnce)

@@ -10,7 +10,6 @@
 #include "engine/download_helper.h"
 #include "engine/playlist_parser.h"
 #include "main_form_fixture.h"
-#include "tier0/logger.h"
 
 using namespace mwtest;
 
@@ -66,14 +65,7 @@ public:
     // How often the window's log holds the method trace of that slot.
     static int traces(const std::string& slot)
     {
-        Tier0::ILogger* logger = nullptr;
-        if (createLogger(&logger) != 0 || !logger)
-            return -1;
-        logger->flush();
-        char path[4096] = {};
-        logger->getLogFilePath(path, sizeof path);
-        logger->release();
-        const std::string text = readFile(path);
+        const std::string text = logText();
         const std::string needle = "--> " + slot + "\n";
         int n = 0;
         for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
