@@ -444,8 +444,10 @@ TEST_F(Help, FirstShowActsOnceAndWindowLoadedArrivesOnce)
     EXPECT_EQ(window().versionChecks(), std::vector<bool>{false});
 }
 
-// No connection fails while the window is made, initialised and used.
-TEST(SignalSlotConnections, NoneFails)
+// No connection fails while the window is made, initialised and used, and none is made
+// twice: a toggle connected twice would undo itself. The engine's reports are checked
+// through their connections in test_main_form_wires.
+TEST(SignalSlotConnections, NoneFailsAndNoneIsMadeTwice)
 {
     TestHome home;
     QtWarnings warnings;
@@ -462,6 +464,11 @@ TEST(SignalSlotConnections, NoneFails)
     QCoreApplication::processEvents();
     for (const std::string& text : warnings.texts())
         EXPECT_EQ(text.find("QObject::connect"), std::string::npos) << text;
+
+    ConfigFile& app = start.window->appConfig();
+    const bool before = app.getBool("AutoDownload", false);
+    start.window->form().actionAutodownload->trigger();
+    EXPECT_NE(app.getBool("AutoDownload", false), before);
     start.frame.reset();
 }
 
