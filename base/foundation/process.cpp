@@ -16,15 +16,6 @@ extern char** environ;
 
 namespace {
 
-int statusToExitCode(int status)
-{
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status);
-    if (WIFSIGNALED(status))
-        return 128 + WTERMSIG(status);
-    return -1;
-}
-
 using Clock = std::chrono::steady_clock;
 
 struct Pipe {
@@ -71,28 +62,30 @@ void appendBounded(std::string& s, const char* data, size_t n, size_t limit, boo
 
 } // namespace
 
-SRunResult runProcess(const std::vector<std::string>& argv, const SRunLimits& limits,
-                      const std::atomic<bool>* stop)
+int exitCodeOfStatus(int status)
 {
-    SRunResult result;
-    if (argv.empty())
-        return result;
-    Pipe outPipe, errPipe;
-    int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (!outPipe.open() || !errPipe.open() || devNull < 0) {
-        if (devNull >= 0)
-            ::close(devNull);
-        return result;
-    }
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        return 128 + WTERMSIG(status);
+    return -1;
+}
 
+pid_t spawnInOwnGroup(const std::vector<std::string>& argv, int inFd, int outFd, int errFd)
+{
+    if (argv.empty())
+        return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, devNull, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, outPipe.fd[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errPipe.fd[1], STDERR_FILENO);
+    if (inFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, inFd, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     posix_spawnattr_setpgroup(&attr, 0);
+    // The child starts with what a shell would give it, whatever this process ignores or
+    // blocks.
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
@@ -114,8 +107,26 @@ SRunResult runProcess(const std::vector<std::string>& argv, const SRunLimits& li
     const int rc = ::posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
+    return rc == 0 ? pid : -1;
+}
+
+SRunResult runProcess(const std::vector<std::string>& argv, const SRunLimits& limits,
+                      const std::atomic<bool>* stop)
+{
+    SRunResult result;
+    if (argv.empty())
+        return result;
+    Pipe outPipe, errPipe;
+    int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (!outPipe.open() || !errPipe.open() || devNull < 0) {
+        if (devNull >= 0)
+            ::close(devNull);
+        return result;
+    }
+
+    const pid_t pid = spawnInOwnGroup(argv, devNull, outPipe.fd[1], errPipe.fd[1]);
     ::close(devNull);
-    if (rc != 0)
+    if (pid < 0)
         return result;
     result.started = true;
     outPipe.closeEnd(1);
@@ -184,7 +195,7 @@ SRunResult runProcess(const std::vector<std::string>& argv, const SRunLimits& li
     }
     if (!ended)
         endGroup(pid, status);
-    result.exitCode = statusToExitCode(status);
+    result.exitCode = exitCodeOfStatus(status);
     // posix_spawnp reports a missing program through the child's exit status 127.
     if (result.exitCode == 127 && result.out.empty() && result.err.empty())
         result.started = false;
@@ -223,7 +234,7 @@ int execCommand(const std::string& command, std::string& output)
     while ((n = fread(buf, 1, sizeof buf - 1, pipe)) > 0)
         output.append(buf, n);
     const int status = pclose(pipe);
-    const int code = status == -1 ? -1 : statusToExitCode(status);
+    const int code = status == -1 ? -1 : exitCodeOfStatus(status);
     if (code != 0)
         output += "\n exit code = " + std::to_string(code);
     return code;

@@ -254,6 +254,8 @@ int main(int argc, char** argv)
     chmod(root.c_str(), 0755);
     const std::string outDir = root + "-out";
     mkdir(outDir.c_str(), 0755);
+    // Declared before the servers, so they have stopped when the folders go.
+    const testsite::CFolderRemover removeRoot(root), removeOut(outDir);
     const int64_t bytes = static_cast<int64_t>(mib) << 20;
     const int64_t smallBytes = bytes / 4;
     std::printf("making %ld MiB and %ld MiB files in %s\n", mib, mib / 4, root.c_str());

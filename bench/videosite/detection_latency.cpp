@@ -29,6 +29,8 @@ double median(std::vector<double> v)
 int main()
 {
     const std::string folder = testsite::makeTempFolder("bench_detect");
+    // Declared before the site, so the site has stopped when the folder goes.
+    const testsite::CFolderRemover removeFolder(folder);
     std::string error;
     if (!testsite::makeTestMedia(folder, &error)) {
         std::fprintf(stderr, "test media: %s\n", error.c_str());

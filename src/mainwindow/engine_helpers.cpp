@@ -28,7 +28,7 @@ CEngineHelpers::~CEngineHelpers()
 CDownloadHelper* CEngineHelpers::downloadHelper(bool& made)
 {
     return madeOnce(m_lock, m_downloadHelper, made,
-                    [this] { return new CDownloadHelper(m_config, m_downloadConnections); });
+                    [this] { return new CDownloadHelper(m_config, m_progressDivisor); });
 }
 
 CDownloadHelper* CEngineHelpers::playlistDetectHelper(bool& made)

@@ -38,8 +38,8 @@ public:
 
 private:
     ConfigFile* m_config;
-    // The downloading helper's connections per download.
-    int m_downloadConnections = 1;
+    // What the downloading helper divides the progress it reports by.
+    int m_progressDivisor = 1;
     mutable std::mutex m_lock;
     CDownloadHelper* m_playlistDetectHelper = nullptr;
     CDownloadHelper* m_pasteDetectHelper = nullptr;

@@ -117,9 +117,16 @@ void MainForm::onConversionComplete(ulong id)
     startShutdownCountdown();
 }
 
-void MainForm::onConversionFullComplete() {}
+// The queue and the downloading helper ran out of work; nothing follows from it.
+void MainForm::onConversionFullComplete()
+{
+    SAFFREL_LOG(6, kTag) << "--> onConversionFullComplete";
+}
 
-void MainForm::onDownloadFullComplete() {}
+void MainForm::onDownloadFullComplete()
+{
+    SAFFREL_LOG(6, kTag) << "--> onDownloadFullComplete";
+}
 
 void MainForm::cancelConversions()
 {

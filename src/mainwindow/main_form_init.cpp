@@ -84,7 +84,8 @@ void MainForm::init()
 
     createSettingsMenu();
     setDefaultOptions();
-    // The downloading helper keeps the connection count it was made with (1).
+    // The options change no progress divisor: the downloading helper keeps the 1 it was
+    // made with.
     applyOptions();
     readTestModeFile();
 

@@ -19,6 +19,7 @@
 #include "engine/download_helper.h"
 #include "engine/link_intake.h"
 #include "engine/playlist_parser.h"
+#include "foundation/constants.h"
 #include "foundation/log.h"
 #include "foundation/text_split.h"
 #include "listview/default_format.h"
@@ -33,7 +34,7 @@ const char* const kTag = "MainForm";
 
 std::string& testUrlValue()
 {
-    static std::string url = "https://www.youtube.com/watch?v=aqz-KE-bpKQ";
+    static std::string url = kTestVideoUrl;
     return url;
 }
 

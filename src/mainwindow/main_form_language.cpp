@@ -47,17 +47,6 @@ QStringList MainForm::presetTranslationSources()
     return texts;
 }
 
-bool MainForm::connectOrLog(const QObject* sender, const char* signal, const QObject* receiver,
-                            const char* method, Qt::ConnectionType type)
-{
-    if (QObject::connect(sender, signal, receiver, method, type))
-        return true;
-    // SIGNAL and SLOT put a code digit before the signature.
-    SAFFREL_LOG(3, "MainForm") << "connect failed: " << (signal ? signal + 1 : "(null)") << " -> "
-                               << (method ? method + 1 : "(null)");
-    return false;
-}
-
 void MainForm::createLanguageMenu()
 {
     getTranslationFiles();

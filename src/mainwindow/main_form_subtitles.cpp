@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
@@ -73,8 +74,9 @@ struct SubtitleWorkState {
     std::deque<Job> jobs;
     bool stop = false;
     bool ended = false;
-    // The window told of each job's end; cleared, under the lock, before the window goes.
-    QObject* receiver = nullptr;
+    // Tells the window of each job's end, queued to its thread; cleared, under the lock,
+    // before the window goes.
+    std::function<void(unsigned long id)> saved;
     std::thread thread;
 
     void run()
@@ -113,9 +115,8 @@ struct SubtitleWorkState {
                 saveToSrt(document, path);
             }
             std::lock_guard<std::mutex> g(lock);
-            if (receiver)
-                QMetaObject::invokeMethod(receiver, "onSubtitlesSaved", Qt::QueuedConnection,
-                                          Q_ARG(ulong, job.id));
+            if (saved)
+                saved(job.id);
         }
         std::lock_guard<std::mutex> g(lock);
         ended = true;
@@ -142,7 +143,10 @@ void MainForm::downloadSubtitles(const SpSItem& item)
     job.basePath = subtitleBasePath(fileExists(finalPath) ? finalPath : downloaded);
     if (!m_subtitleWork) {
         m_subtitleWork = std::make_shared<SubtitleWorkState>();
-        m_subtitleWork->receiver = this;
+        m_subtitleWork->saved = [this](unsigned long id) {
+            QMetaObject::invokeMethod(this, [this, id] { onSubtitlesSaved(id); },
+                                      Qt::QueuedConnection);
+        };
         std::shared_ptr<SubtitleWorkState> state = m_subtitleWork;
         m_subtitleWork->thread = std::thread([state] { state->run(); });
     }
@@ -165,7 +169,7 @@ void MainForm::stopSubtitleWork()
     {
         std::unique_lock<std::mutex> g(state->lock);
         state->stop = true;
-        state->receiver = nullptr;
+        state->saved = nullptr;
         state->jobs.clear();
         state->changed.notify_all();
         // A fetch under way ends by its own time limit; the window does not wait for it.

@@ -58,7 +58,7 @@ TEST_F(ThumbnailTest, KeepsAPlainExtensionAndFallsBackToJpg)
         const QFileInfo file(item->imagePath);
         EXPECT_TRUE(file.exists()) << link;
         EXPECT_EQ(file.suffix().toStdString(), ext) << link;
-        EXPECT_EQ(file.absolutePath(), QFileInfo(QString::fromLocal8Bit(qgetenv("TMPDIR"))).absoluteFilePath())
+        EXPECT_EQ(file.absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath())
             << "the picture stays in the temporary folder: " << link;
     }
 }
@@ -66,7 +66,7 @@ TEST_F(ThumbnailTest, KeepsAPlainExtensionAndFallsBackToJpg)
 TEST_F(ThumbnailTest, FailureLeavesNoPathAndNoFile)
 {
     fakevs::setThumbnailResult(105404);
-    const QDir tmp(QString::fromLocal8Bit(qgetenv("TMPDIR")));
+    const QDir tmp(QDir::tempPath());
     const auto before = tmp.entryList(QDir::Files).size();
     auto item = createSItem(0);
     item->imageUrl = "http://h/pic.jpg";
@@ -92,7 +92,7 @@ TEST_F(ThumbnailTest, TheReplacedPictureGoesUnlessItIsNotOurs)
     EXPECT_FALSE(QFileInfo::exists(first));
     EXPECT_TRUE(QFileInfo::exists(item->imagePath));
 
-    const QDir tmp(QString::fromLocal8Bit(qgetenv("TMPDIR")));
+    const QDir tmp(QDir::tempPath());
     ASSERT_TRUE(tmp.mkpath(QStringLiteral("user")));
     const QString users = tmp.filePath(QStringLiteral("user/cover.jpg"));
     QFile(users).open(QIODevice::WriteOnly);

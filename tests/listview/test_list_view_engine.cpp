@@ -157,8 +157,14 @@ TEST(ListEngine, ValuesForAnUnknownItemLeaveNoRecord)
     const size_t before = list.mgr->impl()->recordCount();
     list.mgr->setItemValues(4242, 50, 0, 3);
     EXPECT_EQ(list.mgr->impl()->recordCount(), before);
+    // A listed item's values are kept, and its shown row takes them.
     list.mgr->setItemValues(5, 50, 0, 3);
+    CListViewItem* row = list.rowFor(5);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->ui->lblStatus->text(), QStringLiteral("Downloading: 50.0 %"));
     EXPECT_LE(list.mgr->impl()->recordCount(), before + 1);
+    list.mgr->setItemValues(4243, 70, 0, 3);
+    EXPECT_EQ(row->ui->lblStatus->text(), QStringLiteral("Downloading: 50.0 %"));
 }
 
 TEST(ListEngine, ARowTakenBackShowsTheItemAsItIsNow)

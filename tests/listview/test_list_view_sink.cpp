@@ -217,8 +217,14 @@ TEST_F(SinkTest, DefaultFormatChoosesStreamsOfDetectedItemsOnly)
     form.onItemAction(list, 22);
     EXPECT_EQ(list->children[0]->selectedItag, 22);
     EXPECT_EQ(list->selectedItag, 18);  // the playlist's own choice stays
+
+    // With no list, a new default reaches no item.
+    const int64_t entry = list->children[0]->selectedItag;
+    form.m_defaultFormat.setCode(18);
     form.m_pItems = nullptr;
-    form.onDefaultFormatChanged(700, kNoItemId, none);  // no list: nothing happens
+    form.onDefaultFormatChanged(700, kNoItemId, none);
+    EXPECT_EQ(detected->selectedItag, 140);
+    EXPECT_EQ(list->children[0]->selectedItag, entry);
 }
 
 TEST_F(SinkTest, OpeningAndRevealingFiles)

@@ -21,6 +21,7 @@
 #include "mainwindow/app_startup.h"
 #include "main_form_widgets.h"
 #include "mainwindow_test_env.h"
+#include "tier0/logger.h"
 
 namespace mwtest {
 
@@ -152,6 +153,19 @@ protected:
     std::string m_out;
     std::string m_marker;
 };
+
+// What the process's log file holds now.
+inline std::string logText()
+{
+    Tier0::ILogger* logger = nullptr;
+    if (createLogger(&logger) != 0 || !logger)
+        return std::string();
+    logger->flush();
+    char path[4096] = {};
+    logger->getLogFilePath(path, sizeof path);
+    logger->release();
+    return readFile(path);
+}
 
 inline void setClipboard(const std::string& text)
 {

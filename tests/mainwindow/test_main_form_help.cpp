@@ -28,11 +28,6 @@ using namespace mwtest;
 
 namespace {
 
-std::string logText()
-{
-    return readFile(std::string(std::getenv("SAFFREL_LOG_DIR")) + "/saffrel.log");
-}
-
 using testfiles::RecordingOpener;
 
 // Closes every modal box that appears and keeps its text.
@@ -437,14 +432,6 @@ TEST_F(Help, SlotsInvokedByName)
     EXPECT_TRUE(window().items().empty());
 }
 
-TEST_F(Help, AFailedConnectionIsLoggedWithBothSignatures)
-{
-    EXPECT_FALSE(MainForm::connectOrLog(m_start.window, SIGNAL(noSuchSignal(int)), m_start.window,
-                                        SLOT(onFirstShow())));
-    EXPECT_NE(logText().find("connect failed: noSuchSignal(int) -> onFirstShow()"),
-              std::string::npos);
-}
-
 TEST_F(Help, FirstShowActsOnceAndWindowLoadedArrivesOnce)
 {
     ASSERT_TRUE(waitFor([&] { return window().versionChecks().size() == 1; }, 30000));
@@ -457,8 +444,10 @@ TEST_F(Help, FirstShowActsOnceAndWindowLoadedArrivesOnce)
     EXPECT_EQ(window().versionChecks(), std::vector<bool>{false});
 }
 
-// No connection fails while the window is made, initialised and used.
-TEST(SignalSlotConnections, NoneFails)
+// No connection fails while the window is made, initialised and used, and none is made
+// twice: a toggle connected twice would undo itself. The engine's reports are checked
+// through their connections in test_main_form_wires.
+TEST(SignalSlotConnections, NoneFailsAndNoneIsMadeTwice)
 {
     TestHome home;
     QtWarnings warnings;
@@ -475,6 +464,11 @@ TEST(SignalSlotConnections, NoneFails)
     QCoreApplication::processEvents();
     for (const std::string& text : warnings.texts())
         EXPECT_EQ(text.find("QObject::connect"), std::string::npos) << text;
+
+    ConfigFile& app = start.window->appConfig();
+    const bool before = app.getBool("AutoDownload", false);
+    start.window->form().actionAutodownload->trigger();
+    EXPECT_NE(app.getBool("AutoDownload", false), before);
     start.frame.reset();
 }
 

@@ -64,6 +64,28 @@ public:
     std::vector<int> calls;
 };
 
+// The list's commands, recorded by the id the menu gives them.
+class FakeActions : public IListViewActionImplementer {
+public:
+    void doCopyTitle(SpSItem&) override { calls.push_back(5); }
+    void doCopyUrl(SpSItem&) override { calls.push_back(6); }
+    int doDownload(const std::string&) override
+    {
+        calls.push_back(8);
+        return 0;
+    }
+    void doJumpToCurrentItem() override { calls.push_back(10); }
+    void doOpenUrl(const std::string&) override { calls.push_back(7); }
+    void openOutputFolder() override { calls.push_back(2); }
+    void pasteUrl() override { calls.push_back(1); }
+    void redownloadFailedVideo() override { calls.push_back(9); }
+    void removeAll() override { calls.push_back(3); }
+    void doRemoveItem(SpSItem&) override { calls.push_back(4); }
+    void doSaveCurrentList() override { calls.push_back(11); }
+    void sortItems(int type) override { calls.push_back(type); }
+    std::vector<int> calls;
+};
+
 // Every entry's id, the submenu's included, "-" marking a disabled one.
 std::string entryIds(QMenu* menu)
 {
@@ -182,11 +204,19 @@ TEST_F(MenuTest, HiddenIdsAndMissingObjects)
         withCustom.onContextMenuTriggered(&action);
     }
     EXPECT_EQ(custom.calls, (std::vector<int>{205, 206, 200}));
-    CAppCtxMenu noItem(&window(), &window(), SpSItem(), true, nullptr);
-    QAction remove;
-    remove.setData(4);
-    noItem.onContextMenuTriggered(&remove);
+
+    // Opened outside the rows: the commands on a row do nothing, the list's own still run,
+    // and no action at all is nothing.
+    FakeActions actions;
+    CAppCtxMenu noItem(&window(), &actions, SpSItem(), true, nullptr);
+    for (int id : {4, 5, 6, 7, 8, 10, 1, 3, 9, 11, 100}) {
+        QAction action;
+        action.setData(id);
+        noItem.onContextMenuTriggered(&action);
+    }
+    EXPECT_EQ(actions.calls, (std::vector<int>{1, 3, 9, 11, 100}));
     noItem.onContextMenuTriggered(nullptr);
+    EXPECT_EQ(actions.calls.size(), 5u);
 }
 
 // ---- right clicks and the open menu -----------------------------------------------

@@ -20,6 +20,7 @@
 #include "main_form_widgets.h"
 #include "engine/download_helper.h"
 #include "engine/playlist_parser.h"
+#include "online/stat_sender.h"
 #include "zorvat/preset.h"
 #include "mainwindow_test_env.h"
 
@@ -211,9 +212,17 @@ INSTANTIATE_TEST_SUITE_P(Table, AdvType,
                          ::testing::Values(AdvCase{"t06a", 0, false}, AdvCase{"t06b", 1, true},
                                            AdvCase{"", -1, true}, AdvCase{"T06A", -1, true}));
 
+// The switch drawn at an earlier start stays while the probability stays. At 0 a new draw
+// would turn it off, so a draw where none is due shows. The draw is made when the
+// statistics settings' refresh in the background has ended.
 TEST_F(Options, StatisticsForAllLinksKeepsItsDrawWhileTheProbabilityStays)
 {
-    start("", "StatAllUrlsProbability=0.5\nStatStatisticsForAllUrlsEnabled=1\n");
+    start("", "StatAllUrlsProbability=0\nStatStatisticsForAllUrlsEnabled=1\n");
+    ASSERT_TRUE(waitFor([&] {
+        return window().statSender()->isRefreshed() && window().statManager()->isRefreshed();
+    }, 60000));
+    EXPECT_EQ(window().commonConfig().getString("StatStatisticsForAllUrlsEnabled", ""), "1");
+    m_start.frame.reset();
     EXPECT_EQ(readCfg(m_home.commonCfg()).at("StatStatisticsForAllUrlsEnabled"), "1");
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
@@ -210,7 +211,8 @@ protected:
         m_frame = new CFrameDecorator(&m_window);
         m_dialog = new CDownloadUpdateDialog(m_frame, &m_window);
         m_dialog->setInstallerOps(m_script.ops());
-        m_dialog->setArchivePath(std::string(std::getenv("TMPDIR")) + "/dialog_archive.tar.gz");
+        m_dialog->setArchivePath(
+            QDir::temp().filePath(QStringLiteral("dialog_archive.tar.gz")).toStdString());
         m_dialog->setMessageBox([this](QWidget*, const QString& title, const QString& text) {
             m_boxes << title + "|" + text;
         });

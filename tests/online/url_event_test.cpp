@@ -117,7 +117,10 @@ TEST(UrlEvents, InfoAndGates)
     EXPECT_NE(makePasteUrlEvent(kConfig, "u", 4000000000LL).find("\"Info\":\"4000000000\""),
               std::string::npos);
     EXPECT_EQ(makeParsingErrorEvent(kConfig, "u", "105404"),
-              makeUrlEventJson(kConfig, "u", "105404", "Error", "Parsing"));
+              "{\"SourceType\":\"app\",\"Page\":\"u\",\"Category\":\"Error\","
+              "\"Action\":\"Parsing\",\"Info\":\"105404\","
+              "\"GUID\":\"0f8fad5b-d9cb-469f-a165-70867728950e\",\"appid\":\"kwob_mac\","
+              "\"ver\":\"4.1.50.628\"}");
 
     ConfigFile common;
     EXPECT_FALSE(pasteUrlEventsEnabled(common));

@@ -1,7 +1,6 @@
 // What the options window says: the live sample name, the switch of the interface language
 // from inside the window, and every text in every language drawn whole.
 #include <QDate>
-#include <QDir>
 #include <QPushButton>
 
 #include "language_test_env.h"
@@ -192,41 +191,6 @@ TEST(OptionsLanguage, NoTextIsCutOff)
             QApplication::processEvents();
             EXPECT_EQ(clippedTexts(ui.tabWidget->currentWidget()), "") << button->objectName().toStdString();
             EXPECT_EQ(clippedTexts(ui.wgtFormHeader), "");
-        }
-    }
-}
-
-// With SAFFREL_OPTIONS_SHOTS set to a folder, leaves a picture of every page (Tags too) in
-// several scripts there, for a look by eye.
-TEST(OptionsLanguage, PicturesForALook)
-{
-    const QString folder = qEnvironmentVariable("SAFFREL_OPTIONS_SHOTS");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "SAFFREL_OPTIONS_SHOTS not set";
-    QDir().mkpath(folder);
-    for (const char* code : {"en", "de", "ru", "ja", "th", "vn"}) {
-        CHost host;
-        host.translators->setLanguage(std::string(code));
-        host.load();
-        host.common.setString("Language", code);
-        host.settings.setString("NumberingInOutFN", "1");
-        host.settings.setString("OriginalTitleInOutFN", "1");
-        host.show();
-        host.open();
-        Ui_options& ui = host.ui();
-        const struct {
-            QWidget* button;
-            const char* name;
-        } pages[] = {{ui.wgtGeneral, "general"}, {ui.wgtOutput, "output"}, {ui.wgtFilename, "filename"},
-                     {ui.wgtTags, "tags"}, {ui.wgtNetwork, "network"}, {ui.wgtAdvanced, "advanced"}};
-        for (const auto& p : pages) {
-            if (p.button == ui.wgtTags)
-                QMetaObject::invokeMethod(host.options, "on_btnTagsClicked");
-            else
-                clickOn(p.button);
-            QTest::qWait(50);
-            const QString file = QDir(folder).filePath(QStringLiteral("options_%1_%2.png").arg(code, p.name));
-            EXPECT_TRUE(host.frameWidget()->grab().save(file));
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +9,7 @@
 #include <chrono>
 #include <csignal>
 
-extern char** environ;
+#include "foundation/process.h"
 
 namespace videosite {
 
@@ -19,15 +18,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kErrorTailBytes = 16u << 10;
-
-int exitCodeOf(int status)
-{
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status);
-    if (WIFSIGNALED(status))
-        return 128 + WTERMSIG(status);
-    return -1;
-}
 
 // Waits up to ms for the leader to end; true when it was reaped.
 bool reapWithin(pid_t pid, int ms, int& status)
@@ -73,40 +63,12 @@ bool CLineProcess::start(const std::vector<std::string>& argv)
     }
     const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (devNull >= 0)
-        posix_spawn_file_actions_adddup2(&actions, devNull, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    posix_spawnattr_setpgroup(&attr, 0);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGTERM);
-    sigaddset(&defaults, SIGINT);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-
-    std::vector<char*> args;
-    args.reserve(argv.size() + 1);
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = -1;
-    const int rc = ::posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attr);
+    const pid_t pid = spawnInOwnGroup(argv, devNull, outPipe[1], errPipe[1]);
     if (devNull >= 0)
         ::close(devNull);
     ::close(outPipe[1]);
     ::close(errPipe[1]);
-    if (rc != 0) {
+    if (pid < 0) {
         ::close(outPipe[0]);
         ::close(errPipe[0]);
         return false;
@@ -199,7 +161,7 @@ int CLineProcess::finish()
             while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
             }
         m_ended = true;
-        m_status = exitCodeOf(status);
+        m_status = exitCodeOfStatus(status);
     }
     closeFd(m_out);
     closeFd(m_errFd);

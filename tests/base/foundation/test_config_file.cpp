@@ -47,7 +47,18 @@ TEST_F(ConfigFileTest, LoadKeepsEverythingAfterTheFirstEquals)
     EXPECT_EQ("1=2", values.at("d"));
     EXPECT_EQ("http://h/p?q=1&r=2", values.at("url"));
     EXPECT_EQ(0u, values.count("c"));
-    EXPECT_FALSE(isCfgTextChanged(m_cfg) && m_cfg.text().back() == '\0');
+    // The trailing NUL bytes are not part of the text either.
+    ASSERT_FALSE(m_cfg.text().empty());
+    EXPECT_NE(m_cfg.text().back(), '\0');
+    EXPECT_EQ(m_cfg.text().find('\0'), std::string::npos);
+
+    // So a file that differs from what the map saves only by them is unchanged.
+    writeFile(m_path, std::string("a=1\nb=2\n") + '\0' + '\0');
+    ConfigFile padded;
+    padded.setPath(m_path);
+    ASSERT_EQ(kCfgOk, padded.load());
+    EXPECT_EQ("a=1\nb=2\n", padded.text());
+    EXPECT_FALSE(isCfgTextChanged(padded));
 }
 
 TEST_F(ConfigFileTest, SaveRoundTripsByteForByte)

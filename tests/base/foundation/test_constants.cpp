@@ -26,3 +26,19 @@ TEST(Constants, OptimizationDbPathIsInTheLogsFolder)
 {
     EXPECT_EQ(std::string(getenv("HOME")) + "/.Quarnex/logs/optimizationdtm.db", kOptimizationDbPath);
 }
+
+// The video service's names are placeholders that no lookup can resolve, like every other
+// host of the program.
+TEST(Constants, VideoServiceHostsLieUnderInvalid)
+{
+    for (std::string host : kVideoServiceHosts) {
+        if (host.rfind(kHttpPrefix, 0) == 0)
+            host = host.substr(kHttpPrefix.size());
+        if (!host.empty() && host.back() == '/')
+            host.pop_back();
+        const std::string tld = ".invalid";
+        ASSERT_GE(host.size(), tld.size()) << host;
+        EXPECT_EQ(host.substr(host.size() - tld.size()), tld) << host;
+    }
+    EXPECT_EQ(kHttpPrefix + kVideoServiceHosts[1], kVideoServiceHosts[2]);
+}

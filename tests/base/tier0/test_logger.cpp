@@ -88,8 +88,17 @@ TEST_F(LoggerTest, RotatesPastTheSizeCap)
     EXPECT_NE(0, access((m_folder + "/saffrel.log.4").c_str(), F_OK));
 }
 
-TEST(LogMessage, NullLoggerSendsNothing)
+// A message made without a logger goes nowhere, not to the process's logger; one made with
+// it is written.
+TEST_F(LoggerTest, NullLoggerSendsNothing)
 {
+    // The folder outlives the run: only what this run adds counts.
+    const size_t before = readLog().size();
     { Tier0::CLogMsgMultibyte msg(nullptr, 3, "Tag", __FILE__, __LINE__); msg << "dropped"; }
-    SUCCEED();
+    { Tier0::CLogMsgUnicode msg(nullptr, 3, "Tag", __FILE__, __LINE__); msg << L"dropped too"; }
+    { Tier0::CLogMsgMultibyte msg(m_logger.get(), 3, "Tag", __FILE__, __LINE__); msg << "kept"; }
+    std::string log = readLog();
+    log = log.size() >= before ? log.substr(before) : log;
+    EXPECT_NE(std::string::npos, log.find("kept\n")) << log;
+    EXPECT_EQ(std::string::npos, log.find("dropped")) << log;
 }

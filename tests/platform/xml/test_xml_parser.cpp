@@ -194,7 +194,7 @@ TEST(XmlParser, LoadsFiles)
     EXPECT_EQ(doc->getText("/qel/ver/v", 3), "4.1.51.0");
 
     EXPECT_EQ(loadXMLFromFile(tempPath("missing.xml").c_str()), nullptr);
-    EXPECT_EQ(loadXMLFromFile(getenv("TMPDIR")), nullptr); // a folder
+    EXPECT_EQ(loadXMLFromFile(tempPath("").c_str()), nullptr); // a folder
     EXPECT_EQ(loadXMLFromFile(nullptr), nullptr);
 
     const std::string empty = tempPath("empty.xml");

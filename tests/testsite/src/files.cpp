@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "testsite/test_site.h"
@@ -61,6 +63,14 @@ std::string makeTempFolder(const std::string& prefix)
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
+}
+
+CFolderRemover::~CFolderRemover()
+{
+    if (m_folder.empty())
+        return;
+    std::error_code ec;
+    std::filesystem::remove_all(m_folder, ec);
 }
 
 } // namespace testsite

@@ -43,6 +43,19 @@ static const std::vector<int> kFormatPreference = {
 static const std::string kHttpPrefix = "http://";
 static const std::string kHttpsPrefix = "https://";
 
+// The video service's names, kept for reference; nothing reads them. Placeholders under
+// ".invalid" like every other host here: its domain, its www host, that host as an address,
+// and its short-link domain.
+static const std::string kVideoServiceHosts[] = {"videoservice.invalid", "www.videoservice.invalid",
+                                                 "http://www.videoservice.invalid",
+                                                 "vsrv.invalid/"};
+
+// Progress steps, kept for reference; nothing reads them.
+static const std::vector<double> kStepValues = {0, 100, 50, 20, 10, 6, 4, 1, 0.7, 0.4};
+
+// The watch page the paste-test-link action adds to the list in test mode.
+static const std::string kTestVideoUrl = "https://www.youtube.com/watch?v=aqz-KE-bpKQ";
+
 // The optimisation files in the logs folder; kOptimizationDbPath is computed once at start-up.
 extern const std::string kOptimizationDbPath;
 static const std::string kOptimizationDbS = "optimizationdts.db";

@@ -2,6 +2,8 @@
 // so paths and links pass through untouched; execCommand is for fixed command texts only.
 #pragma once
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -33,6 +35,16 @@ struct SRunLimits {
     size_t maxOutputBytes = 256u << 20;
     size_t maxErrorBytes = 64u << 10;
 };
+
+// Starts argv[0] (looked up on PATH) in a process group of its own, with standard input
+// from inFd (the caller's when -1) and standard output and error into outFd and errFd; its
+// signal mask is empty and SIGPIPE, SIGTERM and SIGINT are at their defaults. The child's
+// id, or -1 when it could not be started. The caller waits for it.
+pid_t spawnInOwnGroup(const std::vector<std::string>& argv, int inFd, int outFd, int errFd);
+
+// A waited-for child's exit status; 128 + the signal number when a signal ended it; -1
+// otherwise.
+int exitCodeOfStatus(int status);
 
 // Runs a program in its own process group, with a time limit and a stop flag. A stop, an
 // expired time limit or too much output ends the whole group, so the programs it started

@@ -283,10 +283,6 @@ public:
     QString languageCodeFromName(const QString& name);
     // The preset names and "Convert to" as the translation files carry them.
     static QStringList presetTranslationSources();
-    // A string-signature connection; one that fails is logged at level 3 with both
-    // signatures.
-    static bool connectOrLog(const QObject* sender, const char* signal, const QObject* receiver,
-                             const char* method, Qt::ConnectionType type = Qt::AutoConnection);
     // Gives the downloading helper the box's current preset without running the box's slot;
     // the preset last handed is kept for the tests.
     void handPresetToDownloadHelper();

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsite {
@@ -128,5 +129,18 @@ bool makeTestMedia(const std::string& folder, std::string* error = nullptr);
 
 // A fresh empty folder under TMPDIR (or /tmp) for one test.
 std::string makeTempFolder(const std::string& prefix);
+
+// Removes a folder and everything in it when it goes; for the programs that make their
+// folders with makeTempFolder and may end at any of their steps.
+class CFolderRemover {
+public:
+    explicit CFolderRemover(std::string folder) : m_folder(std::move(folder)) {}
+    ~CFolderRemover();
+    CFolderRemover(const CFolderRemover&) = delete;
+    CFolderRemover& operator=(const CFolderRemover&) = delete;
+
+private:
+    std::string m_folder;
+};
 
 } // namespace testsite
