@@ -18,6 +18,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include "foundation/c_string.h"
 #include "foundation/text_split.h"
 #include "foundation/write_all.h"
 
@@ -30,12 +31,38 @@ struct ArchiveCloser {
 };
 using ArchivePtr = std::unique_ptr<archive, ArchiveCloser>;
 
+// The library's text for a failed read; it may have none.
+std::string damagedArchive(archive* a)
+{
+    return "damaged archive: " + fromCString(archive_error_string(a), "unreadable data");
+}
+
+bool holdsControlCharacter(const std::string& text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return true;
+    }
+    return false;
+}
+
+// A refused name as a message may show it: control characters as "?".
+std::string printable(std::string text)
+{
+    for (char& c : text) {
+        if (holdsControlCharacter(std::string(1, c)))
+            c = '?';
+    }
+    return text;
+}
+
 // The path's components; false for an absolute path, ".." or an empty component other
-// than a trailing "/".
+// than a trailing "/", and for control characters: a line break would add a line of its
+// own to the list of installed files.
 bool splitMemberPath(std::string path, std::vector<std::string>& parts)
 {
     parts.clear();
-    if (path.empty() || path[0] == '/')
+    if (path.empty() || path[0] == '/' || holdsControlCharacter(path))
         return false;
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
@@ -119,7 +146,7 @@ public:
             if (r == ARCHIVE_EOF)
                 break;
             if (r != ARCHIVE_OK) {
-                error = std::string("damaged archive: ") + archive_error_string(a);
+                error = damagedArchive(a);
                 return false;
             }
             if (++entries > m_limits.maxEntries) {
@@ -146,24 +173,24 @@ public:
 private:
     bool member(archive* a, archive_entry* entry, std::string& error)
     {
-        const char* name = archive_entry_pathname(entry);
+        const std::string name = fromCString(archive_entry_pathname(entry));
         std::vector<std::string> parts;
-        if (!name || !splitMemberPath(name, parts)) {
-            error = std::string("member path refused: ") + (name ? name : "");
+        if (!splitMemberPath(name, parts)) {
+            error = "member path refused: " + printable(name);
             return false;
         }
         if (parts[0] != kArchiveTopFolder) {
-            error = std::string("member outside the top folder: ") + name;
+            error = "member outside the top folder: " + name;
             return false;
         }
         if (archive_entry_hardlink(entry)) {
-            error = std::string("hard link refused: ") + name;
+            error = "hard link refused: " + name;
             return false;
         }
         // Nothing may be reached through a link the archive made.
         for (size_t n = 1; n < parts.size(); ++n) {
             if (m_links.count(joinParts(parts, n))) {
-                error = std::string("member through a link refused: ") + name;
+                error = "member through a link refused: " + name;
                 return false;
             }
         }
@@ -189,12 +216,12 @@ private:
             return true;
         }
         if (type == AE_IFLNK) {
-            const char* target = archive_entry_symlink(entry);
-            if (!target || !linkStaysInside(parts, target, m_links)) {
-                error = std::string("link leading out refused: ") + name;
+            const std::string target = fromCString(archive_entry_symlink(entry));
+            if (!linkStaysInside(parts, target, m_links)) {
+                error = "link leading out refused: " + name;
                 return false;
             }
-            if (symlink(target, path.c_str()) != 0) {
+            if (symlink(target.c_str(), path.c_str()) != 0) {
                 error = "cannot make link " + rel;
                 return false;
             }
@@ -203,13 +230,13 @@ private:
             return true;
         }
         if (type != AE_IFREG) {
-            error = std::string("special file refused: ") + name;
+            error = "special file refused: " + name;
             return false;
         }
         // What the member declares counts against the bound, not only the bytes the
         // archive carries: a sparse member of one data byte may claim gigabytes.
         if (!archive_entry_size_is_set(entry) || archive_entry_size(entry) < 0) {
-            error = std::string("member without a size refused: ") + name;
+            error = "member without a size refused: " + name;
             return false;
         }
         const int64_t declared = archive_entry_size(entry);
@@ -257,7 +284,7 @@ private:
             if (r == ARCHIVE_EOF)
                 break;
             if (r != ARCHIVE_OK) {
-                error = std::string("damaged archive: ") + archive_error_string(a);
+                error = damagedArchive(a);
                 ok = false;
                 break;
             }
@@ -374,8 +401,20 @@ bool holdsOnlyListedEntries(const std::string& root, std::string* reason)
 
 bool removeTree(const std::string& path)
 {
+    namespace fs = std::filesystem;
+    // A folder of this user without its write bit (a read-only folder in an old
+    // installation) is opened up first, each before it is entered; links are not followed.
+    auto openUp = [](const std::string& dir) {
+        struct stat st {};
+        if (lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid()
+            && (st.st_mode & S_IRWXU) != S_IRWXU)
+            chmod(dir.c_str(), (st.st_mode & 07777) | S_IRWXU);
+    };
     std::error_code ec;
-    std::filesystem::remove_all(path, ec);
+    openUp(path);
+    for (fs::recursive_directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
+        openUp(it->path().string());
+    fs::remove_all(path, ec);
     struct stat st {};
     return lstat(path.c_str(), &st) != 0;
 }
@@ -393,7 +432,7 @@ bool stageUpdateArchive(const std::string& archivePath, const std::string& stagi
     archive_read_support_format_tar(a.get());
     bool ok = archive_read_open_filename(a.get(), archivePath.c_str(), 64 * 1024) == ARCHIVE_OK;
     if (!ok)
-        error = std::string("cannot open the archive: ") + archive_error_string(a.get());
+        error = "cannot open the archive: " + fromCString(archive_error_string(a.get()), "unknown error");
     const std::string tree = stagingFolder + "/" + kArchiveTopFolder;
     if (ok) {
         CStager stager(stagingFolder, limits);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -227,6 +228,10 @@ TEST_F(InstallTest, RejectedArchivesLeaveTheOldTreeUntouched)
                {"Saffrel/s/up", AE_IFLNK, "", ".."},
                {"Saffrel/passwd", AE_IFLNK, "", "s/up/s/up/s/up/../../../etc/passwd"}})},
         {"links in a loop", with({{"Saffrel/p", AE_IFLNK, "", "q/x"}, {"Saffrel/q", AE_IFLNK, "", "p/x"}})},
+        // A line break would add a line of its own to the list of installed files.
+        {"line break in a name", with({{"Saffrel/x\nshare/other-app/data", AE_IFREG, "x"}})},
+        {"line break in a folder's name", with({{"Saffrel/d\r/", AE_IFDIR, "", "", 0755}})},
+        {"control character in a link's name", with({{"Saffrel/l\x1b[2J", AE_IFLNK, "", "bin"}})},
     };
     for (const RejectRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -264,6 +269,46 @@ TEST_F(InstallTest, RejectedArchivesLeaveTheOldTreeUntouched)
     }
     EXPECT_EQ(snapshot(m_root), m_before);
     EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+}
+
+// A damaged gzip stream for which the archive library reports a fatal error without a text.
+const std::string kDamagedGzip("\x1f\x8b\x08\x00\x00\x00\x93\x00\x01\xe8\x03\x10", 12);
+
+// The hash and size kept beside an archive, as after a download that matched them.
+void keepWithExpectedValues(const std::string& archive, const std::string& content)
+{
+    std::ofstream(archive, std::ios::binary) << content;
+    std::ofstream(update::expectedValuesPath(archive))
+        << update::fileSha256(archive) << " " << content.size() << "\n";
+}
+
+// An archive that matches its announced hash but cannot be unpacked: refused with a reason,
+// and removed with everything kept beside it, whether it was just downloaded or kept.
+TEST_F(InstallTest, ADamagedArchiveIsRefusedAndRemoved)
+{
+    std::ofstream(m_archive, std::ios::binary) << kDamagedGzip;
+    std::string staged, error;
+    EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, kDamagedGzip.size(),
+                                               update::fileSha256(m_archive), staged, error));
+    EXPECT_NE(error.find("archive"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(m_archive));
+    EXPECT_FALSE(fs::exists(update::expectedValuesPath(m_archive)));
+    EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+
+    // Kept from an earlier run: the probe at start and the installation at exit.
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        keepWithExpectedValues(m_archive, kDamagedGzip);
+        std::string version;
+        if (use == 0)
+            EXPECT_EQ(VersionUtil::getUpdateFileVersion(m_archive, version, m_root), 1);
+        else
+            EXPECT_FALSE(update::installUpdate(m_root, m_archive, error));
+        EXPECT_FALSE(fs::exists(m_archive));
+        EXPECT_FALSE(fs::exists(update::expectedValuesPath(m_archive)));
+        EXPECT_EQ(snapshot(m_root), m_before);
+        EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+    }
 }
 
 TEST_F(InstallTest, LimitsOnEntriesAndSize)
@@ -347,6 +392,66 @@ TEST_F(InstallTest, TwoRenamePathRollsBackWhenTheSecondRenameFails)
     ASSERT_TRUE(update::installStagedTree(m_root, staged, error, hooks)) << error;
     EXPECT_EQ(update::readTreeVersion(m_root), "4.1.51.0");
     EXPECT_FALSE(fs::exists(m_root + ".old"));
+}
+
+// Without an atomic exchange the old version is moved into a folder the installer makes
+// itself: a "<root>.old" of the user's is kept byte for byte whatever happens, and when
+// the old version cannot be put back the message says where it is.
+TEST_F(InstallTest, TheTwoRenamePathKeepsTheUsersOldFolder)
+{
+    fs::create_directories(m_root + ".old");
+    std::ofstream(m_root + ".old/MY-BACKUP.txt") << "the user's own copy";
+    const auto backup = snapshot(m_root + ".old");
+    const struct {
+        const char* name;
+        std::vector<int> failing;   // the rename calls that fail: 1 aside, 2 in, 3 back
+        bool installed;
+        const char* said;           // in the message
+    } rows[] = {
+        {"both renames work", {}, true, ""},
+        {"the old version cannot move aside", {1}, false, "cannot be moved aside"},
+        {"the new version cannot move in", {2}, false, "The previous version is in place."},
+        {"nor can the old one move back", {2, 3}, false, "Move it back to"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(m_root);
+        writeOwnInstallation(m_root);
+        writeArchive(m_archive, goodTree());
+        std::string staged, error;
+        ASSERT_TRUE(update::verifyAndStageArchive(m_archive, m_root, 0, update::fileSha256(m_archive), staged,
+                                                  error))
+            << error;
+        update::SInstallHooks hooks;
+        hooks.forceTwoRenames = true;
+        int calls = 0;
+        hooks.rename = [&](const char* from, const char* to) {
+            if (std::count(row.failing.begin(), row.failing.end(), ++calls)) {
+                errno = EXDEV;
+                return -1;
+            }
+            return ::rename(from, to);
+        };
+        EXPECT_EQ(update::installStagedTree(m_root, staged, error, hooks), row.installed) << error;
+        EXPECT_EQ(snapshot(m_root + ".old"), backup);
+        EXPECT_NE(error.find(row.said), std::string::npos) << error;
+        if (row.installed) {
+            EXPECT_EQ(update::readTreeVersion(m_root), "4.1.51.0");
+        } else if (fs::exists(m_root)) {
+            EXPECT_EQ(snapshot(m_root), m_before);
+        } else {
+            // The named folder holds the old version whole.
+            const size_t at = error.find("it is in ") + 9;
+            const std::string kept = error.substr(at, error.find(". Move") - at);
+            EXPECT_EQ(snapshot(kept), m_before) << kept;
+            fs::rename(kept, m_root);
+            fs::remove(fs::path(kept).parent_path());
+        }
+        update::removeTree(update::stagingFolderFor(m_root));
+        std::vector<std::string> beside = besideRoot();
+        std::sort(beside.begin(), beside.end());
+        EXPECT_EQ(beside, std::vector<std::string>({"Saffrel", "Saffrel.old"}));
+    }
 }
 
 // An archive downloaded and verified earlier, as it lies in the private place: the
@@ -653,6 +758,32 @@ TEST_F(UpdateCheckJobTest, OlderArchiveIsDroppedAndSystemInstallsAreNotProbed)
     EXPECT_FALSE(r.archiveReady);
     EXPECT_TRUE(fs::exists(m_path));                     // not looked at
     EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+}
+
+// A release whose archive matches its hash but cannot be unpacked fails once: the next
+// checks only announce it, until the server announces another archive.
+TEST_F(UpdateCheckJobTest, AnArchiveRefusedOnceIsNotFetchedAgain)
+{
+    std::ofstream(m_served, std::ios::binary) << kDamagedGzip;
+    serve("4.1.51.0", update::fileSha256(m_served));
+    update::SUpdateCheckResult r = update::runUpdateCheck(request(true));
+    ASSERT_EQ(r.sha256, update::fileSha256(m_served));
+    std::string error;
+    EXPECT_EQ(run(r.sha256, error), EUpdatePollEnd::Failed);
+    EXPECT_NE(error.find("archive"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(m_path));
+
+    for (int start = 0; start < 2; ++start) {
+        r = update::runUpdateCheck(request(true));
+        EXPECT_TRUE(r.newer);
+        EXPECT_TRUE(r.sha256.empty());   // only announced
+    }
+
+    writeArchive(m_served, goodTree("4.1.51.1"));
+    serve("4.1.51.1", update::fileSha256(m_served));
+    r = update::runUpdateCheck(request(true));
+    EXPECT_EQ(r.sha256, update::fileSha256(m_served));
+    ASSERT_EQ(run(r.sha256, error), EUpdatePollEnd::Finished) << error;
 }
 
 TEST_F(UpdateCheckJobTest, CurrentVersionFetchesNoText)
