@@ -2,7 +2,10 @@
 // lives, who may update, and a whole download from the local test site.
 #include "online/update_install.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -464,6 +467,83 @@ void keepVerifiedArchive(const std::string& archive, const std::string& root, co
                                               staged, error))
         << error;
     update::removeTree(update::stagingFolderFor(root));
+}
+
+// Another installation holds the lock: this one waits, then gives up with a message and
+// changes nothing; the lock file, which it did not make, stays.
+TEST_F(InstallTest, AnInstallationWaitsForTheOneHoldingTheLock)
+{
+    keepVerifiedArchive(m_archive, m_root, goodTree("4.1.52.3"));
+    const std::string lockPath = update::installLockPathFor(m_root);
+    const int held = open(lockPath.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const long wait = update::g_installLockWaitMs;
+    update::g_installLockWaitMs = 200;
+    std::string error, staged;
+    EXPECT_FALSE(update::installUpdate(m_root, m_archive, error));
+    EXPECT_NE(error.find("Another Saffrel is installing"), std::string::npos) << error;
+    EXPECT_FALSE(update::verifyAndStageKeptArchive(m_archive, m_root, staged, error));
+    EXPECT_EQ(snapshot(m_root), m_before);
+    EXPECT_TRUE(fs::exists(m_archive));   // sound: kept for a later try
+
+    flock(held, LOCK_UN);
+    ASSERT_TRUE(update::installUpdate(m_root, m_archive, error)) << error;
+    update::g_installLockWaitMs = wait;
+    close(held);
+    EXPECT_EQ(update::readTreeVersion(m_root), "4.1.52.3");
+    EXPECT_TRUE(fs::exists(lockPath));
+}
+
+// Two processes of one user install the same kept archive into one root at once, the
+// tree already staged: one installs it, the other finds nothing left; the root ends whole.
+TEST_F(InstallTest, TwoProcessesInstallingAtOnce)
+{
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        fs::remove_all(m_root);
+        writeOwnInstallation(m_root);
+        keepVerifiedArchive(m_archive, m_root, goodTree("4.1.52.3"));
+        std::string staged, error;
+        ASSERT_TRUE(update::verifyAndStageKeptArchive(m_archive, m_root, staged, error)) << error;
+        int start[2], report[2];
+        ASSERT_EQ(pipe(start), 0);
+        ASSERT_EQ(pipe(report), 0);
+        pid_t children[2];
+        for (pid_t& child : children) {
+            child = fork();
+            if (child == 0) {
+                char go = 0;
+                close(start[1]);
+                if (read(start[0], &go, 1) != 1)
+                    _exit(2);
+                std::string childError;
+                const char result = update::installUpdate(m_root, m_archive, childError) ? 'y' : 'n';
+                _exit(write(report[1], &result, 1) == 1 ? 0 : 2);
+            }
+            ASSERT_GT(child, 0);
+        }
+        close(start[0]);
+        close(report[1]);
+        ASSERT_EQ(write(start[1], "gg", 2), 2);   // both at once
+        close(start[1]);
+        std::string results;
+        char c = 0;
+        while (read(report[0], &c, 1) == 1)
+            results += c;
+        close(report[0]);
+        for (pid_t child : children) {
+            int status = 0;
+            waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        std::sort(results.begin(), results.end());
+        EXPECT_EQ(results, "ny");   // exactly one success
+        EXPECT_EQ(update::readTreeVersion(m_root), "4.1.52.3");
+        EXPECT_TRUE(update::holdsOnlyListedEntries(m_root));
+        EXPECT_EQ(readFile(m_root + "/bin/saffrel"), kNewProgram);
+        EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+    }
 }
 
 TEST_F(InstallTest, ProbeOfAnArchiveInThePrivatePlace)
