@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -424,7 +425,7 @@ bool stageUpdateArchive(const std::string& archivePath, const std::string& stagi
 {
     stagedTree.clear();
     if (mkdir(stagingFolder.c_str(), 0700) != 0) {
-        error = "cannot make the staging folder " + stagingFolder;
+        error = "cannot make the staging folder " + stagingFolder + ": " + std::strerror(errno);
         return false;
     }
     ArchivePtr a(archive_read_new());

@@ -3,6 +3,7 @@
 #include "online/update_install.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -629,6 +630,161 @@ TEST(UpdatePlaces, PrivateArchivePathAndWhoMayUpdate)
     EXPECT_FALSE(update::isSelfUpdatable("/usr", &reason));   // outside home
     setenv("HOME", oldHome.c_str(), 1);
     EXPECT_FALSE(update::isSelfUpdatable(root, &reason));   // outside this home
+}
+
+// A tree that could be moved away but not removed whole only announces new versions.
+// Judged by owner and mode bits, so that it holds for root too, as these tests run.
+TEST(UpdatePlaces, ATreeThatCannotBeRemovedWholeIsNotUpdated)
+{
+    testfiles::TempDir dir;
+    const std::string oldHome = std::getenv("HOME");
+    setenv("HOME", dir.path().c_str(), 1);
+    const std::string root = dir.path() + "/Saffrel";
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        const char* named;
+    } rows[] = {
+        {"a read-only folder", [&] { fs::permissions(root + "/share/saffrel", fs::perms(0555)); },
+         "share/saffrel is read-only"},
+        {"a folder that cannot be entered", [&] { fs::permissions(root + "/bin", fs::perms(0600)); },
+         "bin is read-only"},
+        {"a file of another user", [&] { ASSERT_EQ(lchown((root + "/bin/saffrel").c_str(), 65534, 65534), 0); },
+         "bin/saffrel belongs to another user"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeOwnInstallation(root);
+        std::string reason;
+        EXPECT_TRUE(update::isSelfUpdatable(root, &reason)) << reason;
+        row.spoil();
+        EXPECT_FALSE(update::isSelfUpdatable(root, &reason));
+        EXPECT_NE(reason.find(row.named), std::string::npos) << reason;
+        update::removeTree(root);
+        EXPECT_FALSE(fs::exists(root));
+    }
+    setenv("HOME", oldHome.c_str(), 1);
+}
+
+constexpr uid_t kOrdinaryUser = 65534;   // "nobody"
+
+// Makes folder and everything in it the ordinary user's, when the tests run as root.
+void giveToOrdinaryUser(const std::string& folder)
+{
+    if (getuid() != 0)
+        return;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        EXPECT_EQ(lchown(e.path().c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+    EXPECT_EQ(lchown(folder.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+}
+
+// Runs body in a child process as an ordinary user when the tests run as root, so that
+// mode bits bind as they do for a user, with HOME at home. Returns what body returned, or
+// that and how the child ended.
+std::string asOrdinaryUser(const std::string& home, const std::function<std::string()>& body)
+{
+    int report[2];
+    if (pipe(report) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(report[0]);
+        if (getuid() == 0
+            && (setgroups(0, nullptr) != 0 || setgid(kOrdinaryUser) != 0 || setuid(kOrdinaryUser) != 0))
+            _exit(3);
+        setenv("HOME", home.c_str(), 1);
+        const std::string text = body();
+        _exit(write(report[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 2);
+    }
+    close(report[1]);
+    std::string text;
+    char buf[256];
+    for (ssize_t n; (n = read(report[0], buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<size_t>(n));
+    close(report[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return text + " (child ended with " + std::to_string(status) + ")";
+    return text;
+}
+
+// What an earlier update left in its staging folder (the old tree it could not remove, with
+// a read-only folder, or a folder of another user) never blocks the next update.
+TEST(UpdatePlaces, AStaleStagingFolderIsClearedForTheNextUpdate)
+{
+    // Under /tmp: the test's own folders may be closed to other users.
+    char base[] = "/tmp/saffrel-stale-XXXXXX";
+    ASSERT_NE(mkdtemp(base), nullptr);
+    fs::permissions(base, fs::perms(0755));
+    const std::string root = std::string(base) + "/Saffrel";
+    const std::string staging = update::stagingFolderFor(root);
+    const std::string archive = std::string(base) + "/Saffrel.tar.gz";
+    for (const bool othersFolder : {false, true}) {
+        SCOPED_TRACE(othersFolder ? "a folder of another user" : "a read-only folder");
+        if (othersFolder && getuid() != 0)
+            continue;   // needs root to make
+        writeOwnInstallation(root);
+        writeOwnInstallation(staging + "/Saffrel");
+        writeArchive(archive, goodTree("4.1.52.0"));
+        const std::string sha = update::fileSha256(archive);
+        giveToOrdinaryUser(base);
+        fs::permissions(staging + "/Saffrel/share/saffrel", fs::perms(0555));
+        if (othersFolder) {
+            fs::create_directories(staging + "/Saffrel/lib/root-only");
+            std::ofstream(staging + "/Saffrel/lib/root-only/file") << "x";
+        }
+        const std::string result = asOrdinaryUser(base, [&] {
+            std::string staged, error;
+            if (!update::verifyAndStageArchive(archive, root, 0, sha, staged, error))
+                return error;
+            return update::installUpdate(root, archive, error) ? update::readTreeVersion(root) : error;
+        });
+        EXPECT_EQ(result, "4.1.52.0");
+        EXPECT_EQ(update::readTreeVersion(root), "4.1.52.0");
+        for (const auto& e : fs::directory_iterator(base)) {
+            const std::string name = e.path().filename().string();
+            EXPECT_TRUE(name == "Saffrel" || name == ".Quarnex"   // the child's log
+                        || (othersFolder && name.rfind(".Saffrel.update.stale-", 0) == 0))
+                << name;
+        }
+        for (const auto& e : fs::directory_iterator(base))
+            update::removeTree(e.path().string());
+    }
+    update::removeTree(base);
+}
+
+// The same as an ordinary user at the swap: a folder the user made read-only is not
+// replaced, and the message names it; nothing is left beside the installation.
+TEST(UpdatePlaces, AReadOnlyFolderIsNamedAndNothingIsReplaced)
+{
+    char base[] = "/tmp/saffrel-readonly-XXXXXX";
+    ASSERT_NE(mkdtemp(base), nullptr);
+    fs::permissions(base, fs::perms(0755));
+    const std::string root = std::string(base) + "/Saffrel";
+    const std::string archive = std::string(base) + "/Saffrel.tar.gz";
+    writeOwnInstallation(root);
+    writeArchive(archive, goodTree("4.1.52.0"));
+    const std::string sha = update::fileSha256(archive);
+    giveToOrdinaryUser(base);
+    fs::permissions(root + "/share/saffrel", fs::perms(0555));
+    const auto before = snapshot(root);
+    const std::string result = asOrdinaryUser(base, [&] {
+        std::string staged, error;
+        if (!update::verifyAndStageArchive(archive, root, 0, sha, staged, error))
+            return "staging: " + error;
+        return update::installUpdate(root, archive, error) ? std::string("installed") : error;
+    });
+    EXPECT_NE(result.find("share/saffrel is read-only"), std::string::npos) << result;
+    EXPECT_EQ(snapshot(root), before);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(base)) {
+        if (e.path().filename() != ".Quarnex")   // the child's log
+            names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, std::vector<std::string>({"Saffrel", "Saffrel.tar.gz", "Saffrel.tar.gz.expected"}));
+    update::removeTree(base);
 }
 
 // A prefix shared with other programs, as ~/.local after "cmake --install --prefix ~/.local"
