@@ -428,6 +428,7 @@ bool installUpdate(const std::string& rootIn, const std::string& archive, std::s
     if (std::remove(archive.c_str()) != 0 && errno != ENOENT)
         SAFFREL_LOG(3, kTag) << "Failed to remove " << archive << " | err: " << errno;
     std::remove(expectedValuesPath(archive).c_str());
+    std::remove(refusedRecordPath(archive).c_str());
     return true;
 }
 
