@@ -350,7 +350,7 @@ bool swapInStagedTree(const std::string& root, const std::string& stagedTree, st
 {
     const auto doRename = hooks.rename ? hooks.rename : plainRename;
     if (readTreeVersion(stagedTree).empty()) {
-        error = "nothing staged";
+        error = "The update was not installed: nothing was unpacked for it.";
         return false;
     }
     // Checked again right before the swap: something may have been put there since.
@@ -418,8 +418,10 @@ bool installUpdate(const std::string& rootIn, const std::string& archive, std::s
         return false;
     const std::string staging = stagingFolderFor(root);
     std::string stagedTree = staging + "/" + kArchiveTopFolder;
-    if (readTreeVersion(stagedTree).empty() && !verifyAndStageKeptUnlocked(archive, root, stagedTree, error))
+    if (readTreeVersion(stagedTree).empty() && !verifyAndStageKeptUnlocked(archive, root, stagedTree, error)) {
+        error = "The update was not installed: its archive was refused (" + error + ").";
         return false;
+    }
     const bool installed = swapInStagedTree(root, stagedTree, error, hooks);
     if (!removeTree(staging))
         SAFFREL_LOG(3, kTag) << "installNewVersion | cannot remove " << staging;
