@@ -170,8 +170,18 @@ public:
 
     // Every member made, relative to the staging folder ("Saffrel/bin/saffrel").
     const std::vector<std::string>& written() const { return m_written; }
+    // The failure lies with this machine (a full disk, a folder that cannot be made), not
+    // with the archive.
+    bool localFault() const { return m_localFault; }
 
 private:
+    bool failHere(std::string& error, const std::string& what)
+    {
+        error = what + ": " + std::strerror(errno);
+        m_localFault = true;
+        return false;
+    }
+
     bool member(archive* a, archive_entry* entry, std::string& error)
     {
         const std::string name = fromCString(archive_entry_pathname(entry));
@@ -203,10 +213,8 @@ private:
         if (!makeParents(parts, error))
             return false;
         if (type == AE_IFDIR) {
-            if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-                error = "cannot make folder " + rel;
-                return false;
-            }
+            if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+                return failHere(error, "cannot make folder " + rel);
             struct stat st {};
             if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
                 error = "not a folder: " + rel;
@@ -223,6 +231,8 @@ private:
                 return false;
             }
             if (symlink(target.c_str(), path.c_str()) != 0) {
+                if (errno != EEXIST)   // else a name the archive holds twice
+                    return failHere(error, "cannot make link " + rel);
                 error = "cannot make link " + rel;
                 return false;
             }
@@ -260,6 +270,8 @@ private:
                 m_dirModes.emplace(dir, 0755);
                 continue;
             }
+            if (errno != EEXIST)
+                return failHere(error, "cannot make folder " + joinParts(parts, n));
             struct stat st {};
             if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
                 error = "cannot make folder " + joinParts(parts, n);
@@ -273,6 +285,8 @@ private:
     {
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
+            if (errno != EEXIST && errno != ELOOP)   // else a name the archive holds twice
+                return failHere(error, "cannot write " + path);
             error = "cannot write " + path;
             return false;
         }
@@ -295,25 +309,22 @@ private:
                 break;
             }
             if (lseek(fd, offset, SEEK_SET) < 0 || !sys::writeAll(fd, block, size)) {
-                error = "cannot write " + path;
-                ok = false;
+                ok = failHere(error, "cannot write " + path);
                 break;
             }
         }
         if (ok && fchmod(fd, mode) != 0)
-            ok = false;
-        if (close(fd) != 0)
-            ok = false;
+            ok = failHere(error, "cannot set the mode of " + path);
+        if (close(fd) != 0 && ok)
+            ok = failHere(error, "cannot write " + path);
         return ok;
     }
 
     bool fixDirectoryModes(std::string& error)
     {
         for (const auto& [dir, mode] : m_dirModes) {
-            if (chmod(dir.c_str(), mode) != 0) {
-                error = "cannot set mode of " + dir;
-                return false;
-            }
+            if (chmod(dir.c_str(), mode) != 0)
+                return failHere(error, "cannot set the mode of " + dir);
         }
         return true;
     }
@@ -324,6 +335,7 @@ private:
     std::map<std::string, std::string> m_links;   // path -> target
     std::vector<std::string> m_written;
     std::map<std::string, mode_t> m_dirModes;
+    bool m_localFault = false;
 };
 
 bool isRegularFile(const std::string& path)
@@ -349,11 +361,11 @@ bool writeInstalledList(const std::string& tree, const std::vector<std::string>&
     std::string text;
     for (const std::string& name : names)
         text += name + "\n";
-    const bool ok = fd >= 0 && sys::writeAll(fd, text.data(), text.size());
+    bool ok = fd >= 0 && sys::writeAll(fd, text.data(), text.size());
     if (fd >= 0 && close(fd) != 0)
-        return false;
+        ok = false;
     if (!ok)
-        error = std::string("cannot write ") + kInstalledListFile;
+        error = std::string("cannot write ") + kInstalledListFile + ": " + std::strerror(errno);
     return ok;
 }
 
@@ -421,11 +433,14 @@ bool removeTree(const std::string& path)
 }
 
 bool stageUpdateArchive(const std::string& archivePath, const std::string& stagingFolder, std::string& stagedTree,
-                        std::string& error, const SArchiveLimits& limits)
+                        std::string& error, const SArchiveLimits& limits, bool* localFault)
 {
     stagedTree.clear();
+    bool here = false;
     if (mkdir(stagingFolder.c_str(), 0700) != 0) {
         error = "cannot make the staging folder " + stagingFolder + ": " + std::strerror(errno);
+        if (localFault)
+            *localFault = true;
         return false;
     }
     ArchivePtr a(archive_read_new());
@@ -437,7 +452,12 @@ bool stageUpdateArchive(const std::string& archivePath, const std::string& stagi
     const std::string tree = stagingFolder + "/" + kArchiveTopFolder;
     if (ok) {
         CStager stager(stagingFolder, limits);
-        ok = stager.run(a.get(), error) && writeInstalledList(tree, stager.written(), error);
+        ok = stager.run(a.get(), error);
+        here = stager.localFault();
+        if (ok && !writeInstalledList(tree, stager.written(), error)) {
+            ok = false;
+            here = true;
+        }
     }
     if (ok) {
         for (const char* required : {kProgramFile, kMarkerFile, kVersionFile}) {
@@ -454,6 +474,8 @@ bool stageUpdateArchive(const std::string& archivePath, const std::string& stagi
     }
     if (!ok) {
         removeTree(stagingFolder);
+        if (localFault)
+            *localFault = here;
         return false;
     }
     stagedTree = tree;

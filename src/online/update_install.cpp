@@ -288,9 +288,12 @@ bool verifyAndStageUnlocked(const std::string& archive, const std::string& root,
     const std::string staging = stagingFolderFor(root);
     if (!clearStagingFolder(staging, error))
         return false;   // the archive is sound and stays for a later try
-    if (!stageUpdateArchive(archive, staging, stagedTree, error)) {
+    bool localFault = false;
+    if (!stageUpdateArchive(archive, staging, stagedTree, error, SArchiveLimits(), &localFault)) {
         // The announced archive itself cannot be unpacked: fetching it again would fail
-        // again at every start.
+        // again at every start. A failure of this machine's leaves the archive for a later try.
+        if (localFault)
+            return false;
         recordRefusedArchive(archive, sha256);
         return fail(error);
     }

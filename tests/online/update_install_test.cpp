@@ -5,12 +5,14 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -678,10 +680,9 @@ void giveToOrdinaryUser(const std::string& folder)
     EXPECT_EQ(lchown(folder.c_str(), kOrdinaryUser, kOrdinaryUser), 0);
 }
 
-// Runs body in a child process as an ordinary user when the tests run as root, so that
-// mode bits bind as they do for a user, with HOME at home. Returns what body returned, or
-// that and how the child ended.
-std::string asOrdinaryUser(const std::string& home, const std::function<std::string()>& body)
+// Runs body in a child process and returns what it returned, or that and how the child
+// ended. prepare runs in the child first.
+std::string inChild(const std::function<bool()>& prepare, const std::function<std::string()>& body)
 {
     int report[2];
     if (pipe(report) != 0)
@@ -689,10 +690,8 @@ std::string asOrdinaryUser(const std::string& home, const std::function<std::str
     const pid_t child = fork();
     if (child == 0) {
         close(report[0]);
-        if (getuid() == 0
-            && (setgroups(0, nullptr) != 0 || setgid(kOrdinaryUser) != 0 || setuid(kOrdinaryUser) != 0))
+        if (!prepare())
             _exit(3);
-        setenv("HOME", home.c_str(), 1);
         const std::string text = body();
         _exit(write(report[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 2);
     }
@@ -707,6 +706,45 @@ std::string asOrdinaryUser(const std::string& home, const std::function<std::str
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return text + " (child ended with " + std::to_string(status) + ")";
     return text;
+}
+
+// As an ordinary user when the tests run as root, so that mode bits bind as they do for a
+// user, with HOME at home.
+std::string asOrdinaryUser(const std::string& home, const std::function<std::string()>& body)
+{
+    return inChild(
+        [&] {
+            setenv("HOME", home.c_str(), 1);
+            return getuid() != 0
+                || (setgroups(0, nullptr) == 0 && setgid(kOrdinaryUser) == 0 && setuid(kOrdinaryUser) == 0);
+        },
+        body);
+}
+
+// A staging that fails on this machine's side (here: a file size limit, as a full disk
+// would) is no fault of the archive's: the archive stays for a later try and the release is
+// not marked as refused.
+TEST_F(InstallTest, AStagingFailureOfThisMachineKeepsTheArchive)
+{
+    std::vector<Member> tree = goodTree();
+    tree.push_back({"Saffrel/lib/big.bin", AE_IFREG, std::string(64 << 10, 'z')});
+    writeArchive(m_archive, tree);
+    const std::string sha = update::fileSha256(m_archive);
+    const std::string result = inChild(
+        [] {
+            const rlimit small{32 << 10, 32 << 10};
+            return signal(SIGXFSZ, SIG_IGN) != SIG_ERR && setrlimit(RLIMIT_FSIZE, &small) == 0;
+        },
+        [&] {
+            std::string staged, error;
+            return update::verifyAndStageArchive(m_archive, m_root, 0, sha, staged, error) ? "staged" : error;
+        });
+    EXPECT_NE(result.find("cannot write"), std::string::npos) << result;
+    EXPECT_TRUE(fs::exists(m_archive));
+    EXPECT_FALSE(update::wasRefusedBefore(m_archive, sha));
+    EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+    std::string staged, error;
+    EXPECT_TRUE(update::verifyAndStageArchive(m_archive, m_root, 0, sha, staged, error)) << error;
 }
 
 // What an earlier update left in its staging folder (the old tree it could not remove, with
