@@ -424,9 +424,12 @@ bool removeTree(const std::string& path)
             chmod(dir.c_str(), (st.st_mode & 07777) | S_IRWXU);
     };
     std::error_code ec;
-    openUp(path);
-    for (fs::recursive_directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
-        openUp(it->path().string());
+    struct stat top {};
+    if (lstat(path.c_str(), &top) == 0 && S_ISDIR(top.st_mode)) {
+        openUp(path);
+        for (fs::recursive_directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
+            openUp(it->path().string());
+    }
     fs::remove_all(path, ec);
     struct stat st {};
     return lstat(path.c_str(), &st) != 0;

@@ -668,6 +668,29 @@ TEST(UpdatePlaces, ATreeThatCannotBeRemovedWholeIsNotUpdated)
     setenv("HOME", oldHome.c_str(), 1);
 }
 
+// Removing a tree opens up its read-only folders first, but never one reached through a
+// link: a staging folder replaced by a link leaves the folder it points to as it was.
+TEST(UpdatePlaces, RemovingATreeNeverReachesThroughALink)
+{
+    testfiles::TempDir dir;
+    const std::string outside = dir.path() + "/outside";
+    fs::create_directories(outside + "/inner");
+    std::ofstream(outside + "/inner/keep") << "kept";
+    fs::permissions(outside + "/inner", fs::perms(0555));
+    fs::create_directory_symlink(outside, dir.path() + "/link");
+    EXPECT_TRUE(update::removeTree(dir.path() + "/link"));
+    EXPECT_EQ(fs::status(outside + "/inner").permissions() & fs::perms::all, fs::perms(0555));
+    EXPECT_EQ(readFile(outside + "/inner/keep"), "kept");
+
+    fs::create_directories(dir.path() + "/tree/deep");
+    fs::create_directory_symlink(outside, dir.path() + "/tree/deep/link");
+    fs::permissions(dir.path() + "/tree/deep", fs::perms(0500));
+    EXPECT_TRUE(update::removeTree(dir.path() + "/tree"));
+    EXPECT_EQ(fs::status(outside + "/inner").permissions() & fs::perms::all, fs::perms(0555));
+    EXPECT_EQ(readFile(outside + "/inner/keep"), "kept");
+    fs::permissions(outside + "/inner", fs::perms(0755));
+}
+
 constexpr uid_t kOrdinaryUser = 65534;   // "nobody"
 
 // Makes folder and everything in it the ordinary user's, when the tests run as root.
