@@ -9,9 +9,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 
@@ -41,14 +43,17 @@ QString userDataFolder()
 
 CSingleInstance::CSingleInstance(IMessageFromOtherProcess* receiver, QObject* parent)
     : QObject(parent), m_receiver(receiver),
-      m_base(QDir(runtimeFolder()).filePath(QStringLiteral("saffrel-") + instanceKey()))
+      m_base(QDir(runtimeFolder()).filePath(QStringLiteral("saffrel-") + instanceKey())),
+      m_dataBase(QDir(userDataFolder()).filePath(QStringLiteral("saffrel-") + instanceKey()))
 {
 }
 
 CSingleInstance::~CSingleInstance()
 {
-    if (m_server)
+    if (m_server) {
         m_server->close();
+        QFile::remove(whereFilePath());
+    }
     if (m_lock)
         m_lock->unlock();
     delete m_lock;
@@ -74,7 +79,28 @@ QString CSingleInstance::instanceKey()
 
 QString CSingleInstance::lockPath() const
 {
-    return m_base + QStringLiteral(".lock");
+    // In the data folder whatever the runtime folder is: a start with $XDG_RUNTIME_DIR and
+    // one without must meet at the same lock.
+    QDir().mkpath(userDataFolder());
+    return m_dataBase + QStringLiteral(".lock");
+}
+
+QString CSingleInstance::whereFilePath() const
+{
+    return m_dataBase + QStringLiteral(".socket");
+}
+
+QString CSingleInstance::holderServerPath() const
+{
+    // The holder's socket may lie in a runtime folder this start does not know: the holder
+    // writes its path beside the lock.
+    QFile where(whereFilePath());
+    if (where.open(QIODevice::ReadOnly)) {
+        const QString path = QString::fromUtf8(where.read(4096)).trimmed();
+        if (!path.isEmpty())
+            return path;
+    }
+    return serverPath();
 }
 
 QString CSingleInstance::serverPath() const
@@ -108,8 +134,13 @@ bool CSingleInstance::claim()
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // The holder of the lock owns the socket name; a crashed holder may have left it.
     QLocalServer::removeServer(serverPath());
-    if (!m_server->listen(serverPath()))
+    if (!m_server->listen(serverPath())) {
         SAFFREL_LOG(3, "IPC") << "claim | listen failed: " << m_server->errorString().toStdString();
+    } else {
+        QSaveFile where(whereFilePath());
+        if (!where.open(QIODevice::WriteOnly) || where.write(serverPath().toUtf8()) < 0 || !where.commit())
+            SAFFREL_LOG(3, "IPC") << "claim | cannot write " << whereFilePath().toStdString();
+    }
     connect(m_server, &QLocalServer::newConnection, this, &CSingleInstance::onNewConnection);
     return true;
 }
@@ -174,7 +205,7 @@ bool CSingleInstance::sendToRunning(const QByteArray& text) const
     clock.start();
     QLocalSocket socket;
     for (;;) {
-        socket.connectToServer(serverPath());
+        socket.connectToServer(holderServerPath());
         if (socket.waitForConnected(200))
             break;
         if (clock.elapsed() >= kMessageTimeoutMs)

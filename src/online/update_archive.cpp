@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include "foundation/c_string.h"
 #include "foundation/text_split.h"
 #include "foundation/write_all.h"
 
@@ -30,12 +32,38 @@ struct ArchiveCloser {
 };
 using ArchivePtr = std::unique_ptr<archive, ArchiveCloser>;
 
+// The library's text for a failed read; it may have none.
+std::string damagedArchive(archive* a)
+{
+    return "damaged archive: " + fromCString(archive_error_string(a), "unreadable data");
+}
+
+bool holdsControlCharacter(const std::string& text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return true;
+    }
+    return false;
+}
+
+// A refused name as a message may show it: control characters as "?".
+std::string printable(std::string text)
+{
+    for (char& c : text) {
+        if (holdsControlCharacter(std::string(1, c)))
+            c = '?';
+    }
+    return text;
+}
+
 // The path's components; false for an absolute path, ".." or an empty component other
-// than a trailing "/".
+// than a trailing "/", and for control characters: a line break would add a line of its
+// own to the list of installed files.
 bool splitMemberPath(std::string path, std::vector<std::string>& parts)
 {
     parts.clear();
-    if (path.empty() || path[0] == '/')
+    if (path.empty() || path[0] == '/' || holdsControlCharacter(path))
         return false;
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
@@ -119,7 +147,7 @@ public:
             if (r == ARCHIVE_EOF)
                 break;
             if (r != ARCHIVE_OK) {
-                error = std::string("damaged archive: ") + archive_error_string(a);
+                error = damagedArchive(a);
                 return false;
             }
             if (++entries > m_limits.maxEntries) {
@@ -142,28 +170,38 @@ public:
 
     // Every member made, relative to the staging folder ("Saffrel/bin/saffrel").
     const std::vector<std::string>& written() const { return m_written; }
+    // The failure lies with this machine (a full disk, a folder that cannot be made), not
+    // with the archive.
+    bool localFault() const { return m_localFault; }
 
 private:
+    bool failHere(std::string& error, const std::string& what)
+    {
+        error = what + ": " + std::strerror(errno);
+        m_localFault = true;
+        return false;
+    }
+
     bool member(archive* a, archive_entry* entry, std::string& error)
     {
-        const char* name = archive_entry_pathname(entry);
+        const std::string name = fromCString(archive_entry_pathname(entry));
         std::vector<std::string> parts;
-        if (!name || !splitMemberPath(name, parts)) {
-            error = std::string("member path refused: ") + (name ? name : "");
+        if (!splitMemberPath(name, parts)) {
+            error = "member path refused: " + printable(name);
             return false;
         }
         if (parts[0] != kArchiveTopFolder) {
-            error = std::string("member outside the top folder: ") + name;
+            error = "member outside the top folder: " + name;
             return false;
         }
         if (archive_entry_hardlink(entry)) {
-            error = std::string("hard link refused: ") + name;
+            error = "hard link refused: " + name;
             return false;
         }
         // Nothing may be reached through a link the archive made.
         for (size_t n = 1; n < parts.size(); ++n) {
             if (m_links.count(joinParts(parts, n))) {
-                error = std::string("member through a link refused: ") + name;
+                error = "member through a link refused: " + name;
                 return false;
             }
         }
@@ -175,10 +213,8 @@ private:
         if (!makeParents(parts, error))
             return false;
         if (type == AE_IFDIR) {
-            if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-                error = "cannot make folder " + rel;
-                return false;
-            }
+            if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+                return failHere(error, "cannot make folder " + rel);
             struct stat st {};
             if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
                 error = "not a folder: " + rel;
@@ -189,12 +225,14 @@ private:
             return true;
         }
         if (type == AE_IFLNK) {
-            const char* target = archive_entry_symlink(entry);
-            if (!target || !linkStaysInside(parts, target, m_links)) {
-                error = std::string("link leading out refused: ") + name;
+            const std::string target = fromCString(archive_entry_symlink(entry));
+            if (!linkStaysInside(parts, target, m_links)) {
+                error = "link leading out refused: " + name;
                 return false;
             }
-            if (symlink(target, path.c_str()) != 0) {
+            if (symlink(target.c_str(), path.c_str()) != 0) {
+                if (errno != EEXIST)   // else a name the archive holds twice
+                    return failHere(error, "cannot make link " + rel);
                 error = "cannot make link " + rel;
                 return false;
             }
@@ -203,13 +241,13 @@ private:
             return true;
         }
         if (type != AE_IFREG) {
-            error = std::string("special file refused: ") + name;
+            error = "special file refused: " + name;
             return false;
         }
         // What the member declares counts against the bound, not only the bytes the
         // archive carries: a sparse member of one data byte may claim gigabytes.
         if (!archive_entry_size_is_set(entry) || archive_entry_size(entry) < 0) {
-            error = std::string("member without a size refused: ") + name;
+            error = "member without a size refused: " + name;
             return false;
         }
         const int64_t declared = archive_entry_size(entry);
@@ -232,6 +270,8 @@ private:
                 m_dirModes.emplace(dir, 0755);
                 continue;
             }
+            if (errno != EEXIST)
+                return failHere(error, "cannot make folder " + joinParts(parts, n));
             struct stat st {};
             if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
                 error = "cannot make folder " + joinParts(parts, n);
@@ -245,6 +285,8 @@ private:
     {
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
+            if (errno != EEXIST && errno != ELOOP)   // else a name the archive holds twice
+                return failHere(error, "cannot write " + path);
             error = "cannot write " + path;
             return false;
         }
@@ -257,7 +299,7 @@ private:
             if (r == ARCHIVE_EOF)
                 break;
             if (r != ARCHIVE_OK) {
-                error = std::string("damaged archive: ") + archive_error_string(a);
+                error = damagedArchive(a);
                 ok = false;
                 break;
             }
@@ -267,25 +309,22 @@ private:
                 break;
             }
             if (lseek(fd, offset, SEEK_SET) < 0 || !sys::writeAll(fd, block, size)) {
-                error = "cannot write " + path;
-                ok = false;
+                ok = failHere(error, "cannot write " + path);
                 break;
             }
         }
         if (ok && fchmod(fd, mode) != 0)
-            ok = false;
-        if (close(fd) != 0)
-            ok = false;
+            ok = failHere(error, "cannot set the mode of " + path);
+        if (close(fd) != 0 && ok)
+            ok = failHere(error, "cannot write " + path);
         return ok;
     }
 
     bool fixDirectoryModes(std::string& error)
     {
         for (const auto& [dir, mode] : m_dirModes) {
-            if (chmod(dir.c_str(), mode) != 0) {
-                error = "cannot set mode of " + dir;
-                return false;
-            }
+            if (chmod(dir.c_str(), mode) != 0)
+                return failHere(error, "cannot set the mode of " + dir);
         }
         return true;
     }
@@ -296,6 +335,7 @@ private:
     std::map<std::string, std::string> m_links;   // path -> target
     std::vector<std::string> m_written;
     std::map<std::string, mode_t> m_dirModes;
+    bool m_localFault = false;
 };
 
 bool isRegularFile(const std::string& path)
@@ -321,11 +361,11 @@ bool writeInstalledList(const std::string& tree, const std::vector<std::string>&
     std::string text;
     for (const std::string& name : names)
         text += name + "\n";
-    const bool ok = fd >= 0 && sys::writeAll(fd, text.data(), text.size());
+    bool ok = fd >= 0 && sys::writeAll(fd, text.data(), text.size());
     if (fd >= 0 && close(fd) != 0)
-        return false;
+        ok = false;
     if (!ok)
-        error = std::string("cannot write ") + kInstalledListFile;
+        error = std::string("cannot write ") + kInstalledListFile + ": " + std::strerror(errno);
     return ok;
 }
 
@@ -374,18 +414,36 @@ bool holdsOnlyListedEntries(const std::string& root, std::string* reason)
 
 bool removeTree(const std::string& path)
 {
+    namespace fs = std::filesystem;
+    // A folder of this user without its write bit (a read-only folder in an old
+    // installation) is opened up first, each before it is entered; links are not followed.
+    auto openUp = [](const std::string& dir) {
+        struct stat st {};
+        if (lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid()
+            && (st.st_mode & S_IRWXU) != S_IRWXU)
+            chmod(dir.c_str(), (st.st_mode & 07777) | S_IRWXU);
+    };
     std::error_code ec;
-    std::filesystem::remove_all(path, ec);
+    struct stat top {};
+    if (lstat(path.c_str(), &top) == 0 && S_ISDIR(top.st_mode)) {
+        openUp(path);
+        for (fs::recursive_directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
+            openUp(it->path().string());
+    }
+    fs::remove_all(path, ec);
     struct stat st {};
     return lstat(path.c_str(), &st) != 0;
 }
 
 bool stageUpdateArchive(const std::string& archivePath, const std::string& stagingFolder, std::string& stagedTree,
-                        std::string& error, const SArchiveLimits& limits)
+                        std::string& error, const SArchiveLimits& limits, bool* localFault)
 {
     stagedTree.clear();
+    bool here = false;
     if (mkdir(stagingFolder.c_str(), 0700) != 0) {
-        error = "cannot make the staging folder " + stagingFolder;
+        error = "cannot make the staging folder " + stagingFolder + ": " + std::strerror(errno);
+        if (localFault)
+            *localFault = true;
         return false;
     }
     ArchivePtr a(archive_read_new());
@@ -393,11 +451,16 @@ bool stageUpdateArchive(const std::string& archivePath, const std::string& stagi
     archive_read_support_format_tar(a.get());
     bool ok = archive_read_open_filename(a.get(), archivePath.c_str(), 64 * 1024) == ARCHIVE_OK;
     if (!ok)
-        error = std::string("cannot open the archive: ") + archive_error_string(a.get());
+        error = "cannot open the archive: " + fromCString(archive_error_string(a.get()), "unknown error");
     const std::string tree = stagingFolder + "/" + kArchiveTopFolder;
     if (ok) {
         CStager stager(stagingFolder, limits);
-        ok = stager.run(a.get(), error) && writeInstalledList(tree, stager.written(), error);
+        ok = stager.run(a.get(), error);
+        here = stager.localFault();
+        if (ok && !writeInstalledList(tree, stager.written(), error)) {
+            ok = false;
+            here = true;
+        }
     }
     if (ok) {
         for (const char* required : {kProgramFile, kMarkerFile, kVersionFile}) {
@@ -414,6 +477,8 @@ bool stageUpdateArchive(const std::string& archivePath, const std::string& stagi
     }
     if (!ok) {
         removeTree(stagingFolder);
+        if (localFault)
+            *localFault = here;
         return false;
     }
     stagedTree = tree;

@@ -41,6 +41,12 @@ SUpdateCheckResult runUpdateCheck(const SUpdateCheckRequest& request, const std:
     if (!result.checked || !result.newer)
         return result;
     result.whatsNew = downloadWhatsNewText(request.toolsBase, cancel);
+    // An archive of this hash was refused before: fetched again it would fail again.
+    if (request.selfUpdatable && !request.archivePath.empty() && wasRefusedBefore(request.archivePath, result.sha256)) {
+        SAFFREL_LOG(3, "MainFormUpgrade") << "the archive of " << result.siteVersion
+                                          << " could not be unpacked before; only announced";
+        result.sha256.clear();
+    }
     struct stat st {};
     // Without an announced hash the new version is only announced, never installed.
     if (!request.selfUpdatable || request.archivePath.empty() || !isWellFormedSha256(result.sha256)
@@ -59,8 +65,7 @@ SUpdateCheckResult runUpdateCheck(const SUpdateCheckRequest& request, const std:
         result.archiveReady = true;
     } else {
         // Older than the site's: it is downloaded again.
-        removeTree(stagingFolderFor(request.installRoot));
-        removeArchive(request.archivePath);
+        dropStagedUpdate(request.installRoot, request.archivePath);
     }
     return result;
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include <QFile>
 #include <QSaveFile>
@@ -17,6 +18,7 @@
 #include "foundation/log.h"
 #include "foundation/product.h"
 #include "foundation/constants.h"
+#include "install_lock.h"
 #include "online/update_archive.h"
 
 namespace update {
@@ -96,10 +98,46 @@ bool isSelfUpdatable(const std::string& root, std::string* reason)
         return refuse("no self-update marker");
     // The whole folder is replaced, so it must hold the program alone: a shared prefix
     // such as ~/.local with other programs in it only announces new versions.
-    std::string stranger;
-    if (!holdsOnlyListedEntries(real, &stranger)) {
+    std::string why;
+    if (!holdsOnlyListedEntries(real, &why) || !canBeReplacedWhole(real, &why)) {
         if (reason)
-            *reason = stranger;
+            *reason = why;
+        return false;
+    }
+    return true;
+}
+
+bool canBeReplacedWhole(const std::string& root, std::string* reason)
+{
+    // Judged by owner and mode bits rather than by access(), which says yes to root for
+    // a folder nobody may write.
+    auto unfit = [&](const struct stat& st) {
+        return st.st_uid != getuid() || (S_ISDIR(st.st_mode) && (st.st_mode & S_IRWXU) != S_IRWXU);
+    };
+    auto refuse = [reason](const std::string& rel, const struct stat& st) {
+        if (reason)
+            *reason = rel + (st.st_uid != getuid() ? " belongs to another user" : " is read-only")
+                + ", so the installation folder cannot be replaced whole";
+        return false;
+    };
+    struct stat st {};
+    if (lstat(root.c_str(), &st) != 0)
+        return refuse(".", st);
+    if (unfit(st))
+        return refuse(".", st);
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(root, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string path = it->path().string();
+        if (lstat(path.c_str(), &st) != 0 || unfit(st)) {
+            it.disable_recursion_pending();
+            return refuse(it->path().lexically_relative(root).generic_string(), st);
+        }
+    }
+    if (ec) {
+        if (reason)
+            *reason = "cannot read the installation folder";
         return false;
     }
     return true;
@@ -134,6 +172,37 @@ void removeArchive(const std::string& archive)
 {
     std::remove(archive.c_str());
     std::remove(expectedValuesPath(archive).c_str());
+}
+
+std::string installLockPathFor(const std::string& root)
+{
+    return stagingFolderFor(root) + ".lock";
+}
+
+namespace {
+
+// The hash of the last archive that matched its announced hash and still could not be
+// unpacked: that release is not fetched again.
+std::string refusedRecordPath(const std::string& archive)
+{
+    return archive + ".refused";
+}
+
+void recordRefusedArchive(const std::string& archive, const std::string& sha256)
+{
+    QSaveFile file(QString::fromStdString(refusedRecordPath(archive)));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QByteArray::fromStdString(sha256 + "\n"));
+        file.commit();
+    }
+}
+
+} // namespace
+
+bool wasRefusedBefore(const std::string& archive, const std::string& sha256)
+{
+    QFile file(QString::fromStdString(refusedRecordPath(archive)));
+    return !sha256.empty() && file.open(QIODevice::ReadOnly) && file.read(256).trimmed().toStdString() == sha256;
 }
 
 bool isWellFormedSha256(const std::string& text)
@@ -175,8 +244,28 @@ bool readExpectedValues(const std::string& archive, std::string& sha256, uint64_
 
 } // namespace
 
-bool verifyAndStageArchive(const std::string& archive, const std::string& root, uint64_t expectedSize,
-                           const std::string& sha256, std::string& stagedTree, std::string& error)
+namespace {
+
+// Clears what an earlier run left at the staging folder. A tree that cannot be removed
+// there (a folder of another user inside) is moved aside under a new name, so that the
+// update can go on; what stays is logged.
+bool clearStagingFolder(const std::string& staging, std::string& error)
+{
+    if (removeTree(staging))
+        return true;
+    std::string aside = staging + ".stale-XXXXXX";
+    if (!mkdtemp(aside.data()) || ::rename(staging.c_str(), aside.c_str()) != 0) {
+        error = "The folder " + staging + " left by an earlier update cannot be removed: " + std::strerror(errno)
+            + ".";
+        return false;
+    }
+    if (!removeTree(aside))
+        SAFFREL_LOG(3, kTag) << "the earlier staging folder stays at " << aside;
+    return true;
+}
+
+bool verifyAndStageUnlocked(const std::string& archive, const std::string& root, uint64_t expectedSize,
+                            const std::string& sha256, std::string& stagedTree, std::string& error)
 {
     stagedTree.clear();
     auto fail = [&](const std::string& why) {
@@ -197,14 +286,22 @@ bool verifyAndStageArchive(const std::string& archive, const std::string& root, 
     if (!writeExpectedValues(archive, sha256, static_cast<uint64_t>(st.st_size)))
         return fail("cannot keep the archive's expected hash beside it");
     const std::string staging = stagingFolderFor(root);
-    removeTree(staging);
-    if (!stageUpdateArchive(archive, staging, stagedTree, error))
+    if (!clearStagingFolder(staging, error))
+        return false;   // the archive is sound and stays for a later try
+    bool localFault = false;
+    if (!stageUpdateArchive(archive, staging, stagedTree, error, SArchiveLimits(), &localFault)) {
+        // The announced archive itself cannot be unpacked: fetching it again would fail
+        // again at every start. A failure of this machine's leaves the archive for a later try.
+        if (localFault)
+            return false;
+        recordRefusedArchive(archive, sha256);
         return fail(error);
+    }
     return true;
 }
 
-bool verifyAndStageKeptArchive(const std::string& archive, const std::string& root, std::string& stagedTree,
-                               std::string& error)
+bool verifyAndStageKeptUnlocked(const std::string& archive, const std::string& root, std::string& stagedTree,
+                                std::string& error)
 {
     std::string sha256;
     uint64_t size = 0;
@@ -213,61 +310,130 @@ bool verifyAndStageKeptArchive(const std::string& archive, const std::string& ro
         removeArchive(archive);
         return false;
     }
-    return verifyAndStageArchive(archive, root, size, sha256, stagedTree, error);
+    return verifyAndStageUnlocked(archive, root, size, sha256, stagedTree, error);
 }
 
-bool installStagedTree(const std::string& rootIn, const std::string& stagedTree, std::string& error,
-                       const SInstallHooks& hooks)
+} // namespace
+
+bool verifyAndStageArchive(const std::string& archive, const std::string& root, uint64_t expectedSize,
+                           const std::string& sha256, std::string& stagedTree, std::string& error)
 {
-    const std::string root = trimSlashes(rootIn);
+    stagedTree.clear();
+    CInstallLock lock;
+    return lock.acquire(root, error) && verifyAndStageUnlocked(archive, root, expectedSize, sha256, stagedTree, error);
+}
+
+bool verifyAndStageKeptArchive(const std::string& archive, const std::string& root, std::string& stagedTree,
+                               std::string& error)
+{
+    stagedTree.clear();
+    CInstallLock lock;
+    return lock.acquire(root, error) && verifyAndStageKeptUnlocked(archive, root, stagedTree, error);
+}
+
+void dropStagedUpdate(const std::string& root, const std::string& archive)
+{
+    CInstallLock lock;
+    std::string error;
+    if (!lock.acquire(root, error)) {
+        SAFFREL_LOG(3, kTag) << "dropStagedUpdate | " << error;
+        return;
+    }
+    removeTree(stagingFolderFor(root));
+    removeArchive(archive);
+}
+
+namespace {
+
+// The swap, with the lock held. Where the file system has no atomic exchange, the old
+// tree is moved into a folder this call makes under a new name beside the root, and only
+// that folder is ever removed: a "<root>.old" of the user's stays as it is.
+bool swapInStagedTree(const std::string& root, const std::string& stagedTree, std::string& error,
+                      const SInstallHooks& hooks)
+{
     const auto doRename = hooks.rename ? hooks.rename : plainRename;
-    if (!pathExists(stagedTree)) {
-        error = "nothing staged";
+    if (readTreeVersion(stagedTree).empty()) {
+        error = "The update was not installed: nothing was unpacked for it.";
         return false;
     }
     // Checked again right before the swap: something may have been put there since.
-    std::string stranger;
-    if (pathExists(root) && !holdsOnlyListedEntries(root, &stranger)) {
-        error = "the installation folder is not the program's alone: " + stranger;
+    std::string why;
+    if (pathExists(root) && (!holdsOnlyListedEntries(root, &why) || !canBeReplacedWhole(root, &why))) {
+        error = "The update was not installed: " + why + " (" + root + ").";
         return false;
     }
     if (!hooks.forceTwoRenames && pathExists(root)
         && renameat2(AT_FDCWD, stagedTree.c_str(), AT_FDCWD, root.c_str(), RENAME_EXCHANGE) == 0) {
-        removeTree(stagedTree);   // now the old tree
+        if (!removeTree(stagedTree))   // now the old tree
+            SAFFREL_LOG(3, kTag) << "the previous version stays at " << stagedTree;
         return true;
     }
-    const std::string old = root + ".old";
-    removeTree(old);
     const bool hadRoot = pathExists(root);
+    std::string aside = root + ".previous-XXXXXX";
+    if (hadRoot && !mkdtemp(aside.data())) {
+        error = "The update was not installed: no folder for the previous version can be made beside " + root
+            + ": " + std::strerror(errno) + ".";
+        return false;
+    }
+    const std::string old = aside + "/" + nameOf(root);
     if (hadRoot && doRename(root.c_str(), old.c_str()) != 0) {
-        error = std::string("cannot move the old version aside: ") + std::strerror(errno);
+        error = "The update was not installed: the previous version cannot be moved aside: "
+            + std::string(std::strerror(errno)) + ".";
+        rmdir(aside.c_str());
         return false;
     }
     if (doRename(stagedTree.c_str(), root.c_str()) != 0) {
-        error = std::string("cannot move the new version in: ") + std::strerror(errno);
-        if (hadRoot && doRename(old.c_str(), root.c_str()) != 0)
-            error += "; the old version stays at " + old;
+        const std::string why = std::strerror(errno);
+        if (!hadRoot) {
+            error = "The update was not installed: the new version cannot be moved to " + root + ": " + why + ".";
+        } else if (doRename(old.c_str(), root.c_str()) == 0) {
+            rmdir(aside.c_str());
+            error = "The update was not installed: the new version cannot be moved to " + root + ": " + why
+                + ". The previous version is in place.";
+        } else {
+            error = "The update was not installed, and the previous version could not be put back: it is in "
+                + old + ". Move it back to " + root + " to start Saffrel again.";
+        }
         return false;
     }
-    removeTree(old);
+    if (hadRoot && !removeTree(aside))
+        SAFFREL_LOG(3, kTag) << "the previous version stays at " << aside;
     return true;
 }
 
-bool installUpdate(const std::string& root, const std::string& archive, std::string& error,
+} // namespace
+
+bool installStagedTree(const std::string& rootIn, const std::string& stagedTree, std::string& error,
+                       const SInstallHooks& hooks)
+{
+    CInstallLock lock;
+    return lock.acquire(trimSlashes(rootIn), error) && swapInStagedTree(trimSlashes(rootIn), stagedTree, error, hooks);
+}
+
+bool installUpdate(const std::string& rootIn, const std::string& archive, std::string& error,
                    const SInstallHooks& hooks)
 {
+    const std::string root = trimSlashes(rootIn);
+    // Held from the staging to the end of the swap: another process of this user may be
+    // installing into the same folder.
+    CInstallLock lock;
+    if (!lock.acquire(root, error))
+        return false;
     const std::string staging = stagingFolderFor(root);
     std::string stagedTree = staging + "/" + kArchiveTopFolder;
-    if (readTreeVersion(stagedTree).empty() && !verifyAndStageKeptArchive(archive, root, stagedTree, error))
-        return false;
-    if (!installStagedTree(root, stagedTree, error, hooks)) {
-        removeTree(staging);
+    if (readTreeVersion(stagedTree).empty() && !verifyAndStageKeptUnlocked(archive, root, stagedTree, error)) {
+        error = "The update was not installed: its archive was refused (" + error + ").";
         return false;
     }
-    removeTree(staging);
+    const bool installed = swapInStagedTree(root, stagedTree, error, hooks);
+    if (!removeTree(staging))
+        SAFFREL_LOG(3, kTag) << "installNewVersion | cannot remove " << staging;
+    if (!installed)
+        return false;
     if (std::remove(archive.c_str()) != 0 && errno != ENOENT)
         SAFFREL_LOG(3, kTag) << "Failed to remove " << archive << " | err: " << errno;
     std::remove(expectedValuesPath(archive).c_str());
+    std::remove(refusedRecordPath(archive).c_str());
     return true;
 }
 

@@ -52,7 +52,36 @@ TEST_F(Channel, OnlyOneInstanceHoldsTheLock)
     CSingleInstance a(&first), b(&second);
     EXPECT_TRUE(a.claim());
     EXPECT_FALSE(b.claim());
-    EXPECT_TRUE(a.lockPath().startsWith(QString::fromStdString(m_home.runtime())));
+    EXPECT_TRUE(a.lockPath().startsWith(QString::fromStdString(m_home.dataFolder())));
+}
+
+// One start with a runtime folder and one without (a desktop session and a remote shell of
+// the same user): still one instance, and the later one reaches the holder.
+TEST_F(Channel, OneInstanceWhetherTheRuntimeFolderIsSetOrNot)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    for (const bool holderHasRuntime : {true, false}) {
+        SCOPED_TRACE(holderHasRuntime);
+        auto setRuntime = [&](bool set) {
+            if (set)
+                qputenv("XDG_RUNTIME_DIR", runtime);
+            else
+                qunsetenv("XDG_RUNTIME_DIR");
+        };
+        Receiver first, second;
+        setRuntime(holderHasRuntime);
+        CSingleInstance holder(&first);
+        ASSERT_TRUE(holder.claim());
+        setRuntime(!holderHasRuntime);
+        CSingleInstance later(&second);
+        const bool claimed = later.claim();
+        const bool sent = later.sendToRunning("https://example.test/v");
+        setRuntime(true);
+        EXPECT_FALSE(claimed);
+        EXPECT_TRUE(sent);
+        ASSERT_TRUE(waitFor([&] { return !first.got.empty(); }, 30000));
+        EXPECT_EQ(first.got[0].text, "https://example.test/v");
+    }
 }
 
 TEST_F(Channel, AMessageArrivesWithTheSendersProcessId)

@@ -1,5 +1,5 @@
-// Update archives: what is refused, the swap that keeps the old tree, where the archive
-// lives, who may update, and a whole download from the local test site.
+// Update archives: what is refused, where the archive lives, who may update, and a whole
+// download and check from the local test site.
 #include "online/update_install.h"
 
 #include <sys/stat.h>
@@ -26,122 +26,12 @@
 #include "online/update_download.h"
 #include "temp_dir.h"
 #include "testsite/test_site.h"
+#include "update_fixture.h"
 
 namespace fs = std::filesystem;
+using namespace updtest;
 
 namespace {
-
-struct Member {
-    Member(std::string n, mode_t t, std::string c = "", std::string l = "", mode_t m = 0644)
-        : name(std::move(n)), type(t), content(std::move(c)), link(std::move(l)), mode(m)
-    {
-    }
-    std::string name;
-    mode_t type;
-    std::string content;
-    std::string link;           // symbolic or hard link target
-    mode_t mode;
-};
-
-// The new program leaves a mark beside its folder when it starts.
-const char* const kNewProgram = "#!/bin/sh\ntouch \"$(dirname \"$0\")/../started\"\n";
-
-std::vector<Member> goodTree(const std::string& version = "4.1.51.0")
-{
-    return {{"Saffrel/", AE_IFDIR, "", "", 0755},
-            {"Saffrel/bin/saffrel", AE_IFREG, kNewProgram, "", 0755},
-            {"Saffrel/lib/libx.so", AE_IFREG, "library", "", 0644},
-            {"Saffrel/lib/libx.so.1", AE_IFLNK, "", "libx.so", 0777},
-            {"Saffrel/share/saffrel/self-update", AE_IFREG, "", "", 0644},
-            {"Saffrel/share/saffrel/version", AE_IFREG, version + "\n", "", 0644}};
-}
-
-void writeArchive(const std::string& path, const std::vector<Member>& members)
-{
-    archive* a = archive_write_new();
-    archive_write_add_filter_gzip(a);
-    archive_write_set_format_pax_restricted(a);
-    ASSERT_EQ(archive_write_open_filename(a, path.c_str()), ARCHIVE_OK);
-    for (const Member& m : members) {
-        archive_entry* e = archive_entry_new();
-        archive_entry_set_pathname(e, m.name.c_str());
-        archive_entry_set_filetype(e, m.type);
-        archive_entry_set_perm(e, m.mode);
-        if (m.type == AE_IFLNK)
-            archive_entry_set_symlink(e, m.link.c_str());
-        if (m.type == AE_IFREG && !m.link.empty())
-            archive_entry_set_hardlink(e, m.link.c_str());
-        archive_entry_set_size(e, m.type == AE_IFREG && m.link.empty() ? static_cast<la_int64_t>(m.content.size()) : 0);
-        archive_write_header(a, e);
-        if (m.type == AE_IFREG && !m.content.empty())
-            archive_write_data(a, m.content.data(), m.content.size());
-        archive_entry_free(e);
-    }
-    archive_write_close(a);
-    archive_write_free(a);
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// Every path under folder with its kind and content, to compare trees byte for byte.
-std::map<std::string, std::string> snapshot(const std::string& folder)
-{
-    std::map<std::string, std::string> out;
-    if (!fs::exists(folder))
-        return out;
-    for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        const std::string rel = fs::relative(e.path(), folder).string();
-        if (e.is_symlink())
-            out[rel] = "link:" + fs::read_symlink(e.path()).string();
-        else if (e.is_directory())
-            out[rel] = "dir";
-        else
-            out[rel] = readFile(e.path().string());
-    }
-    return out;
-}
-
-// An installation of the program alone under root: its files, the marker added by hand
-// and the list of what it installed, as "cmake --install" writes it.
-void writeOwnInstallation(const std::string& root)
-{
-    fs::create_directories(root + "/bin");
-    fs::create_directories(root + "/share/saffrel");
-    std::ofstream(root + "/bin/saffrel") << "old program";
-    std::ofstream(root + "/share/saffrel/self-update");
-    std::ofstream(root + "/share/saffrel/version") << "4.1.50.628\n";
-    std::ofstream(root + "/share/saffrel/installed-files")
-        << "bin/saffrel\nshare/saffrel/installed-files\nshare/saffrel/version\n";
-}
-
-// An installed tree "Saffrel" under a home-like folder, with the marker.
-class InstallTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_root = m_dir.path() + "/apps/Saffrel";
-        writeOwnInstallation(m_root);
-        m_archive = m_dir.file("Saffrel.tar.gz");
-        m_before = snapshot(m_root);
-    }
-    // Nothing besides the installed tree (and what a test adds) is left beside it.
-    std::vector<std::string> besideRoot() const
-    {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(m_dir.path() + "/apps"))
-            names.push_back(e.path().filename().string());
-        return names;
-    }
-
-    testfiles::TempDir m_dir;
-    std::string m_root;
-    std::string m_archive;
-    std::map<std::string, std::string> m_before;
-};
 
 TEST_F(InstallTest, AGoodArchiveIsInstalledAndTheOldTreeGoes)
 {
@@ -227,6 +117,10 @@ TEST_F(InstallTest, RejectedArchivesLeaveTheOldTreeUntouched)
                {"Saffrel/s/up", AE_IFLNK, "", ".."},
                {"Saffrel/passwd", AE_IFLNK, "", "s/up/s/up/s/up/../../../etc/passwd"}})},
         {"links in a loop", with({{"Saffrel/p", AE_IFLNK, "", "q/x"}, {"Saffrel/q", AE_IFLNK, "", "p/x"}})},
+        // A line break would add a line of its own to the list of installed files.
+        {"line break in a name", with({{"Saffrel/x\nshare/other-app/data", AE_IFREG, "x"}})},
+        {"line break in a folder's name", with({{"Saffrel/d\r/", AE_IFDIR, "", "", 0755}})},
+        {"control character in a link's name", with({{"Saffrel/l\x1b[2J", AE_IFLNK, "", "bin"}})},
     };
     for (const RejectRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -266,6 +160,46 @@ TEST_F(InstallTest, RejectedArchivesLeaveTheOldTreeUntouched)
     EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
 }
 
+// A damaged gzip stream for which the archive library reports a fatal error without a text.
+const std::string kDamagedGzip("\x1f\x8b\x08\x00\x00\x00\x93\x00\x01\xe8\x03\x10", 12);
+
+// The hash and size kept beside an archive, as after a download that matched them.
+void keepWithExpectedValues(const std::string& archive, const std::string& content)
+{
+    std::ofstream(archive, std::ios::binary) << content;
+    std::ofstream(update::expectedValuesPath(archive))
+        << update::fileSha256(archive) << " " << content.size() << "\n";
+}
+
+// An archive that matches its announced hash but cannot be unpacked: refused with a reason,
+// and removed with everything kept beside it, whether it was just downloaded or kept.
+TEST_F(InstallTest, ADamagedArchiveIsRefusedAndRemoved)
+{
+    std::ofstream(m_archive, std::ios::binary) << kDamagedGzip;
+    std::string staged, error;
+    EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, kDamagedGzip.size(),
+                                               update::fileSha256(m_archive), staged, error));
+    EXPECT_NE(error.find("archive"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(m_archive));
+    EXPECT_FALSE(fs::exists(update::expectedValuesPath(m_archive)));
+    EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+
+    // Kept from an earlier run: the probe at start and the installation at exit.
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        keepWithExpectedValues(m_archive, kDamagedGzip);
+        std::string version;
+        if (use == 0)
+            EXPECT_EQ(VersionUtil::getUpdateFileVersion(m_archive, version, m_root), 1);
+        else
+            EXPECT_FALSE(update::installUpdate(m_root, m_archive, error));
+        EXPECT_FALSE(fs::exists(m_archive));
+        EXPECT_FALSE(fs::exists(update::expectedValuesPath(m_archive)));
+        EXPECT_EQ(snapshot(m_root), m_before);
+        EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+    }
+}
+
 TEST_F(InstallTest, LimitsOnEntriesAndSize)
 {
     std::vector<Member> many = goodTree();
@@ -290,19 +224,7 @@ TEST_F(InstallTest, ASparseMemberCountsItsDeclaredSize)
     archive_write_add_filter_gzip(a);
     archive_write_set_format_pax(a);
     ASSERT_EQ(archive_write_open_filename(a, m_archive.c_str()), ARCHIVE_OK);
-    for (const Member& m : goodTree()) {
-        archive_entry* e = archive_entry_new();
-        archive_entry_set_pathname(e, m.name.c_str());
-        archive_entry_set_filetype(e, m.type);
-        archive_entry_set_perm(e, m.mode);
-        if (m.type == AE_IFLNK)
-            archive_entry_set_symlink(e, m.link.c_str());
-        archive_entry_set_size(e, m.type == AE_IFREG ? static_cast<la_int64_t>(m.content.size()) : 0);
-        archive_write_header(a, e);
-        if (m.type == AE_IFREG && !m.content.empty())
-            archive_write_data(a, m.content.data(), m.content.size());
-        archive_entry_free(e);
-    }
+    writeMembers(a, goodTree());
     archive_entry* e = archive_entry_new();
     archive_entry_set_pathname(e, "Saffrel/bin/huge");
     archive_entry_set_filetype(e, AE_IFREG);
@@ -320,45 +242,6 @@ TEST_F(InstallTest, ASparseMemberCountsItsDeclaredSize)
     EXPECT_FALSE(update::stageUpdateArchive(m_archive, update::stagingFolderFor(m_root), staged, error));
     EXPECT_EQ(error, "archive too large");
     EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
-}
-
-TEST_F(InstallTest, TwoRenamePathRollsBackWhenTheSecondRenameFails)
-{
-    writeArchive(m_archive, goodTree());
-    std::string staged, error;
-    ASSERT_TRUE(update::verifyAndStageArchive(m_archive, m_root, 0, update::fileSha256(m_archive), staged, error))
-        << error;
-    update::SInstallHooks hooks;
-    hooks.forceTwoRenames = true;
-    int calls = 0;
-    hooks.rename = [&](const char* from, const char* to) {
-        if (++calls == 2) {
-            errno = EXDEV;
-            return -1;
-        }
-        return ::rename(from, to);
-    };
-    EXPECT_FALSE(update::installStagedTree(m_root, staged, error, hooks));
-    EXPECT_EQ(calls, 3);   // aside, in (failed), back
-    EXPECT_EQ(snapshot(m_root), m_before);
-
-    // Without the failure the two renames install.
-    hooks.rename = nullptr;
-    ASSERT_TRUE(update::installStagedTree(m_root, staged, error, hooks)) << error;
-    EXPECT_EQ(update::readTreeVersion(m_root), "4.1.51.0");
-    EXPECT_FALSE(fs::exists(m_root + ".old"));
-}
-
-// An archive downloaded and verified earlier, as it lies in the private place: the
-// announced hash and size kept beside it.
-void keepVerifiedArchive(const std::string& archive, const std::string& root, const std::vector<Member>& tree)
-{
-    writeArchive(archive, tree);
-    std::string staged, error;
-    ASSERT_TRUE(update::verifyAndStageArchive(archive, root, fs::file_size(archive), update::fileSha256(archive),
-                                              staged, error))
-        << error;
-    update::removeTree(update::stagingFolderFor(root));
 }
 
 TEST_F(InstallTest, ProbeOfAnArchiveInThePrivatePlace)
@@ -653,6 +536,32 @@ TEST_F(UpdateCheckJobTest, OlderArchiveIsDroppedAndSystemInstallsAreNotProbed)
     EXPECT_FALSE(r.archiveReady);
     EXPECT_TRUE(fs::exists(m_path));                     // not looked at
     EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+}
+
+// A release whose archive matches its hash but cannot be unpacked fails once: the next
+// checks only announce it, until the server announces another archive.
+TEST_F(UpdateCheckJobTest, AnArchiveRefusedOnceIsNotFetchedAgain)
+{
+    std::ofstream(m_served, std::ios::binary) << kDamagedGzip;
+    serve("4.1.51.0", update::fileSha256(m_served));
+    update::SUpdateCheckResult r = update::runUpdateCheck(request(true));
+    ASSERT_EQ(r.sha256, update::fileSha256(m_served));
+    std::string error;
+    EXPECT_EQ(run(r.sha256, error), EUpdatePollEnd::Failed);
+    EXPECT_NE(error.find("archive"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(m_path));
+
+    for (int start = 0; start < 2; ++start) {
+        r = update::runUpdateCheck(request(true));
+        EXPECT_TRUE(r.newer);
+        EXPECT_TRUE(r.sha256.empty());   // only announced
+    }
+
+    writeArchive(m_served, goodTree("4.1.51.1"));
+    serve("4.1.51.1", update::fileSha256(m_served));
+    r = update::runUpdateCheck(request(true));
+    EXPECT_EQ(r.sha256, update::fileSha256(m_served));
+    ASSERT_EQ(run(r.sha256, error), EUpdatePollEnd::Finished) << error;
 }
 
 TEST_F(UpdateCheckJobTest, CurrentVersionFetchesNoText)

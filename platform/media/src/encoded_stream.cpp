@@ -13,6 +13,7 @@ extern "C" {
 }
 
 #include "codec_options.h"
+#include "foundation/c_string.h"
 #include "foundation/log.h"
 #include "media/transcoder.h"
 #include "media_ids.h"
@@ -140,7 +141,7 @@ int CEncodedStream::buildGraph(const std::string& chain, bool video)
         av_channel_layout_describe(&m_dec->ch_layout, layout, sizeof layout);
         std::snprintf(args, sizeof args, "time_base=%d/%d:sample_rate=%d:sample_fmt=%s:channel_layout=%s",
                       m_in->time_base.num, m_in->time_base.den, m_dec->sample_rate,
-                      av_get_sample_fmt_name(m_dec->sample_fmt), layout);
+                      fromCString(av_get_sample_fmt_name(m_dec->sample_fmt)).c_str(), layout);
     }
     const AVFilter* src = avfilter_get_by_name(video ? "buffer" : "abuffer");
     const AVFilter* sink = avfilter_get_by_name(video ? "buffersink" : "abuffersink");
@@ -262,7 +263,7 @@ int CEncodedStream::openVideo(const SVideoParams& p, const AVCodec* encoder, AVF
         chain += "scale=" + std::to_string(w) + ":" + std::to_string(h) + ",";
     if (fixedRate)
         chain += "fps=" + ratio(rate) + ",";
-    chain += "format=" + std::string(av_get_pix_fmt_name(pixFmt)) + ",setsar=" + ratio(sar);
+    chain += "format=" + fromCString(av_get_pix_fmt_name(pixFmt)) + ",setsar=" + ratio(sar);
     if (const int r = buildGraph(chain, true); r != kResultOk)
         return r;
 
@@ -338,7 +339,7 @@ int CEncodedStream::openAudio(const SAudioParams& p, const AVCodec* encoder, AVF
     }
 
     std::string chain = trimChain(false, trimStartUs, trimDurationUs);
-    chain += "aformat=sample_fmts=" + std::string(av_get_sample_fmt_name(sampleFmt)) +
+    chain += "aformat=sample_fmts=" + fromCString(av_get_sample_fmt_name(sampleFmt)) +
              ":sample_rates=" + std::to_string(rate) + ":channel_layouts=" + layoutName;
     av_channel_layout_uninit(&layout);
     if (const int r = buildGraph(chain, false); r != kResultOk)

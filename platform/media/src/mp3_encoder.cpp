@@ -10,6 +10,7 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include "foundation/c_string.h"
 #include "foundation/log.h"
 #include "media/transcoder.h"
 
@@ -81,11 +82,11 @@ int CMp3Encoder::open(const AVStream* in, AVFormatContext* out)
     av_channel_layout_describe(&m_decoder->ch_layout, layout, sizeof(layout));
     const std::string srcArgs = "time_base=1/" + std::to_string(m_decoder->sample_rate) +
                                 ":sample_rate=" + std::to_string(m_decoder->sample_rate) +
-                                ":sample_fmt=" + av_get_sample_fmt_name(m_decoder->sample_fmt) +
+                                ":sample_fmt=" + fromCString(av_get_sample_fmt_name(m_decoder->sample_fmt)) +
                                 ":channel_layout=" + layout;
     char outLayout[64] = {};
     av_channel_layout_describe(&m_encoder->ch_layout, outLayout, sizeof(outLayout));
-    const std::string formatArgs = std::string("sample_fmts=") + av_get_sample_fmt_name(m_encoder->sample_fmt) +
+    const std::string formatArgs = "sample_fmts=" + fromCString(av_get_sample_fmt_name(m_encoder->sample_fmt)) +
                                    ":sample_rates=" + std::to_string(m_encoder->sample_rate) +
                                    ":channel_layouts=" + outLayout;
     AVFilterContext* format = nullptr;

@@ -1,5 +1,7 @@
-// One running instance per user and data folder: a lock file in the runtime folder and a
-// user-only local socket beside it over which a later start hands over its command line.
+// One running instance per user and data folder: a lock file in the data folder, and a
+// user-only local socket in the runtime folder over which a later start hands over its
+// command line; the holder writes the socket's path beside the lock, so that a start with
+// another runtime folder (or none) still finds it.
 #pragma once
 
 #include <QByteArray>
@@ -34,15 +36,19 @@ public:
     static QString instanceKey();
     QString lockPath() const;
     QString serverPath() const;
+    // The socket of the instance holding the lock, as it wrote it; else serverPath().
+    QString holderServerPath() const;
 
 private slots:
     void onNewConnection();
 
 private:
     void readFrom(QLocalSocket* socket);
+    QString whereFilePath() const;
 
     IMessageFromOtherProcess* m_receiver;
-    QString m_base;
+    QString m_base;       // runtime folder + name: the socket
+    QString m_dataBase;   // data folder + name: the lock and the socket's path
     QLockFile* m_lock = nullptr;
     QLocalServer* m_server = nullptr;
 };

@@ -27,9 +27,11 @@ constexpr const char* kInstalledListFile = "share/saffrel/installed-files";
 // Unpacks archive into stagingFolder (which must not exist yet; it is made with mode
 // 0700). On success stagedTree is stagingFolder + "/" + kArchiveTopFolder and holds the
 // program, the marker, the version file and the list of what was unpacked. On any refusal or error, stagingFolder is
-// removed and error says why.
+// removed and error says why; localFault is set when the failure lies with this machine
+// (a folder or file that cannot be made or written) rather than with the archive.
 bool stageUpdateArchive(const std::string& archive, const std::string& stagingFolder, std::string& stagedTree,
-                        std::string& error, const SArchiveLimits& limits = SArchiveLimits());
+                        std::string& error, const SArchiveLimits& limits = SArchiveLimits(),
+                        bool* localFault = nullptr);
 
 // The four-number version in a staged (or installed) tree's version file; empty when
 // there is none.

@@ -13,9 +13,14 @@ namespace update {
 std::string installationRootFor(const std::string& executableDir);
 
 // True when root lies under the user's home, belongs to the user, is writable with its
-// parent, carries the self-update marker and holds nothing but the entries its list of
-// installed files names. reason says why not.
+// parent, carries the self-update marker, holds nothing but the entries its list of
+// installed files names and can be replaced whole. reason says why not.
 bool isSelfUpdatable(const std::string& root, std::string* reason = nullptr);
+
+// True when everything under root (links not followed) is the user's and every folder
+// in it carries the owner's read, write and search bits, so that the tree can be moved
+// away and removed whole; reason names the first entry that cannot.
+bool canBeReplacedWhole(const std::string& root, std::string* reason = nullptr);
 
 // The archive's private place: the product's configuration folder + "/update/" +
 // identifier + ".tar.gz". The "update" folder is made with mode 0700; empty when it is
@@ -28,16 +33,29 @@ std::string stagingFolderFor(const std::string& root);
 // True for 64 lower-case hex digits, as the update description announces a SHA-256.
 bool isWellFormedSha256(const std::string& text);
 
+// The lock file of installations into root, beside it: "<parent>/.<name>.update.lock".
+// It is made when missing and removed by the installation that made it.
+std::string installLockPathFor(const std::string& root);
+extern long g_installLockWaitMs;   // how long an installation waits for another: 30 s
+
 // Where the announced SHA-256 and the verified size of an archive are kept: beside it.
 std::string expectedValuesPath(const std::string& archive);
 // Removes the archive and the expected values kept beside it.
 void removeArchive(const std::string& archive);
 
+// True when an archive with this announced SHA-256 matched it and still could not be
+// unpacked: the release is then only announced, not fetched again at every start.
+bool wasRefusedBefore(const std::string& archive, const std::string& sha256);
+
+// Removes the staging folder of root and the archive with its kept values.
+void dropStagedUpdate(const std::string& root, const std::string& archive);
+
 // Checks a downloaded archive: exactly expectedSize bytes (when not 0), the announced
 // SHA-256 (required: an archive without one is refused), and a clean unpack into a fresh
 // staging folder beside root. The hash and size are kept beside the archive for every
 // later use. On failure the archive, its kept values and the staging folder are removed
-// and error says why.
+// and error says why; an archive that matched its hash and could not be unpacked is
+// remembered (wasRefusedBefore). The installation lock of root is held throughout.
 bool verifyAndStageArchive(const std::string& archive, const std::string& root, uint64_t expectedSize,
                            const std::string& sha256, std::string& stagedTree, std::string& error);
 
@@ -52,15 +70,20 @@ struct SInstallHooks {
     std::function<int(const char* from, const char* to)> rename;
 };
 
-// Puts the staged tree at root. Uses an atomic exchange where the file system offers it,
-// else renames root to "<root>.old" and the staged tree to root, renaming back on any
-// failure. Only then is the old tree removed. A root holding anything its list of
-// installed files does not name is refused and left untouched.
+// Puts the staged tree at root, under the installation lock. Uses an atomic exchange
+// where the file system offers it, else moves root into a folder made under a new name
+// beside it ("<root>.previous-XXXXXX") and the staged tree to root, moving it back on any
+// failure. Only then is the old tree removed; nothing else beside root is touched. A root
+// holding anything its list of installed files does not name, or that cannot be replaced
+// whole, is refused and left untouched. error is a sentence for the user; when the old
+// version could not be put back it names where it is.
 bool installStagedTree(const std::string& root, const std::string& stagedTree, std::string& error,
                        const SInstallHooks& hooks = SInstallHooks());
 
-// The install step: the staged tree (staged again from the archive, checked against its
-// kept values, when missing) is swapped in; then the old tree, the staging folder and the archive are removed.
+// The install step, under the installation lock: the staged tree (staged again from the
+// archive, checked against its kept values, when missing) is swapped in; then the old
+// tree, the staging folder and the archive are removed. A second installation into the
+// same root waits for the first and then finds nothing left to install.
 bool installUpdate(const std::string& root, const std::string& archive, std::string& error,
                    const SInstallHooks& hooks = SInstallHooks());
 

@@ -1,0 +1,27 @@
+// The lock an update holds on its installation root from staging to the end of the swap:
+// two processes of one user may both run, and only one may stage or swap at a time.
+#pragma once
+
+#include <string>
+
+namespace update {
+
+class CInstallLock {
+public:
+    CInstallLock() = default;
+    ~CInstallLock();
+    CInstallLock(const CInstallLock&) = delete;
+    CInstallLock& operator=(const CInstallLock&) = delete;
+
+    // Takes the exclusive lock on installLockPathFor(root), waiting up to
+    // g_installLockWaitMs for another installation to end. false with a message when it
+    // does not end in time or the lock file cannot be used.
+    bool acquire(const std::string& root, std::string& error);
+
+private:
+    int m_fd = -1;
+    bool m_created = false;   // this lock made the file, so it removes it again
+    std::string m_path;
+};
+
+} // namespace update
