@@ -131,7 +131,7 @@ void MainForm::on_downloadInstComplete()
 
 void MainForm::on_downloadInstError()
 {
-    m_update->downloadFailed();
+    m_update->downloadFailed(QString());
 }
 
 void MainForm::showUpdateDownloaded()

@@ -213,7 +213,7 @@ void CUpdateController::startDownload()
             if (link->controller && end == EUpdatePollEnd::Finished)
                 emit link->controller->downloadReportedComplete();
             else if (link->controller && end == EUpdatePollEnd::Failed)
-                emit link->controller->downloadReportedError();
+                emit link->controller->downloadReportedError(QString::fromStdString(error));
         }
         done.set_value();
     }).detach();
@@ -247,15 +247,20 @@ void CUpdateController::becomeDownloaded()
     SAFFREL_LOG(7, kTag) << "ProgressForm::on_downloadInstComplete | Update was successfully downloaded!";
 }
 
-void CUpdateController::downloadFailed()
+void CUpdateController::downloadFailed(const QString& why)
 {
     m_downloading = false;
     // A download the user stopped is no failure to report.
     if (m_state == kClosed)
         return;
-    emit failed();
     m_state = kFailed;
     SAFFREL_LOG(3, kTag) << "ProgressForm::on_downloadInstError | ERROR: download failed!";
+    // A download that arrived but could not be checked or unpacked is told with its reason,
+    // not as a failed download.
+    if (!why.isEmpty())
+        tellInstallFailure(why.toStdString(), false);
+    else
+        emit failed();
 }
 
 void CUpdateController::closePanel()

@@ -222,17 +222,38 @@ TEST_F(UpdateControllerTest, AClosedPanelStopsTheDownloadAndReportsNothing)
     EXPECT_EQ(readText(m_root + "/bin/saffrel"), "old program");
 }
 
-TEST_F(UpdateControllerTest, ARefusedArchiveFailsOnce)
+// An archive that arrived but is refused is told once, with what was wrong, not as a
+// failed download.
+TEST_F(UpdateControllerTest, ARefusedArchiveFailsOnceAndSaysWhy)
 {
     serve("4.1.51.0", std::string(64, 'a'));
     CUpdateController& c = make();
     QSignalSpy failed(&c, &CUpdateController::failed);
+    QSignalSpy refused(&c, &CUpdateController::installFailed);
     ASSERT_TRUE(checkAndWait(c, false));
     c.startDownload();
     ASSERT_TRUE(qttest::waitUntil([&] { return c.state() == CUpdateController::kFailed; }, 30000));
-    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_TRUE(refused[0][0].toString().contains("checksum")) << refused[0][0].toString().toStdString();
+    EXPECT_FALSE(refused[0][1].toBool());
     EXPECT_FALSE(fs::exists(c.archivePath()));
     EXPECT_FALSE(fs::exists(update::stagingFolderFor(m_root)));
+}
+
+// A download the server does not give is the plain failed download.
+TEST_F(UpdateControllerTest, AMissingArchiveIsAFailedDownload)
+{
+    serve("4.1.51.0");
+    fs::remove(servedArchive());
+    CUpdateController& c = make();
+    QSignalSpy failed(&c, &CUpdateController::failed);
+    QSignalSpy refused(&c, &CUpdateController::installFailed);
+    ASSERT_TRUE(checkAndWait(c, false));
+    c.startDownload();
+    ASSERT_TRUE(qttest::waitUntil([&] { return c.state() == CUpdateController::kFailed; }, 60000));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(refused.count(), 0);
 }
 
 // A failed installation keeps the old version, reports the failure and offers the page.

@@ -45,7 +45,7 @@ public:
     // The worker's reports, taken on this object's thread.
     void downloadProgressed(int progress, qulonglong taskId);
     void downloadCompleted();
-    void downloadFailed();
+    void downloadFailed(const QString& why);
     // The user closed the panel: the countdown and a running download stop.
     void closePanel();
     // "Restart Now?": installs the downloaded version; true when the program may restart
@@ -104,7 +104,7 @@ signals:
     // The worker's raw reports, as they arrive.
     void downloadReportedProgress(int progress, qulonglong taskId);
     void downloadReportedComplete();
-    void downloadReportedError();
+    void downloadReportedError(const QString& why);
 
 private:
     void connectSignals();
