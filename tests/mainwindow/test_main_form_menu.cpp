@@ -20,6 +20,7 @@
 #include "listview/playlist_view_item.h"
 #include "locked_writer.h"
 #include "main_form_fixture.h"
+#include "window_rows.h"
 #include "testsupport_items.h"
 
 using namespace mwtest;
@@ -93,34 +94,7 @@ protected:
         WindowTest::TearDown();
     }
 
-    // Drives the menu that opens next: picks the entry with the id, or closes the menu when
-    // it has none.
-    void chooseInNextMenu(int id)
-    {
-        m_menuTimer = std::make_unique<QTimer>();
-        m_menuTimer->setInterval(10);
-        QTimer* timer = m_menuTimer.get();
-        QObject::connect(timer, &QTimer::timeout, [timer, id, tries = 0]() mutable {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) {
-                if (++tries > 200)
-                    timer->stop();
-                return;
-            }
-            timer->stop();
-            QAction* chosen = nullptr;
-            for (QAction* action : menu->actions())
-                if (!action->isSeparator() && !action->menu() && action->data().toInt() == id)
-                    chosen = action;
-            if (chosen) {
-                menu->setActiveAction(chosen);
-                QTest::keyClick(menu, Qt::Key_Return);
-            } else {
-                menu->close();
-            }
-        });
-        timer->start();
-    }
+    void chooseInNextMenu(int id) { m_menuTimer = mwtest::chooseInNextMenu(id); }
 
     std::unique_ptr<QTimer> m_menuTimer;
 };
