@@ -169,8 +169,11 @@ TEST_F(PlaylistSite, APartlyFailedFeedSaysSoAndItsRetryFetchesOnlyTheFailedEntry
     }, kSiteDetectMs));
 
     QTest::mouseClick(window().form().mainActionButton, Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return playlist->state == kItemFailed; }, kSiteDownloadMs))
-        << "playlist in " << playlist->state;
+    const auto ended = [&] {
+        return playlist->state == kItemFailed || playlist->state == kItemFinished;
+    };
+    ASSERT_TRUE(waitFor(ended, kSiteDownloadMs)) << "playlist in " << playlist->state;
+    EXPECT_EQ(playlist->state, kItemFailed);
     EXPECT_EQ(entries[0]->state, kItemFinished);
     EXPECT_EQ(entries[1]->state, kItemFailed);
     EXPECT_EQ(entries[2]->state, kItemFinished);
@@ -204,8 +207,9 @@ TEST_F(PlaylistSite, APartlyFailedFeedSaysSoAndItsRetryFetchesOnlyTheFailedEntry
     EXPECT_TRUE(row(playlist->id)["error"].toString().isEmpty());
 
     QTest::mouseClick(window().form().mainActionButton, Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return playlist->state == kItemFinished; }, kSiteDownloadMs))
+    ASSERT_TRUE(waitFor(ended, kSiteDownloadMs))
         << "playlist in " << playlist->state << ", entry 2 in " << entries[1]->state;
+    EXPECT_EQ(playlist->state, kItemFinished);
     EXPECT_TRUE(row(playlist->id)["error"].toString().isEmpty());
     EXPECT_EQ(window().items().size(), 1u);
     const QDir folder(QString::fromStdString(m_out + "/Test feed"));
