@@ -581,6 +581,41 @@ TEST_F(MenuTest, PlaylistWindowSortsRestoresAndRetries)
         << counters->text().toStdString();
 }
 
+// The retry in the window of a playlist still downloading: the run has passed the failed
+// entry, so the playlist is gone over again, the retried entry fetched anew and the finished
+// one skipped.
+TEST_F(MenuTest, RetryInARunningPlaylistGoesOverItAgain)
+{
+    start();
+    window().show();
+    const SpSItem playlist = addDetected(1, kItemPlaylistInProgress, 1);
+    const uint32_t states[] = {kItemFinished, kItemFailed};
+    for (uint32_t i = 0; i < 2; ++i) {
+        SpSItem child = createSItemWithId(10 + i);
+        child->url = "http://a.example/c" + std::to_string(i);
+        child->parentId = 1;
+        child->state = states[i];
+        playlist->children.push_back(child);
+    }
+    fakevs::closeGate(11);
+    window().showPlaylistForm(playlist);
+    PlaylistForm* form = window().playlistForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(form->view()->rows().empty());
+    chooseInNextMenu(9);
+    QTest::mouseClick(form->view()->rows()[0], Qt::RightButton);
+
+    EXPECT_EQ(playlist->state, kItemDownloading);
+    ASSERT_TRUE(waitFor([] {
+        const auto gates = fakevs::enteredGates();
+        return std::find(gates.begin(), gates.end(), 11u) != gates.end();
+    }, 30000));
+    const auto asked = fakevs::infoCalls();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), 10u), 0);
+    EXPECT_EQ(window().items().size(), 1u);
+    fakevs::openGate(11);
+}
+
 // A sort of the list or of the open playlist window while detection writes an entry waits
 // for that entry.
 TEST_F(MenuTest, ASortWaitsForAnEntryBeingWritten)
