@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>%1 de %2 vídeos falharam</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Copie um link do %1 e cole aqui</translation>
     </message>

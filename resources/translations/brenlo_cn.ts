@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>%2 个视频中有 %1 个失败</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>复制 %1 链接并粘贴到这里</translation>
     </message>

@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>%1 von %2 Videos fehlgeschlagen</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>%1-Link kopieren und hier einfügen</translation>
     </message>

@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>%1 af %2 videoer mislykkedes</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Kopiér et %1-link, og indsæt det her</translation>
     </message>

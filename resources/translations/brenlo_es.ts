@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>Fallaron %1 de %2 vídeos</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Copie un enlace de %1 y péguelo aquí</translation>
     </message>

@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>%1/%2 videon lataus epäonnistui</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Kopioi %1-linkki ja liitä se tähän</translation>
     </message>

@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>%1 vidéos sur %2 ont échoué</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Copiez un lien %1 et collez-le ici</translation>
     </message>

@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>Απέτυχαν %1 από %2 βίντεο</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Αντιγράψτε έναν σύνδεσμο %1 και επικολλήστε τον εδώ</translation>
     </message>

@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>%2 videóból %1 sikertelen</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Másoljon egy %1-hivatkozást, és illessze be ide</translation>
     </message>

@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>%1 video su %2 non riusciti</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Copia un link di %1 e incollalo qui</translation>
     </message>

@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>%2 本中 %1 本の動画が失敗しました</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>%1 のリンクをコピーしてここに貼り付けてください</translation>
     </message>

@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>%1 van %2 video&apos;s mislukt</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Kopieer een %1-link en plak hem hier</translation>
     </message>

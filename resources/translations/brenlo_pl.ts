@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>Nie udało się pobrać %1 z %2 filmów</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Skopiuj link %1 i wklej go tutaj</translation>
     </message>

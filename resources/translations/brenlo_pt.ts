@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>Falharam %1 de %2 vídeos</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Copie uma ligação do %1 e cole-a aqui</translation>
     </message>

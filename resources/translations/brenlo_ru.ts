@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>Не удалось загрузить %1 из %2 видео</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Скопируйте ссылку %1 и вставьте её сюда</translation>
     </message>

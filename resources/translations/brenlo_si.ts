@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>Ni uspelo: %1 od %2 videoposnetkov</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Kopirajte povezavo %1 in jo prilepite sem</translation>
     </message>

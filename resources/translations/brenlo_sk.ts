@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>Nepodarilo sa stiahnuť %1 z %2 videí</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Skopírujte odkaz %1 a vložte ho sem</translation>
     </message>

@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>%1 av %2 videor misslyckades</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Kopiera en %1-länk och klistra in den här</translation>
     </message>

@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>ล้มเหลว %1 จาก %2 วิดีโอ</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>คัดลอกลิงก์ %1 แล้ววางที่นี่</translation>
     </message>

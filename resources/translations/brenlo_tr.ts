@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>%2 videodan %1 tanesi başarısız oldu</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Bir %1 bağlantısı kopyalayıp buraya yapıştırın</translation>
     </message>

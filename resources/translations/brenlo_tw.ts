@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>%2 部影片中有 %1 部失敗</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>複製 %1 連結並貼到這裡</translation>
     </message>

@@ -303,6 +303,10 @@
 <context>
     <name>MainForm</name>
     <message>
+        <source>%1 of %2 videos failed</source>
+        <translation>%1 trong số %2 video tải không thành công</translation>
+    </message>
+    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Sao chép liên kết %1 và dán vào đây</translation>
     </message>

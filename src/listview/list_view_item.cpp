@@ -176,6 +176,10 @@ void CListViewItem::setItemData(const QVariant& data, const ListViewItemState* s
     // Another item (or the same one turned into another kind) gets the whole state table,
     // so nothing of the row's previous item stays on screen.
     const bool whole = !m_applied || id != m_appliedId || kind != m_kind || type != m_type;
+    // A playlist that ended with failed entries keeps its title and the link to its window;
+    // how many failed shows where its progress did, in the error colour.
+    const bool playlistFailed = itemState == kItemFailed && kind == 1 && !title.isEmpty();
+    m_failureText = playlistFailed ? error : QString();
     m_selectedFormatId = -1;
     setState(itemState, kind, type, whole);
     m_applied = true;
@@ -186,11 +190,12 @@ void CListViewItem::setItemData(const QVariant& data, const ListViewItemState* s
         m_thumbnail = nullptr;
     }
 
-    if (itemState == kItemFailed)
+    if (itemState == kItemFailed && !playlistFailed)
         showUrlWithError(url, error);
     else
         setTitle(title, url);
-    switch (itemState) {
+    showPlaylistFailure();
+    switch (playlistFailed ? kItemFinished : itemState) {
     case kItemDetected:
     case kItemDownloading:
     case kItemStopped:
@@ -310,6 +315,20 @@ QString CListViewItem::chunkColour() const
     return QStringLiteral("#00bb7d;");
 }
 
+void CListViewItem::showPlaylistFailure()
+{
+    const bool shown = !m_failureText.isEmpty();
+    ui->progressBar->setVisible(!shown);
+    QString sheet = makeFontStyleSheet(8);
+    if (shown) {
+        sheet += QStringLiteral("color:#ef3c39;");
+        ui->lblVideoError->hide();
+        ui->wgtProgressBar->show();
+        ui->lblStatus->setText(m_failureText);
+    }
+    setSheet(ui->lblStatus, sheet);
+}
+
 void CListViewItem::updateProgress(float p)
 {
     QString text;
@@ -325,6 +344,8 @@ void CListViewItem::updateProgress(float p)
         text = (m_state == kItemConverting ? tr("Converting") : tr("Downloading")) +
                QStringLiteral(": %1 %").arg(number);
     }
+    if (!m_failureText.isEmpty())
+        text = m_failureText;
     if (ui->lblStatus->text() != text)
         ui->lblStatus->setText(text);
     setSheet(ui->progressBar,

@@ -15,11 +15,10 @@ void PlaylistForm::updateCounters()
     m_countNotFailed = 0;
     m_checkedBytes = 0;
     for (const SpSItem& child : children()) {
-        // A failed entry is not downloaded: it counts neither as one of the videos nor as
-        // a chosen one, so the chosen count never exceeds the total.
-        if (child->state == kItemFailed)
-            continue;
-        ++m_countNotFailed;
+        // The total leaves failed entries out, the chosen count does not: a ticked failed
+        // entry is still one the user chose, so the chosen count can exceed the total.
+        if (child->state != kItemFailed)
+            ++m_countNotFailed;
         if (child->checked == 0)
             continue;
         ++chosen;

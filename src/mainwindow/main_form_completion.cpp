@@ -285,7 +285,17 @@ bool MainForm::finishPlaylistIfDone(const SpSItem& playlist)
                          << " checkedItems.size()=" << checked.size();
     if (completed + failed != checked.size())
         return false;
-    playlist->state = kItemFinished;
+    // A playlist whose entries partly failed is no success: its row says how many failed.
+    {
+        const auto guard = playlist->lock();
+        playlist->errorText =
+            failed == 0 ? std::string()
+                        : tr("%1 of %2 videos failed")
+                              .arg(static_cast<qulonglong>(failed))
+                              .arg(static_cast<qulonglong>(checked.size()))
+                              .toStdString();
+    }
+    playlist->state = failed == 0 ? kItemFinished : kItemFailed;
     refreshListView(2);
     playCompletionSound();
     startShutdownCountdown();

@@ -150,28 +150,20 @@ void MainForm::pasteUrl()
 void MainForm::redownloadFailedVideo()
 {
     SAFFREL_LOG(6, kTag) << "--> redownloadFailedVideo";
-    std::vector<std::string> links;
-    if (m_contextItemId == -1 || !m_playlistWindow->form) {
-        for (const SpSItem& entry : m_itemList.items()) {
-            if (!entry || entry->state != kItemFailed)
-                continue;
-            auto lock = entry->lock();
-            links.push_back(entry->url);
-        }
-    } else {
-        SpSItem playlist;
-        if (getItemById(static_cast<uint64_t>(m_contextItemId), playlist) >= 0 && playlist) {
-            auto lock = playlist->lock();
-            for (const SpSItem& child : playlist->children) {
-                if (!child || child->state != kItemFailed)
-                    continue;
-                auto childLock = child->lock();
-                links.push_back(child->url);
-            }
-        }
+    SpSItem playlist;
+    if (m_contextItemId != -1 && m_playlistWindow->form
+        && getItemById(static_cast<uint64_t>(m_contextItemId), playlist) >= 0 && playlist) {
+        retryPlaylistEntries(playlist);
+        return;
     }
-    for (const std::string& link : links)
-        doDownload(link);
+    // Collected first: each retry changes the list.
+    std::vector<SpSItem> failed;
+    for (const SpSItem& entry : m_itemList.items()) {
+        if (entry && entry->state == kItemFailed)
+            failed.push_back(entry);
+    }
+    for (const SpSItem& entry : failed)
+        retryFailedEntry(entry);
 }
 
 void MainForm::removeAll()

@@ -105,7 +105,9 @@ TEST_F(RowTest, ARowBoundAgainShowsExactlyWhatAFreshRowShows)
             bind(*reused, a);
             bind(*reused, b);
             ASSERT_EQ(rowSnapshot(*reused), expected)
-                << "bound to " << a.map["id"].toUInt() << " then " << b.map["id"].toUInt();
+                << "bound to " << a.map["id"].toUInt() << " then " << b.map["id"].toUInt()
+                << "\n" << rowSnapshot(*reused).join(QLatin1Char('|')).toStdString() << "\n"
+                << expected.join(QLatin1Char('|')).toStdString();
         }
     }
 }
@@ -208,6 +210,52 @@ TEST_F(RowTest, ButtonsByState)
         EXPECT_EQ(!row->ui->btnShowInFolder->isHidden(), c.folder) << c.state;
         EXPECT_EQ(!row->ui->wgtProgressBar->isHidden(), c.progress) << c.state;
         EXPECT_FALSE(row->ui->btnRemove->isHidden());
+    }
+}
+
+// A failed video shows its link and its error. A playlist that ended with failed entries
+// keeps its title and the link to its window, and says in red, where its progress was, how
+// many failed; one that failed before it had a title looks like a failed video.
+TEST_F(RowTest, AFailedRowSaysWhatFailed)
+{
+    struct Case {
+        const char* name;
+        unsigned kind;
+        QString title;
+        bool urlLook, titleLook;
+        const char* status;  // null: no status shown
+    };
+    const Case cases[] = {
+        {"video", 0, QStringLiteral("A video"), true, false, nullptr},
+        {"playlist with entries", 1, QStringLiteral("A list"), false, true, "Error of 1"},
+        {"playlist never listed", 1, QString(), true, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto row = newRow();
+        // Progress reported before the end does not cover the error.
+        bind(*row, rowInput(1, kItemFailed, c.kind, 7701, c.title, imageA, 60));
+        row->paintProgress(nullptr, 0);
+        Ui::CListViewItem* ui = row->ui;
+        EXPECT_EQ(!ui->wgtUrl->isHidden() && !ui->lblVideoError->isHidden(), c.urlLook);
+        if (c.urlLook) {
+            EXPECT_EQ(ui->lblVideoError->text(), QStringLiteral("Error of 1"));
+        }
+        EXPECT_EQ(!ui->wgtItemDescription->isHidden(), c.titleLook);
+        EXPECT_EQ(!ui->wgtProgressBar->isHidden(), c.status != nullptr);
+        if (c.status) {
+            EXPECT_EQ(ui->lblStatus->text(), QString::fromLatin1(c.status));
+            EXPECT_TRUE(ui->lblStatus->styleSheet().contains(QStringLiteral("#ef3c39")));
+            EXPECT_TRUE(ui->progressBar->isHidden());
+            EXPECT_TRUE(ui->lblDescription->text().contains(QStringLiteral("Playlist: 1 videos")));
+            EXPECT_TRUE(ui->btnShowInFolder->isHidden());
+        }
+        // Started again, the same row shows its progress, not the error.
+        bind(*row, rowInput(1, kItemPlaylistInProgress, c.kind, 7701, QStringLiteral("A list"),
+                            imageA, 30));
+        EXPECT_FALSE(ui->progressBar->isHidden());
+        EXPECT_EQ(ui->lblStatus->text(), QStringLiteral("Downloading: 30.0 %"));
+        EXPECT_FALSE(ui->lblStatus->styleSheet().contains(QStringLiteral("#ef3c39")));
     }
 }
 

@@ -99,9 +99,11 @@ TEST(PlaylistForm, CountersLine)
         {"all", {1, 1, 1}, {2, 2, 2}, "3 of 3 videos 7Mb (disk space: 50Gb)"},
         // Nothing with a size chosen: the size is empty and two blanks stand before "(".
         {"none", {0, 0, 0}, {2, 2, 2}, "0 of 3 videos  (disk space: 50Gb)"},
-        // A failed entry is neither one of the videos nor a chosen one, whatever its tick.
-        {"failed ticked", {1, 1, 1}, {2, 8, 2}, "2 of 2 videos 5Mb (disk space: 50Gb)"},
-        {"all failed", {1, 1, 1}, {8, 8, 8}, "0 of 0 videos  (disk space: 50Gb)"},
+        // A failed entry is not one of the videos, but a ticked one is still chosen, size
+        // and all: the chosen count can exceed the total.
+        {"failed ticked", {1, 1, 1}, {2, 8, 2}, "3 of 2 videos 7Mb (disk space: 50Gb)"},
+        {"failed unticked", {1, 0, 1}, {2, 8, 2}, "2 of 2 videos 5Mb (disk space: 50Gb)"},
+        {"all failed", {1, 1, 1}, {8, 8, 8}, "3 of 0 videos 7Mb (disk space: 50Gb)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

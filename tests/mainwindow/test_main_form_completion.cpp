@@ -596,7 +596,9 @@ TEST_F(PlaylistFlow, APlaylistEndsWithItsLastTickedEntryWithOneSound)
     EXPECT_EQ(list->state, kItemDownloading);
     EXPECT_EQ(window().soundRequests(), sounds);
     deliver("onConversionComplete", Q_ARG(ulong, 203));
-    EXPECT_EQ(list->state, kItemFinished);
+    // One of its three ticked entries failed: the playlist ends, but not as a success.
+    EXPECT_EQ(list->state, kItemFailed);
+    EXPECT_EQ(list->errorText, "1 of 3 videos failed");
     EXPECT_EQ(window().soundRequests(), sounds + 1);
     // The engine's end of the playlist's downloads brings no second sound.
     deliver("onPlaylistDownloadComplete", Q_ARG(ulong, 200));
@@ -627,8 +629,8 @@ TEST_F(PlaylistFlow, AnEntryStillRunningKeepsThePlaylistOpenWhateverItsTick)
 }
 
 // An entry that could not be registered has no id: the engine marks it failed and reports
-// it under child id 0. It gets its text, the entry before it and the playlist keep theirs,
-// and the playlist finishes.
+// it under child id 0. It gets its text, the entry before it keeps its own, and the
+// playlist ends saying that one of its two entries failed.
 TEST_F(PlaylistFlow, AnEntryThatCouldNotBeRegisteredFailsItselfAndEndsThePlaylist)
 {
     startWith();
@@ -642,8 +644,8 @@ TEST_F(PlaylistFlow, AnEntryThatCouldNotBeRegisteredFailsItselfAndEndsThePlaylis
     EXPECT_EQ(unregistered->errorText, "Unsupported URL (100001)");
     EXPECT_TRUE(child(list, 0)->errorText.empty());
     EXPECT_EQ(child(list, 0)->state, kItemFinished);
-    EXPECT_TRUE(list->errorText.empty());
-    EXPECT_EQ(list->state, kItemFinished);
+    EXPECT_EQ(list->errorText, "1 of 2 videos failed");
+    EXPECT_EQ(list->state, kItemFailed);
     EXPECT_EQ(window().soundRequests(), sounds + 1);
 }
 
@@ -661,7 +663,9 @@ TEST_F(PlaylistFlow, AFailedLastOpenEntryStillEndsThePlaylist)
             deliver("onDownloadError", Q_ARG(qulonglong, id), Q_ARG(qulonglong, id + 2),
                     Q_ARG(int, 101));
         EXPECT_EQ(child(list, 1)->state, kItemFailed);
-        EXPECT_EQ(list->state, kItemFinished);
+        EXPECT_EQ(list->state, kItemFailed);
+        EXPECT_EQ(list->errorText, "1 of 2 videos failed");
+        EXPECT_EQ(row(id)["error"].toString(), QStringLiteral("1 of 2 videos failed"));
         EXPECT_EQ(window().soundRequests(), sounds + 1);
         id += 10;
     }

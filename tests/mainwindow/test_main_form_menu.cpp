@@ -8,14 +8,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 
 #include "listview/app_ctx_menu.h"
 #include "listview/list_view_item_base.h"
+#include "listview/playlist_form.h"
+#include "listview/playlist_view.h"
+#include "listview/playlist_view_item.h"
 #include "locked_writer.h"
 #include "main_form_fixture.h"
+#include "window_rows.h"
+#include "testsupport_items.h"
 
 using namespace mwtest;
 
@@ -110,34 +116,7 @@ protected:
         WindowTest::TearDown();
     }
 
-    // Drives the menu that opens next: picks the entry with the id, or closes the menu when
-    // it has none.
-    void chooseInNextMenu(int id)
-    {
-        m_menuTimer = std::make_unique<QTimer>();
-        m_menuTimer->setInterval(10);
-        QTimer* timer = m_menuTimer.get();
-        QObject::connect(timer, &QTimer::timeout, [timer, id, tries = 0]() mutable {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) {
-                if (++tries > 200)
-                    timer->stop();
-                return;
-            }
-            timer->stop();
-            QAction* chosen = nullptr;
-            for (QAction* action : menu->actions())
-                if (!action->isSeparator() && !action->menu() && action->data().toInt() == id)
-                    chosen = action;
-            if (chosen) {
-                menu->setActiveAction(chosen);
-                QTest::keyClick(menu, Qt::Key_Return);
-            } else {
-                menu->close();
-            }
-        });
-        timer->start();
-    }
+    void chooseInNextMenu(int id) { m_menuTimer = mwtest::chooseInNextMenu(id); }
 
     std::unique_ptr<QTimer> m_menuTimer;
 };
@@ -367,18 +346,92 @@ TEST_F(MenuTest, RedownloadAddsATopEntryForAListedLink)
     EXPECT_EQ(urls().front(), "http://a.example/v2");
 }
 
-TEST_F(MenuTest, RetryAddsTheFailedEntriesAndKeepsThem)
+// "Re-download failed videos only", chosen in the list's menu, takes each failed entry again
+// in its own row: every link is listed once, where it was, detected anew without its error;
+// the other entries keep theirs.
+TEST_F(MenuTest, RetryTakesTheFailedEntriesAgainInTheirRows)
 {
     start();
-    addDetected(1, kItemFailed);
-    addDetected(2, kItemFinished);
-    addDetected(3, kItemFailed);
-    window().redownloadFailedVideo();
-    ASSERT_EQ(window().items().size(), 5u);
-    std::vector<std::string> links = urls();
-    EXPECT_EQ(std::count(links.begin(), links.end(), "http://a.example/v1"), 2);
-    EXPECT_EQ(std::count(links.begin(), links.end(), "http://a.example/v3"), 2);
-    EXPECT_EQ(std::count(links.begin(), links.end(), "http://a.example/v2"), 1);
+    window().show();
+    const SpSItem first = addDetected(1, kItemFailed);
+    const SpSItem done = addDetected(2, kItemFinished);
+    const SpSItem third = addDetected(3, kItemFailed);
+    for (const SpSItem& entry : {first, third}) {
+        entry->errorText = "Unsupported URL (100001)";
+        entry->progress = 40;
+    }
+    fakevs::setMediaInfo(500, infoJson("one", {{18, 1}}));
+    fakevs::setMediaInfo(501, infoJson("three", {{18, 1}}));
+
+    chooseInNextMenu(9);
+    QTest::mousePress(&window(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+
+    EXPECT_EQ(urls(), (std::vector<std::string>{"http://a.example/v1", "http://a.example/v2",
+                                                "http://a.example/v3"}));
+    ASSERT_EQ(window().items().size(), 3u);
+    EXPECT_EQ(window().items()[1], done);
+    EXPECT_EQ(done->state, kItemFinished);
+    const SpSItem retried[] = {window().items()[0], window().items()[2]};
+    ASSERT_TRUE(waitFor([&] {
+        return retried[0]->state == kItemDetected && retried[1]->state == kItemDetected;
+    }, 30000)) << retried[0]->state << " " << retried[1]->state;
+    const char* titles[] = {"one", "three"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(titles[i]);
+        const SpSItem& entry = retried[i];
+        EXPECT_EQ(entry->title, QString::fromLatin1(titles[i]));
+        EXPECT_EQ(entry->progress, 0.0);
+        const QVariantMap shown = row(entry->id);
+        EXPECT_EQ(shown["state"].toUInt(), static_cast<uint32_t>(kItemDetected));
+        EXPECT_TRUE(shown["error"].toString().isEmpty());
+    }
+    // Nothing failed is left to retry: the same choice again changes nothing.
+    chooseInNextMenu(9);
+    QTest::mousePress(&window(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(window().items().size(), 3u);
+    EXPECT_EQ(window().items()[0], retried[0]);
+}
+
+// A playlist that ended with failed entries is retried in place from the list's menu: its
+// failed entries are ticked and ready again, its finished ones stay, and the row shows the
+// playlist ready to be started, no longer failed.
+TEST_F(MenuTest, RetryResetsAFinishedPlaylistsFailedEntries)
+{
+    start();
+    window().show();
+    const SpSItem playlist = addDetected(1, kItemFailed, 1);
+    playlist->title = QStringLiteral("Three");
+    playlist->errorText = "2 of 3 videos failed";
+    const uint32_t states[] = {kItemFailed, kItemFinished, kItemFailed};
+    for (uint32_t i = 0; i < 3; ++i) {
+        SpSItem child = createSItemWithId(10 + i);
+        child->url = "http://a.example/c" + std::to_string(i);
+        child->parentId = 1;
+        child->state = states[i];
+        child->checked = i == 2 ? 0 : 1;
+        child->progress = 30;
+        child->errorText = states[i] == kItemFailed ? "Error 7" : "";
+        playlist->children.push_back(child);
+    }
+
+    chooseInNextMenu(9);
+    QTest::mousePress(&window(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+
+    ASSERT_EQ(window().items().size(), 1u);
+    EXPECT_EQ(window().items()[0], playlist);
+    ASSERT_EQ(playlist->children.size(), 3u);
+    for (size_t i : {0u, 2u}) {
+        const SpSItem& child = playlist->children[i];
+        EXPECT_EQ(child->state, kItemDetected) << i;
+        EXPECT_EQ(child->checked, 1) << i;
+        EXPECT_EQ(child->progress, 0.0) << i;
+        EXPECT_TRUE(child->errorText.empty()) << i;
+    }
+    EXPECT_EQ(playlist->children[1]->state, kItemFinished);
+    EXPECT_EQ(playlist->state, kItemDetected);
+    const QVariantMap shown = row(1);
+    EXPECT_EQ(shown["state"].toUInt(), static_cast<uint32_t>(kItemDetected));
+    EXPECT_TRUE(shown["error"].toString().isEmpty());
 }
 
 TEST_F(MenuTest, RemoveAndRemoveAll)
@@ -541,9 +594,56 @@ TEST_F(MenuTest, PlaylistWindowSortsRestoresAndRetries)
     // The download list keeps its order meanwhile.
     EXPECT_EQ(window().items().size(), 1u);
 
-    window().redownloadFailedVideo();
-    ASSERT_EQ(window().items().size(), 2u);
-    EXPECT_EQ(urls().front(), "http://a.example/c1");
+    // The retry chosen in the window's own menu resets the failed entry where it is; no row
+    // is added to the list.
+    playlist->children[1]->errorText = "Error 7";
+    PlaylistForm* form = window().playlistForm();
+    ASSERT_FALSE(form->view()->rows().empty());
+    chooseInNextMenu(9);
+    QTest::mouseClick(form->view()->rows()[0], Qt::RightButton);
+    EXPECT_EQ(window().items().size(), 1u);
+    EXPECT_EQ(playlist->children, original);
+    EXPECT_EQ(playlist->children[1]->state, kItemDetected);
+    EXPECT_TRUE(playlist->children[1]->errorText.empty());
+    auto* counters = form->findChild<QLabel*>(QStringLiteral("lblPlaylistHeader"));
+    ASSERT_NE(counters, nullptr);
+    EXPECT_TRUE(counters->text().startsWith(QStringLiteral("3 of 3 videos")))
+        << counters->text().toStdString();
+}
+
+// The retry in the window of a playlist still downloading: the run has passed the failed
+// entry, so the playlist is gone over again, the retried entry fetched anew and the finished
+// one skipped.
+TEST_F(MenuTest, RetryInARunningPlaylistGoesOverItAgain)
+{
+    start();
+    window().show();
+    const SpSItem playlist = addDetected(1, kItemPlaylistInProgress, 1);
+    const uint32_t states[] = {kItemFinished, kItemFailed};
+    for (uint32_t i = 0; i < 2; ++i) {
+        SpSItem child = createSItemWithId(10 + i);
+        child->url = "http://a.example/c" + std::to_string(i);
+        child->parentId = 1;
+        child->state = states[i];
+        playlist->children.push_back(child);
+    }
+    fakevs::closeGate(11);
+    window().showPlaylistForm(playlist);
+    PlaylistForm* form = window().playlistForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(form->view()->rows().empty());
+    chooseInNextMenu(9);
+    QTest::mouseClick(form->view()->rows()[0], Qt::RightButton);
+
+    EXPECT_EQ(playlist->state, kItemDownloading);
+    ASSERT_TRUE(waitFor([] {
+        const auto gates = fakevs::enteredGates();
+        return std::find(gates.begin(), gates.end(), 11u) != gates.end();
+    }, 30000));
+    const auto asked = fakevs::infoCalls();
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), 10u), 0);
+    EXPECT_EQ(window().items().size(), 1u);
+    fakevs::openGate(11);
 }
 
 // A sort of the list or of the open playlist window while detection writes an entry waits

@@ -11,6 +11,7 @@
 
 #include "engine/download_helper.h"
 #include "frame/form_styles.h"
+#include "listview/list_view_item_base.h"
 #include "listview/playlist_form.h"
 #include "listview/playlist_view.h"
 #include "listview/playlist_view_item.h"
@@ -143,6 +144,79 @@ TEST_F(PlaylistSite, TheTickedEntriesOfAFeedLandInItsFolder)
     EXPECT_TRUE(files.filter(QStringLiteral("Feed item 2")).isEmpty());
     for (const QString& name : files)
         EXPECT_NEAR(probeMedia(folder.filePath(name).toStdString()).duration, 3.0, 0.5) << name.toStdString();
+}
+
+// A feed whose second page cannot be fetched: the playlist ends failed, its row saying in
+// red how many of how many entries failed, and its window counts the ticked failed entry as
+// chosen but not among the videos. With the page back, "Re-download failed videos only" in
+// the list's menu takes the entry again in the same playlist row, and starting the playlist
+// fetches that one only.
+TEST_F(PlaylistSite, APartlyFailedFeedSaysSoAndItsRetryFetchesOnlyTheFailedEntry)
+{
+    testsite::Fault missing;
+    missing.status = 404;
+    m_site.setFault("page/item2.html", missing);
+    paste(m_site.url(TestMediaFiles::kFeed));
+    ASSERT_EQ(window().items().size(), 1u);
+    const SpSItem playlist = window().items().front();
+    ASSERT_TRUE(waitFor([&] { return playlist->childCount == 3; }, kSiteDetectMs))
+        << "state " << playlist->state;
+    const std::vector<SpSItem> entries = children(playlist);
+    ASSERT_EQ(entries.size(), 3u);
+    ASSERT_TRUE(waitFor([&] {
+        const auto& pending = window().pendingTaskIds();
+        return std::find(pending.begin(), pending.end(), playlist->id) != pending.end();
+    }, kSiteDetectMs));
+
+    QTest::mouseClick(window().form().mainActionButton, Qt::LeftButton);
+    const auto ended = [&] {
+        return playlist->state == kItemFailed || playlist->state == kItemFinished;
+    };
+    ASSERT_TRUE(waitFor(ended, kSiteDownloadMs)) << "playlist in " << playlist->state;
+    EXPECT_EQ(playlist->state, kItemFailed);
+    EXPECT_EQ(entries[0]->state, kItemFinished);
+    EXPECT_EQ(entries[1]->state, kItemFailed);
+    EXPECT_EQ(entries[2]->state, kItemFinished);
+    EXPECT_EQ(row(playlist->id)["error"].toString(), QStringLiteral("1 of 3 videos failed"));
+    QLabel* status = nullptr;
+    for (auto* shown : window().form().scrollAreaWidgetContents->findChildren<qel::CListViewItemBase*>())
+        if (shown->isVisible() && shown->m_itemId == playlist->id)
+            status = shown->findChild<QLabel*>(QStringLiteral("lblStatus"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(waitFor([&] { return status->isVisible(); }, 30000));
+    EXPECT_EQ(status->text(), QStringLiteral("1 of 3 videos failed"));
+
+    // Its window: three ticked, two of the videos still good.
+    clickFormatLink(window(), playlist->id);
+    QPointer<PlaylistForm> form = window().playlistForm();
+    ASSERT_TRUE(form);
+    auto* counters = form->findChild<QLabel*>(QStringLiteral("lblPlaylistHeader"));
+    ASSERT_NE(counters, nullptr);
+    EXPECT_TRUE(counters->text().startsWith(QStringLiteral("3 of 2 videos")))
+        << counters->text().toStdString();
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("btnPlaylistClose")), Qt::LeftButton);
+    ASSERT_EQ(window().playlistForm(), nullptr);
+
+    m_site.clearFaults();
+    const auto menu = chooseInNextMenu(9);
+    QTest::mousePress(&window(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_EQ(window().items().size(), 1u);
+    EXPECT_EQ(window().items().front(), playlist);
+    EXPECT_EQ(playlist->state, kItemDetected);
+    EXPECT_EQ(entries[1]->state, kItemDetected);
+    EXPECT_TRUE(row(playlist->id)["error"].toString().isEmpty());
+
+    QTest::mouseClick(window().form().mainActionButton, Qt::LeftButton);
+    ASSERT_TRUE(waitFor(ended, kSiteDownloadMs))
+        << "playlist in " << playlist->state << ", entry 2 in " << entries[1]->state;
+    EXPECT_EQ(playlist->state, kItemFinished);
+    EXPECT_TRUE(row(playlist->id)["error"].toString().isEmpty());
+    EXPECT_EQ(window().items().size(), 1u);
+    const QDir folder(QString::fromStdString(m_out + "/Test feed"));
+    const QStringList files = folder.entryList(QDir::Files);
+    EXPECT_EQ(files.size(), 3) << files.join(',').toStdString();
+    for (const char* name : {"Feed item 1", "Feed item 2", "Feed item 3"})
+        EXPECT_EQ(files.filter(QLatin1String(name)).size(), 1) << name << ": " << files.join(',').toStdString();
 }
 
 } // namespace

@@ -78,6 +78,7 @@ private:
     void updateProgress(float p);
     void setTitle(const QString& title, const QString& urlText);
     void showUrlWithError(const QString& url, const QString& error);
+    void showPlaylistFailure();
     void updateThumbnail(const QVariantMap& data, unsigned long long id);
     void showThumbnail(const QString& path, const QString& durationText);
     void hideThumbnail();
@@ -113,6 +114,8 @@ private:
     float m_scale = 1.0f;
     int m_selectedFormatId = -1;
     QString m_statusText;
+    // How many entries of a finished playlist failed; empty for every other row.
+    QString m_failureText;
     QString m_barSheet;
     QString m_linkText;
     // While the format menu runs, refills wait for it and its commands go to this id.

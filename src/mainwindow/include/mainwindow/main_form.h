@@ -256,6 +256,10 @@ public:
     // Finishes a started playlist (state 4 or 7) once all its ticked entries are in 11 or 8,
     // with one sound; true when it did.
     bool finishPlaylistIfDone(const SpSItem& playlist);
+    // The retry of failed entries (main_form_retry.cpp): a failed entry is taken again in its
+    // own row; a playlist's failed entries are reset where they are.
+    void retryFailedEntry(const SpSItem& entry);
+    void retryPlaylistEntries(const SpSItem& playlist);
     // The entry of playlist that the engine marked failed with code for want of a job id,
     // not yet given its text; empty when there is none.
     static SpSItem unregisteredFailedEntry(const SItem& playlist, int code);
