@@ -446,13 +446,17 @@ TEST_F(UpdateWindow, ClosingDuringTheDownloadWarnsAndStopsIt)
     EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
 }
 
-TEST_F(UpdateWindow, ARefusedArchiveFailsAndLeavesTheInstallation)
+TEST_F(UpdateWindow, ARefusedArchiveSaysWhyAndLeavesTheInstallation)
 {
     serveNewer(true, true);
     startUpdating("AutoUpdate=1\n");
     ASSERT_TRUE(waitFor([&] { return window().updateState() == 3; }, 30000));
     ASSERT_EQ(m_updatePrompts.informed.size(), 1u);
-    EXPECT_EQ(m_updatePrompts.informed[0].text, QStringLiteral("ERROR: download failed!"));
+    // The archive arrived: the box says it was refused and why, not that the download failed.
+    EXPECT_TRUE(m_updatePrompts.informed[0].text.contains(QStringLiteral("The update could not be installed.")))
+        << m_updatePrompts.informed[0].text.toStdString();
+    EXPECT_TRUE(m_updatePrompts.informed[0].text.contains(QStringLiteral("checksum")))
+        << m_updatePrompts.informed[0].text.toStdString();
     EXPECT_FALSE(fs::exists(window().getUpdateLocalPath()));
     m_start.frame.reset();
     m_start.window = nullptr;
