@@ -262,6 +262,10 @@ public:
     // The entry of playlist that the engine marked failed with code for want of a job id,
     // not yet given its text; empty when there is none.
     static SpSItem unregisteredFailedEntry(const SItem& playlist, int code);
+    // A full disk under the entry's output folder: the text its row shows, and the box
+    // (one at a time) with the size of the entry's stream when it is known.
+    QString diskFullRowText(const SItem& entry, QString& boxText);
+    void showFreeSpaceBox(const QString& text);
     // Ends the picture fetches of the playlist with that id (0: of every playlist).
     void stopPlaylistPictures(uint32_t playlistId);
     // Removes the temporary pictures of an item and of its entries (the list's pictures
