@@ -534,6 +534,8 @@ private:
     void saveConfig(const ConfigFile& config, bool unreadable);
     void saveAppConfig();
     void saveCommonConfig();
+    // Tells the user, once per run, that the settings cannot be saved to path.
+    void warnSettingsNotSaved(const std::string& path);
     void startCountryLookup();
     // Makes both senders and starts their refreshes; the probability is the one stored
     // before them.
@@ -640,6 +642,8 @@ private:
     std::map<unsigned long, Tier0::TSmartPtr<ConvItem>> m_convJobs;
     // Set while the free-space box is open: further reports only mark their items.
     bool m_freeSpaceBoxOpen = false;
+    // The user has been told that the settings cannot be saved.
+    bool m_settingsWarned = false;
     std::shared_ptr<struct SubtitleWorkState> m_subtitleWork;
 
     // Closing and the shutdown countdown.
