@@ -17,7 +17,7 @@ namespace detail {
 
 namespace {
 
-// Names a partial file may take before giving up: another program's leftovers, not ours.
+// How many taken partial names are passed over before the download gives up.
 constexpr int kMaxPartialNames = 100;
 
 std::string partialName(const std::string& finalPath, int n)

@@ -38,8 +38,6 @@ public:
     // Closes and removes the partial file, if it is still the one this sink made.
     void discard();
     void close();
-    // The partial file's name once created; empty before.
-    const std::string& partialPath() const { return m_partial; }
 
 private:
     int create();
