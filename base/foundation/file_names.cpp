@@ -171,6 +171,12 @@ std::string makeSafeFileTitle(const std::string& sanitised, size_t reservedBytes
 
 std::string makeUniqueFileName(const std::string& path)
 {
+    return makeUniqueFileName(path, [](const std::string& name) { return access(name.c_str(), F_OK) == 0; });
+}
+
+std::string makeUniqueFileName(const std::string& path,
+                               const std::function<bool(const std::string&)>& taken)
+{
     const size_t slash = path.rfind('/');
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     const size_t dot = path.rfind('.');
@@ -185,7 +191,7 @@ std::string makeUniqueFileName(const std::string& path)
         return folder + truncateUtf8(stem, room) + counter + ext;
     };
     std::string result = candidate("");
-    for (long n = 1; access(result.c_str(), F_OK) == 0; ++n)
+    for (long n = 1; taken(result); ++n)
         result = candidate("(" + formatInt(n) + ")");
     return result;
 }

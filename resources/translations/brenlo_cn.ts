@@ -435,6 +435,14 @@
         <translation>请取消选择或移除部分下载，或清理目标驱动器。</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>无法将设置保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>关闭程序后，对设置所做的更改将会丢失。</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>转换错误</translation>
     </message>

@@ -435,6 +435,14 @@
         <translation>Wählen Sie einige Downloads ab, entfernen Sie sie oder schaffen Sie Platz auf dem Ziellaufwerk.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>Die Einstellungen können nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>Änderungen an den Einstellungen gehen beim Beenden des Programms verloren.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Konvertierungsfehler</translation>
     </message>

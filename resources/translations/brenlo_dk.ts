@@ -435,6 +435,14 @@
         <translation>Fravælg eller fjern nogle downloads, eller ryd op på måldrevet.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>Indstillingerne kan ikke gemmes i %1.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>Ændringer af indstillingerne går tabt, når programmet lukkes.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Konverteringsfejl</translation>
     </message>

@@ -435,6 +435,14 @@
         <translation>Desmarca o quita algunas descargas, o libera espacio en la unidad de destino.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>No se puede guardar la configuración en %1.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>Los cambios en la configuración se perderán al cerrar el programa.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Error de conversión</translation>
     </message>

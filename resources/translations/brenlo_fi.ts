@@ -435,6 +435,14 @@
         <translation>Poista joidenkin latausten valinta tai poista latauksia, tai vapauta tilaa kohdeasemalta.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>Asetuksia ei voi tallentaa kohteeseen %1.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>Asetuksiin tehdyt muutokset menetetään, kun ohjelma suljetaan.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Muunnosvirhe</translation>
     </message>

@@ -435,6 +435,14 @@
         <translation>Désélectionnez ou supprimez des téléchargements, ou libérez de l'espace sur le disque de destination.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>Impossible d'enregistrer les paramètres dans %1.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>Les modifications des paramètres seront perdues à la fermeture du programme.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Erreur de conversion</translation>
     </message>

@@ -435,6 +435,14 @@
         <translation>Αποεπιλέξτε ή αφαιρέστε ορισμένες λήψεις ή ελευθερώστε χώρο στη μονάδα προορισμού.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση των ρυθμίσεων στο %1.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>Οι αλλαγές στις ρυθμίσεις θα χαθούν όταν κλείσει το πρόγραμμα.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Σφάλμα μετατροπής</translation>
     </message>

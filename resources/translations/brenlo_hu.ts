@@ -435,6 +435,14 @@
         <translation>Vegyen ki a kijelölésből vagy távolítson el néhány letöltést, vagy szabadítson fel helyet a célmeghajtón.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>A beállítások nem menthetők ide: %1.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>A beállítások módosításai a program bezárásakor elvesznek.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Konvertálási hiba</translation>
     </message>

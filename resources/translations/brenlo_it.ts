@@ -435,6 +435,14 @@
         <translation>Deseleziona o rimuovi alcuni download, oppure libera spazio sull'unità di destinazione.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>Impossibile salvare le impostazioni in %1.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>Le modifiche alle impostazioni andranno perse alla chiusura del programma.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Errore di conversione</translation>
     </message>

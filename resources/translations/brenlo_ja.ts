@@ -435,6 +435,14 @@
         <translation>一部のダウンロードの選択を外すか削除するか、保存先ドライブの空き容量を増やしてください。</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>設定を %1 に保存できません。</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>設定の変更はプログラムを終了すると失われます。</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>変換エラー</translation>
     </message>

@@ -435,6 +435,14 @@
         <translation>Deselecteer of verwijder enkele downloads, of maak ruimte vrij op het doelstation.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>De instellingen kunnen niet worden opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>Wijzigingen in de instellingen gaan verloren wanneer het programma wordt afgesloten.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Conversiefout</translation>
     </message>

@@ -435,6 +435,14 @@
         <translation>Odznacz lub usuń niektóre pobierania albo zwolnij miejsce na dysku docelowym.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>Nie można zapisać ustawień w %1.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>Zmiany ustawień zostaną utracone po zamknięciu programu.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Błąd konwersji</translation>
     </message>

@@ -435,6 +435,14 @@
         <translation>Desmarque ou remova algumas transferências, ou liberte espaço na unidade de destino.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>Não é possível guardar as definições em %1.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>As alterações às definições serão perdidas quando o programa for fechado.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Erro de conversão</translation>
     </message>

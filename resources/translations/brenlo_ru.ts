@@ -435,6 +435,14 @@
         <translation>Снимите отметку с некоторых загрузок или удалите их либо освободите место на целевом диске.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>Не удаётся сохранить настройки в %1.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>Изменения настроек будут потеряны после закрытия программы.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Ошибка преобразования</translation>
     </message>

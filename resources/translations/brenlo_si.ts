@@ -435,6 +435,14 @@
         <translation>Odznačite ali odstranite nekaj prenosov ali sprostite prostor na ciljnem pogonu.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>Nastavitev ni mogoče shraniti v %1.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>Spremembe nastavitev bodo ob zaprtju programa izgubljene.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Napaka pri pretvorbi</translation>
     </message>

@@ -435,6 +435,14 @@
         <translation>Zrušte výber niektorých sťahovaní, odstráňte ich alebo uvoľnite miesto na cieľovej jednotke.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>Nastavenia nie je možné uložiť do %1.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>Zmeny nastavení sa po zatvorení programu stratia.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Chyba prevodu</translation>
     </message>

@@ -435,6 +435,14 @@
         <translation>Avmarkera eller ta bort några nedladdningar, eller frigör utrymme på målenheten.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>Inställningarna kan inte sparas i %1.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>Ändringar av inställningarna går förlorade när programmet stängs.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Konverteringsfel</translation>
     </message>

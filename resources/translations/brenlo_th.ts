@@ -435,6 +435,14 @@
         <translation>ยกเลิกการเลือกหรือลบการดาวน์โหลดบางรายการ หรือล้างพื้นที่ในไดรฟ์ปลายทาง</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>ไม่สามารถบันทึกการตั้งค่าไปยัง %1 ได้</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>การเปลี่ยนแปลงการตั้งค่าจะสูญหายเมื่อปิดโปรแกรม</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>ข้อผิดพลาดในการแปลง</translation>
     </message>

@@ -435,6 +435,14 @@
         <translation>Bazı indirmelerin seçimini kaldırın veya onları silin ya da hedef sürücüde yer açın.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>Ayarlar %1 konumuna kaydedilemiyor.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>Ayarlarda yapılan değişiklikler program kapatıldığında kaybolacak.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Dönüştürme hatası</translation>
     </message>

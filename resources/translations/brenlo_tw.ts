@@ -435,6 +435,14 @@
         <translation>請取消選取或移除部分下載，或清理目標磁碟機。</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>無法將設定儲存至 %1。</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>關閉程式後，對設定所做的變更將會遺失。</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>轉換錯誤</translation>
     </message>

@@ -435,6 +435,14 @@
         <translation>Hãy bỏ chọn hoặc xóa bớt một số lượt tải xuống, hoặc dọn dẹp ổ đĩa đích.</translation>
     </message>
     <message>
+        <source>The settings cannot be saved to %1.</source>
+        <translation>Không thể lưu cài đặt vào %1.</translation>
+    </message>
+    <message>
+        <source>Changes to the settings will be lost when the program closes.</source>
+        <translation>Các thay đổi trong cài đặt sẽ bị mất khi đóng chương trình.</translation>
+    </message>
+    <message>
         <source>Conversion error</source>
         <translation>Lỗi chuyển đổi</translation>
     </message>

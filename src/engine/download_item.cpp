@@ -231,11 +231,12 @@ void CDownloadHelper::downloadVideo(SpSItem& item, const SpSTask& task)
     uint32_t itemId;
     {
         const auto guard = item->lock();
-        if (fileExists(item->downloadedPath)) {
+        const std::string free = outname::freeDownloadPath(item->downloadedPath);
+        if (free != item->downloadedPath) {
             // Without a conversion the downloaded file is the one the user keeps: the final
             // path must name the new file, not the one that was already there.
             const bool keptAsIs = item->finalPath == item->downloadedPath;
-            item->downloadedPath = makeUniqueFileName(item->downloadedPath);
+            item->downloadedPath = free;
             if (keptAsIs)
                 item->finalPath = item->downloadedPath;
         }

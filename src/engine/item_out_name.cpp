@@ -114,6 +114,21 @@ std::string makeName(ConfigFile& settings, const ItemNameParts& item, int number
     return makeSafeFileTitle(name, kMaxFileNameBytes - budget);
 }
 
+std::string freeDownloadPath(const std::string& path)
+{
+    return makeUniqueFileName(path, [](const std::string& name) {
+        const std::string picture = name + kPicturePartSuffix;
+        for (const std::string& written :
+             {name, name + kTransferPartSuffix, picture, picture + kTransferPartSuffix}) {
+            struct stat st {};
+            // Anything but "no such file" (a dangling link included) counts as taken.
+            if (::lstat(written.c_str(), &st) == 0 || errno != ENOENT)
+                return true;
+        }
+        return false;
+    });
+}
+
 bool makeFolders(const std::string& folder)
 {
     struct stat info {};

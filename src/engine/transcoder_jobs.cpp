@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/engine_errors.h"
 #include "foundation/log.h"
 #include "transcoder_run.h"
 
@@ -39,7 +40,7 @@ int CDownloadHelper::runTranscoder(const SpSTask& task, TranscoderPtr& slot, Tra
     }
     // Waits until the job's thread is done, so that no callback comes after this.
     job->close();
-    return r;
+    return r == MMConv::kResultDiskFull ? engine::err::kDiskFull : r;
 }
 
 void CDownloadHelper::stopTranscoders()

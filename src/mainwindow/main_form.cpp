@@ -151,21 +151,38 @@ bool MainForm::helpersExist() const
 void MainForm::loadConfig(ConfigFile& config, bool& unreadable)
 {
     CSettingsFiles::load(config, unreadable);
+    // A file that cannot be read is never written in this run.
+    if (unreadable)
+        warnSettingsNotSaved(config.path());
 }
 
 void MainForm::saveConfig(const ConfigFile& config, bool unreadable)
 {
-    CSettingsFiles::save(config, unreadable);
+    if (!CSettingsFiles::save(config, unreadable))
+        warnSettingsNotSaved(config.path());
 }
 
 void MainForm::saveAppConfig()
 {
-    m_settings.saveApp();
+    saveConfig(m_settings.app, m_settings.appUnreadable);
 }
 
 void MainForm::saveCommonConfig()
 {
-    m_settings.saveCommon();
+    saveConfig(m_settings.common, m_settings.commonUnreadable);
+}
+
+void MainForm::warnSettingsNotSaved(const std::string& path)
+{
+    if (m_settingsWarned)
+        return;
+    m_settingsWarned = true;
+    const QString text = tr("The settings cannot be saved to %1.").arg(QString::fromStdString(path))
+                         + QLatin1Char('\n')
+                         + tr("Changes to the settings will be lost when the program closes.");
+    // Queued: at start the window is not shown yet, and the box belongs in front of it.
+    QMetaObject::invokeMethod(
+        this, [this, text] { prompts().inform(this, windowTitle(), text); }, Qt::QueuedConnection);
 }
 
 void MainForm::buildForm()

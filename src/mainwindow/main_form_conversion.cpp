@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/conv_helper.h"
+#include "engine/engine_errors.h"
 #include "foundation/log.h"
 #include "listview/list_view_mgr.h"
 #include "listview/playlist_form.h"
@@ -57,13 +58,20 @@ void MainForm::onConversionError(ulong id, int code)
     item->state = kItemFailed;
     item->errorCode = static_cast<uint32_t>(code);
     settleItemCover(*item, false);
+    // A full disk is told as the download path tells it: the user can act on it.
+    QString boxText;
+    const QString text = code == engine::err::kDiskFull
+                             ? diskFullRowText(*item, boxText)
+                             : tr("Conversion error") + QStringLiteral(" %1").arg(code);
     {
         auto lock = item->lock();
-        item->errorText = (tr("Conversion error") + QStringLiteral(" %1").arg(code)).toStdString();
+        item->errorText = text.toStdString();
     }
     refreshListView(2);
     // A failed last open entry ends its playlist too.
     recountParentPlaylist(item);
+    if (!boxText.isEmpty())
+        showFreeSpaceBox(boxText);
 }
 
 void MainForm::onConversionComplete(ulong id)

@@ -4,6 +4,7 @@
 
 #include <QStorageInfo>
 
+#include "engine/engine_errors.h"
 #include "foundation/folders.h"
 #include "foundation/log.h"
 #include "frame/form_styles.h"
@@ -76,29 +77,8 @@ void MainForm::onDownloadError(qulonglong task_id, qulonglong child_id, int err_
 
     QString text;
     QString boxText;
-    if (err_code == 100024) {
-        std::shared_ptr<StreamDef> stream;
-        std::string folder;
-        {
-            auto lock = entry->lock();
-            if (!getSelectedStreamDef(*entry, stream))
-                stream.reset();
-            folder = entry->outputFolder;
-        }
-        if (folder.empty())
-            folder = m_settings.app.getString("OutputFolder", "");
-        if (folder.empty())
-            folder = defaultOutputFolder();
-        const uint64_t size = stream && stream->size > 0 ? static_cast<uint64_t>(stream->size) : 0;
-        const QString root = QStorageInfo(QString::fromStdString(folder)).rootPath();
-        boxText = tr("The current set of tasks is about %1;")
-                      .arg(QString::fromStdString(formatFileSize(size, true)))
-                  + QLatin1Char('\n')
-                  + tr("There is not enough free space on target drive (%2) at the moment.")
-                        .arg(root)
-                  + QLatin1Char('\n')
-                  + tr("Try to unselect/remove some downloads or cleanup the target drive.");
-        text = QStringLiteral("There is not enough free space on drive (%1)").arg(root);
+    if (err_code == engine::err::kDiskFull) {
+        text = diskFullRowText(*entry, boxText);
     } else {
         text = downloadErrorText(err_code);
         if (text.contains(QLatin1String("%1")))
@@ -126,13 +106,45 @@ void MainForm::onDownloadError(qulonglong task_id, qulonglong child_id, int err_
     if (target != entry)
         finishPlaylistIfDone(entry);
 
-    // The box's own event loop delivers further queued reports: while it is open they
-    // only mark their items, so a full disk brings one box, not one per queued download.
-    if (!boxText.isEmpty() && !m_freeSpaceBoxOpen) {
-        m_freeSpaceBoxOpen = true;
-        IPrompts fallback;
-        IPrompts& prompts = m_prompts ? *m_prompts : fallback;
-        prompts.inform(this, windowTitle(), boxText);
-        m_freeSpaceBoxOpen = false;
+    if (!boxText.isEmpty())
+        showFreeSpaceBox(boxText);
+}
+
+QString MainForm::diskFullRowText(const SItem& entry, QString& boxText)
+{
+    std::shared_ptr<StreamDef> stream;
+    std::string folder;
+    {
+        auto lock = entry.lock();
+        if (!getSelectedStreamDef(entry, stream))
+            stream.reset();
+        folder = entry.outputFolder;
     }
+    if (folder.empty())
+        folder = m_settings.app.getString("OutputFolder", "");
+    if (folder.empty())
+        folder = defaultOutputFolder();
+    const uint64_t size = stream && stream->size > 0 ? static_cast<uint64_t>(stream->size) : 0;
+    const QString root = QStorageInfo(QString::fromStdString(folder)).rootPath();
+    // Without a known size the sentence about it would say nothing.
+    boxText.clear();
+    if (size > 0)
+        boxText = tr("The current set of tasks is about %1;")
+                      .arg(QString::fromStdString(formatFileSize(size, true)))
+                  + QLatin1Char('\n');
+    boxText += tr("There is not enough free space on target drive (%2) at the moment.").arg(root)
+               + QLatin1Char('\n')
+               + tr("Try to unselect/remove some downloads or cleanup the target drive.");
+    return QStringLiteral("There is not enough free space on drive (%1)").arg(root);
+}
+
+void MainForm::showFreeSpaceBox(const QString& text)
+{
+    // The box's own event loop delivers further queued reports: while it is open they
+    // only mark their items, so a full disk brings one box, not one per queued report.
+    if (m_freeSpaceBoxOpen)
+        return;
+    m_freeSpaceBoxOpen = true;
+    prompts().inform(this, windowTitle(), text);
+    m_freeSpaceBoxOpen = false;
 }

@@ -11,14 +11,15 @@ void CSettingsFiles::load(ConfigFile& config, bool& unreadable)
                                    << "; it will not be overwritten in this run";
 }
 
-void CSettingsFiles::save(const ConfigFile& config, bool unreadable)
+bool CSettingsFiles::save(const ConfigFile& config, bool unreadable)
 {
     if (unreadable) {
         SAFFREL_LOG(3, "MainForm") << "not saving " << config.path()
                                    << ": it could not be read at start";
-        return;
+        return false;
     }
     const int rc = config.save();
     if (rc != kCfgOk)
         SAFFREL_LOG(3, "MainForm") << "save | " << config.path() << " | " << rc;
+    return rc == kCfgOk;
 }

@@ -275,6 +275,30 @@ TEST_F(DownloadItemTest, AnExistingFileIsNeverOverwritten)
     EXPECT_EQ(readAll(folder + "/Clip.webm"), "precious");
 }
 
+// A file under a name the download would write on its way (its partial file; a picture
+// waiting for its sound, and that picture's partial file) may be the user's: the download
+// takes the next free name and leaves that file alone.
+TEST_F(DownloadItemTest, ANameTheDownloadWritesOnItsWayIsNeverTakenFromTheUser)
+{
+    ConfigFile settings;
+    settings.setString("OriginalTitleInOutFN", "1");
+    CDownloadHelper helper(&settings, 1);
+    SignalRecorder rec(helper);
+    uint32_t id = 0;
+    for (const char* suffix : {".part", ".vid.part", ".vid.part.part"}) {
+        SCOPED_TRACE(suffix);
+        const std::string title = "Clip " + std::to_string(++id);
+        const std::string users = folder + "/" + title + ".webm" + suffix;
+        touch(users, "the user's bytes");
+        auto item = makeDownloadItem(id, folder, title, 43, 4);
+        ASSERT_TRUE(run(helper, rec, item));
+        EXPECT_EQ(item->downloadedPath, folder + "/" + title + "(1).webm");
+        EXPECT_EQ(item->finalPath, item->downloadedPath);
+        EXPECT_EQ(fakevs::downloads().back().path, item->downloadedPath);
+        EXPECT_EQ(readAll(users), "the user's bytes");
+    }
+}
+
 TEST_F(DownloadItemTest, OutputFolderIsMadeWithItsParents)
 {
     ConfigFile settings;

@@ -22,6 +22,7 @@
 #include "foundation/process.h"
 #include "media/transcoder.h"
 #include "media_suite.h"
+#include "small_volume.h"
 #include "temp_dir.h"
 #include "testsite/test_site.h"
 #include "testsupport_items.h"
@@ -128,6 +129,33 @@ TEST_F(DownloadRoutes, PictureAndSoundEndAsOneFile)
     EXPECT_EQ(downloads[0].path, path + ".vid.part");
     EXPECT_EQ(downloads[1].url, kSoundUrl);
     EXPECT_EQ(downloads[1].path.substr(0, QDir::tempPath().size()), QDir::tempPath().toStdString());
+}
+
+// A join that fills the disk reports the full disk by the number a download that fills it
+// gives, so the user is told the same; the picture stays as the result.
+TEST_F(DownloadRoutes, AJoinThatFillsTheDiskReportsAFullDisk)
+{
+    const std::string picture = media(TestMediaFiles::kVideoMp4);
+    // Room for the picture, not for the joined file, which holds the picture once more.
+    testfiles::CSmallVolume disk(m_tmp.file("disk"),
+                                 static_cast<long>(std::filesystem::file_size(picture)) + 16 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.error();
+    script(kPictureUrl, picture);
+    script(kSoundUrl, media(TestMediaFiles::kAudioM4a));
+    CDownloadHelper helper(&m_settings, 1);
+    SignalRecorder rec(helper);
+    auto item = separateItem(1);
+    item->outputFolder = disk.path();
+    run(helper, rec, item);
+
+    ASSERT_EQ(rec.count(Event::Error), 1);
+    EXPECT_EQ(rec.of(Event::Error).front().code, engine::err::kDiskFull);
+    EXPECT_EQ(rec.count(Event::Downloaded), 0);
+    EXPECT_EQ(filesIn(disk.path()), std::vector<std::string>{"Clip 1.mkv"});
+    const SStreams p = probeStreams(disk.path() + "/Clip 1.mkv");
+    EXPECT_TRUE(p.video && !p.audio) << "the picture alone";
+    EXPECT_TRUE(engineTempFiles().empty());
 }
 
 TEST_F(DownloadRoutes, FailuresKeepThePictureAndLeaveNoTemporaryFiles)

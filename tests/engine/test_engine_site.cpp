@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -259,6 +260,58 @@ TEST_F(EngineSite, SeparateAndHlsStreamsEndAsOneFileWithPictureAndSound)
     EXPECT_EQ(filesIn(m_out).size(), std::size(kRoutes));
 }
 
+// A file of the user's named like something a download writes on its way (browsers
+// leave "<name>.part" files) is kept byte for byte, by every route: the download takes
+// the next free name.
+TEST_F(EngineSite, AUsersFileNamedLikeAPartialDownloadIsKeptByteForByte)
+{
+    struct Case {
+        const char* what;
+        const char* page;
+        bool separate;   // picture and sound apart, joined
+        bool hls;
+        const char* ext;
+        const char* suffix;
+    };
+    const Case cases[] = {
+        {"one file", TestMediaFiles::kAvMp4, false, false, ".mp4", ".part"},
+        {"joined, the waiting picture's name", TestMediaFiles::kDashManifest, true, false, ".mkv", ".vid.part"},
+        {"joined, that picture's partial name", TestMediaFiles::kDashManifest, true, false, ".mkv",
+         ".vid.part.part"},
+        {"HLS", TestMediaFiles::kHlsPlaylist, false, true, ".mp4", ".part"},
+    };
+    CDownloadHelper downloader(&m_settings, 1);
+    SignalRecorder rec(downloader);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++n;
+        m_out = testsite::makeTempFolder("engine_site_users");
+        auto item = detectLink(m_site.url(c.page));
+        ASSERT_TRUE(item);
+        if (c.separate || c.hls)
+            ASSERT_TRUE(selectRoute(item, c.hls));
+        const std::string name = "site_" + sanitizeFileName(item->title.toUtf8().toStdString());
+        const std::string users = name + c.ext + c.suffix;
+        const std::string bytes = "the user's own file, not a download\n";
+        std::ofstream(m_out + "/" + users) << bytes;
+
+        downloader.download(item);
+        ASSERT_TRUE(rec.waitFor(Event::Full, n, 60000));
+        ASSERT_EQ(rec.count(Event::Error), 0) << rec.events.back().code;
+        ASSERT_EQ(rec.count(Event::Downloaded), n);
+        EXPECT_EQ(item->downloadedPath, m_out + "/" + name + "(1)" + c.ext);
+        const SStreams p = probeStreams(item->downloadedPath);
+        EXPECT_TRUE(p.video && p.audio) << item->downloadedPath;
+        std::ifstream in(m_out + "/" + users, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+        auto files = filesIn(m_out);
+        std::sort(files.begin(), files.end());
+        EXPECT_EQ(files, (std::vector<std::string>{name + "(1)" + c.ext, users}));
+        EXPECT_TRUE(engineTempFiles().empty());
+    }
+}
+
 TEST_F(EngineSite, BrokenSourcesGiveErrorsAndKeepWhatTheUserHad)
 {
     struct Case {
@@ -394,14 +447,17 @@ TEST_F(EngineSiteSoundPhase, AStopInTheSoundPhaseLeavesNeitherTheFileNorThePictu
 }
 
 // A picture left waiting by a crash is not the download: "Skip existing files" fetches the
-// video again, and the new picture takes the leftover's place.
+// video again. Nothing tells that file from one of the user's, so it stays as it is and
+// the download takes the next free name.
 TEST_F(EngineSiteSoundPhase, ALeftoverPictureIsNotTakenForTheDownload)
 {
     auto item = detectLink(m_site.url(TestMediaFiles::kDashManifest));
     ASSERT_TRUE(item);
     ASSERT_TRUE(selectRoute(item, false));
-    const std::string path = m_out + "/site_" + sanitizeFileName(item->title.toUtf8().toStdString()) + ".mkv";
-    std::ofstream(CDownloadHelper::picturePartPath(path)) << "left by a crash";
+    const std::string name = "site_" + sanitizeFileName(item->title.toUtf8().toStdString());
+    const std::string leftover = CDownloadHelper::picturePartPath(m_out + "/" + name + ".mkv");
+    const std::string path = m_out + "/" + name + "(1).mkv";
+    std::ofstream(leftover) << "left by a crash";
 
     CDownloadHelper helper(&m_settings, 1);
     helper.setSkipExisting(true);
@@ -413,7 +469,11 @@ TEST_F(EngineSiteSoundPhase, ALeftoverPictureIsNotTakenForTheDownload)
     EXPECT_EQ(item->downloadedPath, path);
     const SStreams p = probeStreams(path);
     EXPECT_TRUE(p.video && p.audio) << path;
-    EXPECT_EQ(filesIn(m_out), std::vector<std::string>{path.substr(path.rfind('/') + 1)});
+    auto files = filesIn(m_out);
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{name + "(1).mkv", name + ".mkv.vid.part"}));
+    std::ifstream in(leftover);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "left by a crash");
 }
 
 TEST_F(EngineSite, ACancelledHlsDownloadIsNotAnErrorAndLeavesNothing)

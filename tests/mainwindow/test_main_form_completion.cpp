@@ -23,6 +23,7 @@
 #include "main_form_fixture.h"
 #include "mainwindow/subtitle_names.h"
 #include "media_probe.h"
+#include "small_volume.h"
 #include "testsite/test_site.h"
 #include "tier0/dictionary.h"
 #include "zorvat/preset.h"
@@ -487,7 +488,49 @@ TEST_F(Completion, AFullDiskOpensOneBoxAndMarksEveryItem)
     // Once closed, a later report shows the box again.
     deliver("onDownloadError", Q_ARG(qulonglong, 60), Q_ARG(qulonglong, 60), Q_ARG(int, 100024));
     EXPECT_EQ(prompts.informed.size(), 2u);
+
+    // A size that is not known (a playlist, a stream without one) is left out, not shown
+    // as nothing.
+    for (const int64_t unknown : {int64_t(0), int64_t(-1)}) {
+        SCOPED_TRACE(unknown);
+        items[0]->streams[22]->size = unknown;
+        deliver("onDownloadError", Q_ARG(qulonglong, 60), Q_ARG(qulonglong, 60), Q_ARG(int, 100024));
+        EXPECT_EQ(prompts.informed.back().text.toStdString(),
+                  "There is not enough free space on target drive (" + root.toStdString()
+                      + ") at the moment.\nTry to unselect/remove some downloads or cleanup the "
+                        "target drive.");
+    }
     window().setPrompts(&m_prompts);
+}
+
+// A conversion that fills the disk tells the user as a download that fills it does: the
+// same row text and box, and the download is kept.
+TEST_F(Completion, AConversionThatFillsTheDiskSaysSoAsADownloadDoes)
+{
+    ASSERT_TRUE(clips().ok);
+    startWith();
+    testfiles::CSmallVolume disk(m_home.file("disk"), 256 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.error();
+    m_out = disk.path();
+    choosePreset("Convert to MP3 Original quality");
+    SpSItem item = downloaded(90, clips().m4a, 140, "song.m4a");
+    ASSERT_TRUE(disk.fill("filler"));
+
+    deliver("onDownloadComplete", Q_ARG(ulong, 90), Q_ARG(ulong, 90));
+    ASSERT_TRUE(waitEnded(item));
+    const std::string root = QStorageInfo(QString::fromStdString(disk.path())).rootPath().toStdString();
+    EXPECT_EQ(item->state, kItemFailed);
+    EXPECT_EQ(item->errorCode, 100024u);
+    EXPECT_EQ(item->errorText, "There is not enough free space on drive (" + root + ")");
+    ASSERT_EQ(m_prompts.informed.size(), 1u);
+    EXPECT_EQ(m_prompts.informed[0].title, window().windowTitle());
+    EXPECT_EQ(m_prompts.informed[0].text.toStdString(),
+              "There is not enough free space on target drive (" + root + ") at the moment.\n"
+              "Try to unselect/remove some downloads or cleanup the target drive.");
+    EXPECT_EQ(readFile(disk.path() + "/song.m4a"), readFile(clips().m4a));
+    const QStringList left = QDir(QString::fromStdString(disk.path())).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, (QStringList{"filler", "song.m4a"})) << "no temporary file stays";
 }
 
 // ---------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "frame/base_frame_decorator.h"
 #include "mainwindow/app_startup.h"
 #include "mainwindow/country_lookup.h"
+#include "main_form_fixture.h"
 #include "main_form_widgets.h"
 #include "mainwindow_test_env.h"
 #include "net/error_codes.h"
@@ -292,21 +293,72 @@ TEST_F(StartUp, FirstStartPostsTheTwoFirstStartHits)
     EXPECT_EQ(window().sentEvents()[0].infoType, "apps_installed");
 }
 
-// A settings file that cannot be read is never replaced by defaults: every stored setting
-// would be lost.
-TEST_F(StartUp, AnUnreadableSettingsFileIsNotOverwritten)
+// Settings that cannot be saved are not lost silently: the user is told once, as the window
+// starts, where they cannot be saved. A settings file that cannot be read is never replaced
+// by defaults either: every stored setting would be lost. Both cases fail for the
+// super-user too.
+TEST_F(StartUp, SettingsThatCannotBeSavedAreToldOnceWithTheirPlace)
 {
-    // A folder in place of the file cannot be read, even by the super-user.
-    fs::create_directories(m_home.appCfg());
-    writeFile(m_home.appCfg() + "/inside", "stays");
-    writeFile(m_home.commonCfg(), "Location=DE\nClientGuid=0f0e0d0c-1111-2222-3333-444455556666\n");
+    struct Case {
+        const char* what;
+        bool dataFolderIsAFile;  // else the program's settings file is a folder
+    };
+    for (const Case& c : {Case{"the settings file is a folder", false},
+                          Case{"the data folder is a file", true}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_home.dataFolder());
+        std::string unsaved;
+        if (c.dataFolderIsAFile) {
+            writeFile(m_home.dataFolder(), "not a folder");
+            unsaved = m_home.commonCfg();
+        } else {
+            fs::create_directories(m_home.appCfg());
+            writeFile(m_home.appCfg() + "/inside", "stays");
+            writeFile(m_home.commonCfg(),
+                      "Location=DE\nClientGuid=0f0e0d0c-1111-2222-3333-444455556666\n");
+            unsaved = m_home.appCfg();
+        }
+        RecordedPrompts prompts;
+        start();
+        window().setPrompts(&prompts);
+        settle();
+        ASSERT_EQ(prompts.informed.size(), 1u);
+        EXPECT_EQ(prompts.informed[0].title, window().windowTitle());
+        EXPECT_EQ(prompts.informed[0].text.toStdString(),
+                  "The settings cannot be saved to " + unsaved
+                      + ".\nChanges to the settings will be lost when the program closes.");
+        // Closing saves again, and fails again: no second box.
+        window().form().actionExit->trigger();
+        settle();
+        EXPECT_EQ(prompts.informed.size(), 1u);
+
+        if (c.dataFolderIsAFile) {
+            EXPECT_EQ(readFile(m_home.dataFolder()), "not a folder");
+        } else {
+            EXPECT_TRUE(fs::is_directory(m_home.appCfg()));
+            EXPECT_EQ(readFile(m_home.appCfg() + "/inside"), "stays");
+            // The readable file is still kept up to date.
+            EXPECT_EQ(readCfg(m_home.commonCfg()).at("TotalLaunchCounter"), "1");
+            const std::string log =
+                readFile(std::string(std::getenv("SAFFREL_LOG_DIR")) + "/saffrel.log");
+            EXPECT_NE(log.find("not saving " + m_home.appCfg()), std::string::npos);
+        }
+        window().setPrompts(nullptr);
+        release();
+    }
+    fs::remove_all(m_home.dataFolder());
+}
+
+// Settings that can be saved bring no box.
+TEST_F(StartUp, SavedSettingsBringNoBox)
+{
+    RecordedPrompts prompts;
     start();
-    EXPECT_TRUE(fs::is_directory(m_home.appCfg()));
-    EXPECT_EQ(readFile(m_home.appCfg() + "/inside"), "stays");
-    // The readable file is still kept up to date.
-    EXPECT_EQ(readCfg(m_home.commonCfg()).at("TotalLaunchCounter"), "1");
-    const std::string log = readFile(std::string(std::getenv("SAFFREL_LOG_DIR")) + "/saffrel.log");
-    EXPECT_NE(log.find("not saving " + m_home.appCfg()), std::string::npos);
+    window().setPrompts(&prompts);
+    settle();
+    window().form().actionExit->trigger();
+    settle();
+    EXPECT_TRUE(prompts.informed.empty());
 }
 
 TEST(CommandLine, WordsAfterTheProgramPathReachTheWindowInOrder)

@@ -152,7 +152,7 @@ int CAVJoinTranscoder::run()
         if (totalUs > 0 && endUs >= 0)
             reportProgress(double(endUs) / double(totalUs));
     }
-    return completeOutput(out, true);
+    return completeOutput(out);
 }
 
 int createAVJoinTranscoder(const char* audioFile, const char* videoFile, const char* output,

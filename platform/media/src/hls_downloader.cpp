@@ -257,7 +257,7 @@ int CHlsDownloader::run()
         SAFFREL_LOG(3, kTag) << "run | the playlist gave no media";
         return kResultNoStream;
     }
-    return completeOutput(out, true);
+    return completeOutput(out);
 }
 
 int createHlsDownloader(const char* playlistFile, const char* output, ISimpleTransDelegate* delegate,

@@ -209,13 +209,13 @@ bool CJobBase::readPacket(AVFormatContext* input, AVPacket* pkt, int readFailure
     return false;
 }
 
-int CJobBase::completeOutput(COutputFile& out, bool replace)
+int CJobBase::completeOutput(COutputFile& out)
 {
     if (const int r = out.finish(); r != kResultOk)
         return r;
     if (stopRequested())
         return kResultStopped;
-    if (const int r = out.commit(replace); r != kResultOk)
+    if (const int r = out.commit(); r != kResultOk)
         return r;
     reportProgress(1.0);
     return kResultOk;

@@ -69,9 +69,9 @@ protected:
     // kResultOk), on a stop (kResultStopped) or when reading fails (readFailure, logged).
     bool readPacket(AVFormatContext* input, AVPacket* pkt, int readFailure, int& result);
     // Ends a job's writing: the trailer, then, unless a stop came meanwhile, the rename to
-    // the final path (replacing a file there when `replace`) and the progress at its end.
+    // the final path (never replacing a file there) and the progress at its end.
     // kResultOk or a result code.
-    int completeOutput(COutputFile& out, bool replace);
+    int completeOutput(COutputFile& out);
 
 private:
     void threadMain();

@@ -47,6 +47,12 @@ std::string reserveTempFile(const std::string& finalPath)
     return {};
 }
 
+// The result of a failed write: a full disk is told apart, since the user can act on it.
+int writeFailure(int averror)
+{
+    return averror == AVERROR(ENOSPC) || averror == AVERROR(EDQUOT) ? kResultDiskFull : kResultWrite;
+}
+
 } // namespace
 
 COutputFile::~COutputFile()
@@ -65,9 +71,10 @@ int COutputFile::open(const std::string& finalPath, const AVOutputFormat* format
     m_finalPath = finalPath;
     m_tempPath = reserveTempFile(finalPath);
     if (m_tempPath.empty()) {
+        const int e = errno;
         SAFFREL_LOG(3, m_logTag) << "open | cannot create a file beside '" << finalPath << "' | "
-                                 << std::strerror(errno);
-        return kResultOutputOpen;
+                                 << std::strerror(e);
+        return e == ENOSPC || e == EDQUOT ? kResultDiskFull : kResultOutputOpen;
     }
     const std::string url = ff::fileUrl(m_tempPath);
     int r = avformat_alloc_output_context2(&m_ctx, format, nullptr, url.c_str());
@@ -110,7 +117,7 @@ int COutputFile::writeHeader(AVDictionary** options)
     const int r = avformat_write_header(m_ctx, options);
     if (r < 0) {
         SAFFREL_LOG(3, m_logTag) << "writeHeader | " << ff::errText(r);
-        return r == AVERROR(EINVAL) ? kResultUnsupported : kResultWrite;
+        return r == AVERROR(EINVAL) ? kResultUnsupported : writeFailure(r);
     }
     m_headerWritten = true;
     return kResultOk;
@@ -121,7 +128,7 @@ int COutputFile::writePacket(AVPacket* pkt)
     const int r = av_interleaved_write_frame(m_ctx, pkt);
     if (r < 0) {
         SAFFREL_LOG(3, m_logTag) << "writePacket | " << ff::errText(r);
-        return kResultWrite;
+        return writeFailure(r);
     }
     return kResultOk;
 }
@@ -140,27 +147,21 @@ int COutputFile::finish()
         SAFFREL_LOG(3, m_logTag) << "finish | close | " << ff::errText(r);
     }
     if (r < 0)
-        return kResultWrite;
+        return writeFailure(r);
     m_finished = true;
     return kResultOk;
 }
 
-int COutputFile::commit(bool replace)
+int COutputFile::commit()
 {
     if (!m_finished)
         return kResultWrite;
-    int r = 0;
-    if (replace) {
-        r = ::rename(m_tempPath.c_str(), m_finalPath.c_str());
-    } else {
-        r = ::renameat2(AT_FDCWD, m_tempPath.c_str(), AT_FDCWD, m_finalPath.c_str(), RENAME_NOREPLACE);
-        if (r != 0 && (errno == EINVAL || errno == ENOSYS)) {
-            // A file system without the flag: a hard link fails just the same on a
-            // taken name.
-            r = ::link(m_tempPath.c_str(), m_finalPath.c_str());
-            if (r == 0)
-                ::unlink(m_tempPath.c_str());
-        }
+    int r = ::renameat2(AT_FDCWD, m_tempPath.c_str(), AT_FDCWD, m_finalPath.c_str(), RENAME_NOREPLACE);
+    if (r != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the flag: a hard link fails just the same on a taken name.
+        r = ::link(m_tempPath.c_str(), m_finalPath.c_str());
+        if (r == 0)
+            ::unlink(m_tempPath.c_str());
     }
     if (r != 0) {
         const int err = errno;

@@ -18,23 +18,24 @@ public:
     COutputFile(const COutputFile&) = delete;
     COutputFile& operator=(const COutputFile&) = delete;
 
-    // Reserves the temporary file and prepares a muxer of the given format. Returns 0 or
-    // kResultOutputOpen.
+    // Reserves the temporary file and prepares a muxer of the given format. Returns 0,
+    // kResultOutputOpen or kResultDiskFull.
     int open(const std::string& finalPath, const AVOutputFormat* format, const AVIOInterruptCB& interrupt);
 
     AVFormatContext* ctx() const { return m_ctx; }
 
     // A new output stream with the parameters of `in`, for a stream copy; null on failure.
     AVStream* addCopyStream(const AVStream* in);
-    // 0 or kResultWrite / kResultUnsupported.
+    // Writing fails with kResultDiskFull when the disk is full, else with kResultWrite.
+    // 0 or kResultWrite / kResultDiskFull / kResultUnsupported.
     int writeHeader(AVDictionary** options = nullptr);
     // Writes a packet whose timestamps are already in the output stream's time base.
     int writePacket(AVPacket* pkt);
-    // Writes the trailer and closes the file. 0 or kResultWrite.
+    // Writes the trailer and closes the file. 0 or kResultWrite / kResultDiskFull.
     int finish();
-    // Renames the finished temporary file to the final path. When `replace` is false an
-    // existing final file is kept and the result is kResultOutputExists.
-    int commit(bool replace);
+    // Renames the finished temporary file to the final path. A file there is never
+    // replaced: it is kept and the result is kResultOutputExists.
+    int commit();
 
 private:
     const char* m_logTag;

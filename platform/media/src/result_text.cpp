@@ -20,6 +20,7 @@ const char* resultText(int code)
     case kResultThread: return "no thread";
     case kResultOutputExists: return "output exists";
     case kResultUnsupported: return "stream not supported by the output";
+    case kResultDiskFull: return "the output's disk is full";
     default: return "unknown error";
     }
 }

@@ -231,7 +231,7 @@ int CSimpleTranscoder::run()
     }
     if (stopRequested())
         return kResultStopped;
-    return completeOutput(out, false);
+    return completeOutput(out);
 }
 
 } // namespace

@@ -213,7 +213,7 @@ int CTagger::write(const AVOutputFormat* format, AVFormatContext* input, const S
     }
     if (readResult != kResultOk)
         return readResult;
-    return completeOutput(out, false);
+    return completeOutput(out);
 }
 
 int CTagger::run()

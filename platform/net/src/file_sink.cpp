@@ -15,10 +15,19 @@
 namespace net {
 namespace detail {
 
-CFileSink::CFileSink(std::string finalPath)
-    : m_final(std::move(finalPath)), m_partial(m_final.empty() ? "" : partialFilePath(m_final))
+namespace {
+
+// How many taken partial names are passed over before the download gives up.
+constexpr int kMaxPartialNames = 100;
+
+std::string partialName(const std::string& finalPath, int n)
 {
+    return n == 0 ? partialFilePath(finalPath) : finalPath + "." + std::to_string(n) + ".part";
 }
+
+} // namespace
+
+CFileSink::CFileSink(std::string finalPath) : m_final(std::move(finalPath)) {}
 
 CFileSink::~CFileSink()
 {
@@ -29,19 +38,71 @@ int CFileSink::open(bool truncate)
 {
     if (discarding())
         return err::kOk;
-    if (m_fd >= 0 && !truncate)
-        return err::kOk;
-    close();
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
-    if (truncate)
-        flags |= O_TRUNC;
-    m_fd = ::open(m_partial.c_str(), flags, 0644);
     if (m_fd < 0) {
+        if (const int r = m_owned ? reopen() : create())
+            return r;
+    }
+    if (truncate && ::ftruncate(m_fd, 0) != 0) {
+        const int e = errno;
+        SAFFREL_LOG(3, "Net") << "CFileSink::open | truncate | " << std::strerror(e) << " | " << m_partial;
+        return err::fromErrno(e);
+    }
+    return err::kOk;
+}
+
+int CFileSink::create()
+{
+    for (int n = 0; n < kMaxPartialNames; ++n) {
+        const std::string name = partialName(m_final, n);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            const int e = errno;
+            if (e == EEXIST)
+                continue;
+            SAFFREL_LOG(3, "Net") << "CFileSink::open | " << std::strerror(e) << " | " << name;
+            return err::fromErrno(e);
+        }
+        struct stat st {};
+        ::fstat(fd, &st);
+        m_fd = fd;
+        m_partial = name;
+        m_owned = true;
+        m_dev = st.st_dev;
+        m_ino = st.st_ino;
+        if (n > 0)
+            SAFFREL_LOG(4, "Net") << "CFileSink::open | " << partialName(m_final, 0)
+                                  << " is another file; writing to " << name;
+        return err::kOk;
+    }
+    SAFFREL_LOG(3, "Net") << "CFileSink::open | no free partial name beside " << m_final;
+    return err::kCannotOpenOutput;
+}
+
+// The partial file of a paused download, opened again only while it is still the file
+// created here: a file put in its place meanwhile is somebody else's.
+int CFileSink::reopen()
+{
+    const int fd = ::open(m_partial.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
         const int e = errno;
         SAFFREL_LOG(3, "Net") << "CFileSink::open | " << std::strerror(e) << " | " << m_partial;
         return err::fromErrno(e);
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !isOwnFile(st)) {
+        ::close(fd);
+        m_owned = false;
+        SAFFREL_LOG(3, "Net") << "CFileSink::open | not the partial file of this download any more | "
+                              << m_partial;
+        return err::kCannotOpenOutput;
+    }
+    m_fd = fd;
     return err::kOk;
+}
+
+bool CFileSink::isOwnFile(const struct stat& st) const
+{
+    return m_owned && st.st_dev == m_dev && st.st_ino == m_ino;
 }
 
 int CFileSink::reserve(int64_t size)
@@ -100,20 +161,31 @@ int CFileSink::commit(int64_t size)
         SAFFREL_LOG(3, "Net") << "CFileSink::commit | close | " << std::strerror(e);
         return err::fromErrno(e);
     }
+    // The name is renamed, not the file: it must still be the file written here.
+    struct stat st {};
+    if (::lstat(m_partial.c_str(), &st) != 0 || !isOwnFile(st)) {
+        SAFFREL_LOG(3, "Net") << "CFileSink::commit | not the partial file of this download any more | "
+                              << m_partial;
+        m_owned = false;
+        return err::kCannotOpenOutput;
+    }
     if (std::rename(m_partial.c_str(), m_final.c_str()) != 0) {
         const int e = errno;
         SAFFREL_LOG(3, "Net") << "CFileSink::commit | rename | " << std::strerror(e) << " | "
                               << m_final;
         return err::fromErrno(e);
     }
+    m_owned = false;
     return err::kOk;
 }
 
 void CFileSink::discard()
 {
     close();
-    if (!discarding())
+    struct stat st {};
+    if (m_owned && ::lstat(m_partial.c_str(), &st) == 0 && isOwnFile(st))
         ::unlink(m_partial.c_str());
+    m_owned = false;
 }
 
 void CFileSink::close()

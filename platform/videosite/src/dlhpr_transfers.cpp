@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -47,11 +48,12 @@ std::string hlsRequestHeaders(const char* url, const std::string& cookies)
     return lines;
 }
 
-// Writes the bytes under a partial name and renames it into place only when all is written.
+// Writes the bytes under a new partial name and renames it into place only when all is
+// written. The partial file is created exclusively: a file already there is not ours.
 int writeFileAtomically(const std::string& path, const std::string& bytes)
 {
-    const std::string partial = net::partialFilePath(path);
-    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string partial = net::partialFilePath(path) + "-XXXXXX";
+    const int fd = ::mkostemp(partial.data(), O_CLOEXEC);
     if (fd < 0)
         return net::err::fromErrno(errno);
     size_t done = 0;

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/engine_errors.h"
 #include "foundation/log.h"
+#include "media/transcoder.h"
 
 namespace {
 constexpr const char* kTag = "ConvHelper";
@@ -189,5 +191,5 @@ void ConvHelper::onItemError(unsigned long id, int code)
 {
     CCallGuard guard(*this);
     removeRunning(id);
-    emit conversionError(id, code);
+    emit conversionError(id, code == MMConv::kResultDiskFull ? engine::err::kDiskFull : code);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -214,7 +215,11 @@ TEST_F(CHlsFixture, FailuresKeepTheOutputPathAsItWas)
     const std::string existing = "what the user had";
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(mediatest::writeFile(output, existing));
+        // A download that succeeds needs a free name; one that fails must leave the file.
+        if (c.code == MMConv::kResultOk)
+            std::remove(output.c_str());
+        else
+            ASSERT_TRUE(mediatest::writeFile(output, existing));
         m_delegate = mediatest::newDelegate();
         m_site.clearFaults();
         testsite::Fault fault;
@@ -223,10 +228,14 @@ TEST_F(CHlsFixture, FailuresKeepTheOutputPathAsItWas)
         fault.noRanges = c.noRanges;
         m_site.setFault(c.faultPath, fault);
         const std::string playlist = savePlaylist(c.playlist);
-        const auto before = mediatest::listFolder(m_out);
+        auto expected = mediatest::listFolder(m_out);
+        if (c.code == MMConv::kResultOk) {
+            expected.push_back("video.mp4");
+            std::sort(expected.begin(), expected.end());
+        }
         EXPECT_EQ(download(playlist, output), c.code);
         EXPECT_EQ(m_delegate->terminalCount(), 1);
-        EXPECT_EQ(mediatest::listFolder(m_out), before);
+        EXPECT_EQ(mediatest::listFolder(m_out), expected);
         if (c.code == MMConv::kResultOk) {
             EXPECT_EQ(m_delegate->events().back(), EEvent::Finish);
             EXPECT_TRUE(mediatest::decodesCleanly(output));
@@ -236,6 +245,17 @@ TEST_F(CHlsFixture, FailuresKeepTheOutputPathAsItWas)
             EXPECT_TRUE(mediatest::readFile(output) == existing);
         }
     }
+
+    // A complete download never replaces a file that took its name meanwhile.
+    SCOPED_TRACE("the name is taken");
+    ASSERT_TRUE(mediatest::writeFile(output, existing));
+    m_delegate = mediatest::newDelegate();
+    m_site.clearFaults();
+    const std::string playlist = savePlaylist(testsite::TestMediaFiles::kHlsPlaylist);
+    const auto before = mediatest::listFolder(m_out);
+    EXPECT_EQ(download(playlist, output), MMConv::kResultOutputExists);
+    EXPECT_EQ(mediatest::listFolder(m_out), before);
+    EXPECT_TRUE(mediatest::readFile(output) == existing);
 }
 
 TEST_F(CHlsFixture, PlaylistsThatCannotBeUsedAreErrors)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <set>
 
 #include "net/error_codes.h"
@@ -12,6 +14,17 @@
 namespace {
 
 using std::chrono::seconds;
+
+// Whether this process holds the file open.
+bool openHere(const std::string& path)
+{
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ignored;
+        if (std::filesystem::read_symlink(fd.path(), ignored) == path)
+            return true;
+    }
+    return false;
+}
 
 class DownloadManagerTest : public SiteFixture {
 protected:
@@ -139,6 +152,56 @@ TEST_F(DownloadManagerTest, StopRemovesThePartialFileWhetherRunningOrPaused)
         EXPECT_FALSE(fileExists(net::partialFilePath(target)));
         EXPECT_NE(m_manager.resume(id), 0) << "a stopped download cannot be resumed";
     }
+}
+
+// A resume goes on only in the partial file this download created: beside a user's file
+// of the partial name, and never into a file put in its place while paused.
+TEST_F(DownloadManagerTest, AResumeContinuesOnlyInThePartialFileItCreated)
+{
+    const int64_t size = 6 * 1024 * 1024;
+    const std::string link = serve("u.bin", size);
+    const std::string bytes = "the user's own file\n";
+    net::FileDownloadOptions options;
+    options.connections = 2;
+    // Paused once the download has let go of its partial file.
+    auto pauseMidway = [&](uint32_t id, const std::string& partial) {
+        EXPECT_TRUE(waitFor([&] { return status(id).received > 1024 * 1024; }));
+        EXPECT_EQ(m_manager.pause(id), 0);
+        EXPECT_TRUE(waitFor([&] { return !openHere(partial); }));
+    };
+
+    // The user's "<name>.part" was there first.
+    m_site.setThrottle(2 * 1024 * 1024);
+    const std::string beside = out("beside.mp4");
+    std::ofstream(net::partialFilePath(beside)) << bytes;
+    const uint32_t first = m_manager.start(link, beside, options);
+    ASSERT_TRUE(waitFor([&] { return openHere(beside + ".1.part"); }));
+    pauseMidway(first, beside + ".1.part");
+    EXPECT_EQ(readAll(net::partialFilePath(beside)), bytes);
+    m_site.setThrottle(0);
+    ASSERT_EQ(m_manager.resume(first), 0);
+    ASSERT_TRUE(m_manager.wait(first, seconds(30)));
+    EXPECT_TRUE(status(first).completed);
+    EXPECT_TRUE(testsite::sameFileContent(beside, source("u.bin")));
+    EXPECT_EQ(readAll(net::partialFilePath(beside)), bytes);
+
+    // While paused, another file took the partial file's place.
+    m_site.setThrottle(2 * 1024 * 1024);
+    const std::string swapped = out("swapped.mp4");
+    const std::string partial = net::partialFilePath(swapped);
+    const uint32_t second = m_manager.start(link, swapped, options);
+    ASSERT_TRUE(waitFor([&] { return openHere(partial); }));
+    pauseMidway(second, partial);
+    ASSERT_TRUE(fileExists(partial));
+    const std::string other = out("other");
+    std::ofstream(other) << bytes;
+    ASSERT_EQ(std::rename(other.c_str(), partial.c_str()), 0);
+    m_site.setThrottle(0);
+    ASSERT_EQ(m_manager.resume(second), 0);
+    ASSERT_TRUE(m_manager.wait(second, seconds(30)));
+    EXPECT_EQ(status(second).error, net::err::kCannotOpenOutput);
+    EXPECT_EQ(readAll(partial), bytes) << "neither written into, cut nor removed";
+    EXPECT_FALSE(fileExists(swapped));
 }
 
 TEST_F(DownloadManagerTest, FinishedDownloadsAreForgottenAfterTheRetention)

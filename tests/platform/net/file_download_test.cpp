@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <regex>
+#include <set>
 
 #include "net/error_codes.h"
 #include "site_fixture.h"
@@ -223,6 +225,64 @@ TEST_F(FileDownloadTest, CancelFlagStopsAndRemovesThePartialFile)
     EXPECT_EQ(r, net::err::kStopped);
     EXPECT_FALSE(fileExists(target));
     EXPECT_FALSE(fileExists(net::partialFilePath(target)));
+}
+
+// A file named like the partial download is somebody's (browsers write such names): the
+// download writes beside it under a name of its own, whatever the outcome, and leaves only
+// its result.
+TEST_F(FileDownloadTest, AFileUnderThePartialNameIsNeverTouched)
+{
+    const std::string link = serve("mine.bin", 2 * 1024 * 1024);
+    struct Case {
+        const char* what;
+        std::string url;
+        bool cancelMidway;
+        bool folder;  // a folder, not a file, has the partial name
+        int result;
+    } cases[] = {
+        {"complete", link, false, false, net::err::kOk},
+        {"a folder has the name", link, false, true, net::err::kOk},
+        {"the server fails", m_site.url("absent.bin"), false, false, net::err::kPageNotFound},
+        {"stopped midway", link, true, false, net::err::kStopped},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "Single video 003 (" + std::to_string(++n) + ").mp4";
+        const std::string target = out(name);
+        const std::string users = net::partialFilePath(target);
+        const std::string bytes = "the user's own half-saved file\n";
+        if (c.folder) {
+            ASSERT_EQ(::mkdir(users.c_str(), 0755), 0);
+            std::ofstream(users + "/inside") << bytes;
+        } else {
+            std::ofstream(users) << bytes;
+        }
+        m_site.setThrottle(c.cancelMidway ? 1024 * 1024 : 0);
+        std::atomic<bool> cancel {false};
+        const int r = net::downloadToFile(c.url, target, net::FileDownloadOptions(), &cancel,
+                                          [&](const net::DownloadProgress& p) {
+                                              if (c.cancelMidway && p.received > 100000)
+                                                  cancel = true;
+                                          });
+        EXPECT_EQ(r, c.result);
+        EXPECT_EQ(readAll(c.folder ? users + "/inside" : users), bytes);
+        if (c.result == net::err::kOk) {
+            EXPECT_TRUE(testsite::sameFileContent(target, source("mine.bin")));
+        } else {
+            EXPECT_FALSE(fileExists(target));
+        }
+        // Nothing else is left beside them: no second partial file.
+        std::set<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(m_out))
+            if (entry.path().filename().string().rfind(name, 0) == 0)
+                left.insert(entry.path().filename().string());
+        std::set<std::string> expected {name + ".part"};
+        if (c.result == net::err::kOk)
+            expected.insert(name);
+        EXPECT_EQ(left, expected);
+    }
+    m_site.setThrottle(0);
 }
 
 // A small file system of its own, so that a full disk is a real one.

@@ -1,6 +1,7 @@
 // File-name and text utilities for output names, temporary names and every parser.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ std::string makeTimeBasedName();
 // The path itself when nothing exists there, else "base(n).ext" with the smallest free n.
 // Only the last component is looked at, and it never grows past kMaxFileNameBytes.
 std::string makeUniqueFileName(const std::string& path);
+// The same with the caller's test of whether a name is taken.
+std::string makeUniqueFileName(const std::string& path,
+                               const std::function<bool(const std::string&)>& taken);
 
 // A usable file title from a sanitised one: leading dots and blanks dropped, a fallback
 // when nothing is left, and cut at a UTF-8 character boundary to leave room for

@@ -63,7 +63,7 @@ enum EResult : int {
     kResultNoStream = 120003,      // an input holds no stream the job can use
     kResultOutputOpen = 120004,    // the (temporary) output cannot be created
     kResultCodec = 120005,         // decoding, filtering or encoding failed
-    kResultWrite = 120006,         // writing the output failed (disk full, ...)
+    kResultWrite = 120006,         // writing the output failed (other than a full disk)
     kResultRename = 120007,        // the complete output could not be put in place
     kResultStopped = 120008,       // the job was stopped or closed
     kResultNetwork = 120009,       // a playlist or segment could not be fetched
@@ -71,6 +71,7 @@ enum EResult : int {
     kResultThread = 120011,        // no thread could be started
     kResultOutputExists = 120012,  // the final path is taken and must not be replaced
     kResultUnsupported = 120013,   // a stream that the output container cannot hold
+    kResultDiskFull = 120014,      // the output's disk is full (ENOSPC, EDQUOT)
 };
 
 // A short English text for a result code, for log messages.

@@ -112,9 +112,10 @@ struct DownloadProgress {
     int64_t total = -1;               // size from the server, else expectedSize, else -1
 };
 
-// Downloads url into path and returns when done. The data goes to "<path>.part" and is
-// renamed to path only when complete with the announced size; on failure or stop the
-// partial file is removed and path is left untouched. An empty path downloads and
+// Downloads url into path and returns when done. The data goes to a new partial file,
+// "<path>.part" (or "<path>.1.part" and so on when a file has that name, which is left
+// alone), and is renamed to path only when complete with the announced size; on failure
+// or stop the partial file is removed and path is left untouched. An empty path downloads and
 // discards the bytes (a speed test). cancel, when given, stops the download with
 // err::kStopped as soon as it turns true. onProgress, when given, is called from the
 // download's thread about every 100 ms.
@@ -136,7 +137,7 @@ int fetchToMemory(HttpRequest request, const RequestLimits& limits, HttpResponse
 int fetchToFile(const std::string& url, const std::string& path, const std::string& cookies,
                 int connections, const RequestLimits& limits = RequestLimits());
 
-// The name a download writes to before it is complete.
+// The name a download writes to before it is complete, when no file has it yet.
 std::string partialFilePath(const std::string& path);
 
 } // namespace net

@@ -1,6 +1,7 @@
 // Failure numbers of the engine itself, beside the video download library's own numbers
 // (videosite/error_codes.h) and the transcoder library's (media/transcoder.h), which the
-// engine passes on unchanged.
+// engine passes on unchanged, but for a full disk: whichever step fills the disk, the
+// engine reports kDiskFull.
 #pragma once
 
 namespace engine {
@@ -17,6 +18,9 @@ constexpr int kCannotJoinFiles = 107002;
 constexpr int kNoPlaylist = 107003;
 // No temporary file could be made for a sound track or a playlist.
 constexpr int kTempFile = 107004;
+// The disk that holds the output is full: the video download library's own number for it,
+// also given when a join, an HLS download or a conversion fills the disk.
+constexpr int kDiskFull = 100024;
 
 } // namespace err
 } // namespace engine

@@ -263,6 +263,10 @@ public:
     // The entry of playlist that the engine marked failed with code for want of a job id,
     // not yet given its text; empty when there is none.
     static SpSItem unregisteredFailedEntry(const SItem& playlist, int code);
+    // A full disk under the entry's output folder: the text its row shows, and the box
+    // (one at a time) with the size of the entry's stream when it is known.
+    QString diskFullRowText(const SItem& entry, QString& boxText);
+    void showFreeSpaceBox(const QString& text);
     // Ends the picture fetches of the playlist with that id (0: of every playlist).
     void stopPlaylistPictures(uint32_t playlistId);
     // Removes the temporary pictures of an item and of its entries (the list's pictures
@@ -527,6 +531,8 @@ private:
     void saveConfig(const ConfigFile& config, bool unreadable);
     void saveAppConfig();
     void saveCommonConfig();
+    // Tells the user, once per run, that the settings cannot be saved to path.
+    void warnSettingsNotSaved(const std::string& path);
     void startCountryLookup();
     // Makes both senders and starts their refreshes; the probability is the one stored
     // before them.
@@ -638,6 +644,8 @@ private:
     std::map<unsigned long, Tier0::TSmartPtr<ConvItem>> m_convJobs;
     // Set while the free-space box is open: further reports only mark their items.
     bool m_freeSpaceBoxOpen = false;
+    // The user has been told that the settings cannot be saved.
+    bool m_settingsWarned = false;
     std::shared_ptr<struct SubtitleWorkState> m_subtitleWork;
 
     // Closing and the shutdown countdown.

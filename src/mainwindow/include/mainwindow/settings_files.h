@@ -13,9 +13,10 @@ public:
 
     // Loads a file; unreadable says whether it could be read.
     static void load(ConfigFile& config, bool& unreadable);
-    // Writes a file unless it was unreadable at start; a failure is logged.
-    static void save(const ConfigFile& config, bool unreadable);
+    // Writes a file unless it was unreadable at start; false (and logged) when nothing was
+    // written.
+    static bool save(const ConfigFile& config, bool unreadable);
 
-    void saveApp() const { save(app, appUnreadable); }
-    void saveCommon() const { save(common, commonUnreadable); }
+    bool saveApp() const { return save(app, appUnreadable); }
+    bool saveCommon() const { return save(common, commonUnreadable); }
 };

@@ -53,6 +53,7 @@ public:
 signals:
     void conversionStart(unsigned long id);
     void conversionCompleted(unsigned long id);
+    // code: the transcoder library's result, or engine::err::kDiskFull for a full disk.
     void conversionError(unsigned long id, int code);
     void conversionProgress(unsigned long id, float percent);
     void conversionFullComplete();
