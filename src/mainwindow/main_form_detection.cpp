@@ -60,9 +60,6 @@ void MainForm::onDetectComplete(ulong taskID, ulong childId)
     }
 
     autoDownload(entry, childId);
-    // The cover goes beside the downloaded file, so only an item that has one gets it now;
-    // the rest get it when their download completes.
-    saveItemCover(entry);
     makePlaylistCollage(entry, childId);
 }
 
@@ -110,8 +107,13 @@ void MainForm::saveItemCover(const SpSItem& item)
         cover.erase(dot, 1);
     if (cover == downloaded)
         return;
-    if (QFileInfo::exists(thumbnail) && QFile::copy(thumbnail, QString::fromStdString(cover)))
-        m_tempCovers[item->lockedId()] = cover;
+    if (!QFileInfo::exists(thumbnail) || !QFile::copy(thumbnail, QString::fromStdString(cover)))
+        return;
+    // An item downloaded again gets a new cover; the earlier one is no one's file.
+    std::string& kept = m_tempCovers[item->lockedId()];
+    if (!kept.empty() && kept != cover)
+        ::unlink(kept.c_str());
+    kept = cover;
 }
 
 void MainForm::settleItemCover(const SItem& item, bool keep)
