@@ -1,12 +1,19 @@
 // Options as a user sets them, seen in what the real main window does with the real video
 // download library, yt-dlp and ffmpeg against the local test site: the saved thumbnail, the
 // number of connections a download gets, and a cookie browser that is not there.
+#include <set>
+
 #include <QDir>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "engine/download_helper.h"
+#include "foundation/process.h"
 #include "main_form_site_fixture.h"
+#include "options/options.h"
 
 using namespace mwtest;
 using testsite::TestMediaFiles;
@@ -56,6 +63,74 @@ TEST_F(OptionsSite, TheSavedThumbnailIsTheOnlyPictureBesideTheFile)
         for (const QString& f : files)
             QFile::remove(QString::fromStdString(m_out) + "/" + f);
     }
+}
+
+class Connections : public OptionsSite {
+protected:
+    std::string settings() const override
+    {
+        return "AutoDownload=0\nAdaptiveAlgoritm=0\nNumberOfConnections=3\nKeepOriginalFiles=1\n";
+    }
+
+    // The connections over which the site sent ranges of path since request number from.
+    std::set<int> rangeConnections(const std::string& path, size_t from) const
+    {
+        std::set<int> ports;
+        const auto requests = m_site.requests();
+        for (size_t i = from; i < requests.size(); ++i)
+            if (requests[i].path.find(path) != std::string::npos && !requests[i].range.empty())
+                ports.insert(requests[i].remotePort);
+        return ports;
+    }
+
+    // Downloads the link and tells over how many connections its file came.
+    size_t connectionsFor(const char* path)
+    {
+        const SpSItem item = pasteDetected(m_site.url(path));
+        if (!item)
+            return 0;
+        const size_t from = m_site.requests().size();
+        QSignalSpy completed(window().getDownloadHelper(), SIGNAL(onDownloadComplete(ulong, ulong)));
+        QTest::mouseClick(window().form().mainActionButton, Qt::LeftButton);
+        EXPECT_TRUE(completed.count() > 0 || completed.wait(kSiteDownloadMs));
+        const size_t n = rangeConnections(path, from).size();
+        waitFor([&] { return item->state == kItemFinished || item->state == kItemFailed; }, kSiteDownloadMs);
+        window().removeItem(item);
+        return n;
+    }
+};
+
+// "Number of connections" with the adaptive choice off: a file of at least a mebibyte per
+// connection comes over as many connections as set, also after the value is changed in the
+// options window; a file under two mebibytes is not split.
+TEST_F(Connections, AFileLargeEnoughComesOverTheNumberSet)
+{
+    // Noise does not compress: about 7 MiB.
+    const std::string big = media("big/noise.mp4");
+    QDir().mkpath(QString::fromStdString(media("big")));
+    const ProcessResult made = runProgram({"ffmpeg", "-hide_banner", "-nostdin", "-loglevel", "error", "-y",
+                                           "-f", "lavfi", "-i", "nullsrc=s=320x240:r=25,geq=random(1)*255:128:128",
+                                           "-t", "3", "-c:v", "mpeg4", "-q:v", "1", big});
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    ASSERT_GE(QFileInfo(QString::fromStdString(big)).size(), 6 << 20);
+    // Slow enough that every connection the download means to open is opened.
+    throttle("big/noise.mp4", 4);
+    throttle(TestMediaFiles::kAvMp4, 2);
+
+    EXPECT_EQ(connectionsFor("big/noise.mp4"), 3u);
+    EXPECT_EQ(connectionsFor(TestMediaFiles::kAvMp4), 1u);
+
+    window().form().actionOptions->trigger();
+    Options* options = window().optionsForm();
+    ASSERT_NE(options, nullptr);
+    ASSERT_TRUE(waitFor([&] { return options->isVisible(); }, 30000));
+    auto* count = options->findChild<QSpinBox*>(QStringLiteral("NumberOfConnections"));
+    ASSERT_NE(count, nullptr);
+    count->setValue(5);
+    QTest::keyClick(options, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !options->isVisible(); }, 30000));
+
+    EXPECT_EQ(connectionsFor("big/noise.mp4"), 5u);
 }
 
 } // namespace
