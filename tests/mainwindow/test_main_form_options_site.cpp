@@ -65,6 +65,68 @@ TEST_F(OptionsSite, TheSavedThumbnailIsTheOnlyPictureBesideTheFile)
     }
 }
 
+class CookieBrowser : public OptionsSite {
+protected:
+    std::string settings() const override { return "AutoDownload=0\nBrowserSourceForCookies=1\n"; }
+
+    // Pastes the link and waits until its row is detected or failed.
+    SpSItem pasteAndWait(const std::string& link)
+    {
+        paste(link);
+        if (window().items().empty())
+            return nullptr;
+        const SpSItem item = window().items().back();
+        waitFor([&] { return item->state == kItemDetected || item->state == kItemFailed; }, kSiteDetectMs);
+        return item;
+    }
+};
+
+// "Get cookies from" Firefox with no Firefox here: the row says which browser was not found
+// and where to choose another. A profile laid out as Debian's Firefox ESR does while the
+// program runs is used from the next link on: yt-dlp sends its cookie to the site.
+TEST_F(CookieBrowser, AMissingBrowserIsNamedAndOneInstalledLaterIsUsed)
+{
+    const std::string link = m_site.url(TestMediaFiles::kVideoPage);
+    const SpSItem failed = pasteAndWait(link);
+    ASSERT_TRUE(failed);
+    ASSERT_EQ(failed->state, kItemFailed);
+    EXPECT_EQ(row(failed->id).value("error").toString(),
+              QStringLiteral("Firefox was not found. Choose another browser for cookies in Options. (106002)"));
+    window().removeItem(failed);
+
+    const std::string profiles = m_home.home() + "/.mozilla/firefox";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(profiles + "/k3x9a1b2.default-esr")));
+    writeFile(profiles + "/profiles.ini",
+              "[Profile0]\nName=default-esr\nIsRelative=1\nPath=k3x9a1b2.default-esr\nDefault=1\n\n"
+              "[General]\nStartWithLastProfile=1\nVersion=2\n");
+    const ProcessResult made = runProgram(
+        {"python3", "-c",
+         "import sqlite3, sys\n"
+         "c = sqlite3.connect(sys.argv[1])\n"
+         "c.execute('CREATE TABLE moz_cookies (id INTEGER PRIMARY KEY, originAttributes TEXT NOT NULL "
+         "DEFAULT \\'\\', name TEXT, value TEXT, host TEXT, path TEXT, expiry INTEGER, lastAccessed "
+         "INTEGER, creationTime INTEGER, isSecure INTEGER, isHttpOnly INTEGER)')\n"
+         "c.execute(\"INSERT INTO moz_cookies (name, value, host, path, expiry, lastAccessed, creationTime, "
+         "isSecure, isHttpOnly) VALUES ('visit', 'esr-profile', '127.0.0.1', '/', 4102444800, 0, 0, 0, 0)\")\n"
+         "c.commit()\n",
+         profiles + "/k3x9a1b2.default-esr/cookies.sqlite"});
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+
+    const size_t from = m_site.requests().size();
+    const SpSItem item = pasteAndWait(link);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->state, kItemDetected) << item->errorText;
+    bool sent = false;
+    const auto requests = m_site.requests();
+    for (size_t i = from; i < requests.size(); ++i) {
+        const auto cookie = requests[i].headers.find("cookie");
+        if (requests[i].path.find("video.html") != std::string::npos && cookie != requests[i].headers.end()
+            && cookie->second.find("visit=esr-profile") != std::string::npos)
+            sent = true;
+    }
+    EXPECT_TRUE(sent) << "yt-dlp did not send the profile's cookie";
+}
+
 class Connections : public OptionsSite {
 protected:
     std::string settings() const override
