@@ -411,6 +411,14 @@
         <translation>Não foi possível resolver o nome do host</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>%1 não foi encontrado. Escolha outro navegador para os cookies em Opções.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
+        <translation>Nenhum navegador com cookies foi encontrado. Escolha outra origem de cookies em Opções.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Usuário ou senha incorretos. Cole a URL novamente para fazer login.</translation>
     </message>

@@ -411,6 +411,14 @@
         <translation>Hostname konnte nicht aufgelöst werden</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>%1 wurde nicht gefunden. Wählen Sie in den Optionen einen anderen Browser für Cookies.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
+        <translation>Es wurde kein Browser mit Cookies gefunden. Wählen Sie in den Optionen eine andere Cookie-Quelle.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Falscher Benutzername oder falsches Passwort. Fügen Sie die URL erneut ein, um sich anzumelden.</translation>
     </message>

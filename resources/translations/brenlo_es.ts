@@ -411,6 +411,14 @@
         <translation>No se pudo resolver el nombre del host</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>No se encontró %1. Elija otro navegador para las cookies en Opciones.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
+        <translation>No se encontró ningún navegador con cookies. Elija otra fuente de cookies en Opciones.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Usuario o contraseña incorrectos. Vuelve a pegar la URL para iniciar sesión.</translation>
     </message>

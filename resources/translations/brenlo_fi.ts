@@ -411,6 +411,14 @@
         <translation>Isäntänimeä ei voitu selvittää</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>Selainta %1 ei löytynyt. Valitse evästeille toinen selain kohdassa Asetukset.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
+        <translation>Selainta, jossa on evästeitä, ei löytynyt. Valitse evästeille toinen lähde kohdassa Asetukset.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Väärä käyttäjätunnus tai salasana. Kirjaudu sisään liittämällä URL-osoite uudelleen.</translation>
     </message>

@@ -411,6 +411,14 @@
         <translation>Δεν ήταν δυνατή η επίλυση του ονόματος κεντρικού υπολογιστή</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>Το πρόγραμμα περιήγησης %1 δεν βρέθηκε. Επιλέξτε άλλο πρόγραμμα περιήγησης για τα cookies στις Επιλογές.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
+        <translation>Δεν βρέθηκε πρόγραμμα περιήγησης με cookies. Επιλέξτε άλλη πηγή cookies στις Επιλογές.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Λάθος όνομα χρήστη ή κωδικός πρόσβασης. Επικολλήστε ξανά το URL για να συνδεθείτε.</translation>
     </message>

@@ -411,6 +411,14 @@
         <translation>Nem sikerült feloldani a gazdagép nevét</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>A(z) %1 böngésző nem található. Válasszon másik böngészőt a sütikhez a Beállításokban.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
+        <translation>Nem található sütiket tartalmazó böngésző. Válasszon másik sütiforrást a Beállításokban.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Hibás felhasználónév vagy jelszó. A bejelentkezéshez illessze be újra az URL-t.</translation>
     </message>
