@@ -3,10 +3,19 @@
 // number of connections a download gets, and a cookie browser that is not there.
 #include <set>
 
+#include <dirent.h>
+
+#include <fstream>
+#include <iterator>
+
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +71,135 @@ TEST_F(OptionsSite, TheSavedThumbnailIsTheOnlyPictureBesideTheFile)
         window().removeItem(item);
         for (const QString& f : files)
             QFile::remove(QString::fromStdString(m_out) + "/" + f);
+    }
+}
+
+// The command lines of this process's yt-dlp children, as any local user can read them.
+std::vector<std::string> ytdlpCommandLines()
+{
+    std::vector<std::string> lines;
+    DIR* proc = opendir("/proc");
+    if (!proc)
+        return lines;
+    while (dirent* e = readdir(proc)) {
+        if (e->d_name[0] < '0' || e->d_name[0] > '9')
+            continue;
+        std::ifstream in(std::string("/proc/") + e->d_name + "/cmdline");
+        std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        if (line.find("yt-dlp") != std::string::npos && line.find("logging_proxy") == std::string::npos)
+            lines.push_back(line);
+    }
+    closedir(proc);
+    return lines;
+}
+
+class Proxy : public OptionsSite {
+protected:
+    void TearDown() override
+    {
+        stopProxy();
+        OptionsSite::TearDown();
+    }
+
+    // Starts the logging proxy of that kind; its port, 0 when it did not start.
+    int startProxy(const char* kind)
+    {
+        m_log = m_home.file(std::string("proxy-") + kind + ".log");
+        m_proxy.start(QStringLiteral("python3"),
+                      {QStringLiteral(SAFFREL_LOGGING_PROXY), QString::fromLatin1(kind),
+                       QString::fromStdString(m_log), QStringLiteral("ann"), QString::fromLatin1(kPassword)});
+        if (!m_proxy.waitForStarted(30000))
+            return 0;
+        while (!m_proxy.canReadLine() && m_proxy.waitForReadyRead(30000)) {
+        }
+        return m_proxy.readLine().trimmed().toInt();
+    }
+    void stopProxy()
+    {
+        if (m_proxy.state() != QProcess::NotRunning) {
+            m_proxy.kill();
+            m_proxy.waitForFinished(30000);
+        }
+    }
+    QStringList proxyLog() const
+    {
+        return QString::fromStdString(readFile(m_log)).split('\n', Qt::SkipEmptyParts);
+    }
+
+    // Sets the proxy on the Network page of the options window, as a user types it.
+    void setProxy(const QString& address, int port)
+    {
+        window().form().actionOptions->trigger();
+        Options* options = window().optionsForm();
+        ASSERT_NE(options, nullptr);
+        ASSERT_TRUE(waitFor([&] { return options->isVisible(); }, 30000));
+        options->findChild<QComboBox*>(QStringLiteral("ProxyType"))->setCurrentIndex(2);
+        const std::pair<const char*, QString> fields[] = {{"ProxyAddress", address},
+                                                          {"ProxyPort", QString::number(port)},
+                                                          {"ProxyUser", QStringLiteral("ann")},
+                                                          {"ProxyPw", QString::fromLatin1(kPassword)}};
+        for (const auto& [name, text] : fields) {
+            auto* edit = options->findChild<QLineEdit*>(QLatin1String(name));
+            ASSERT_NE(edit, nullptr) << name;
+            ASSERT_TRUE(edit->isEnabled()) << name;
+            edit->setText(text);
+        }
+        QTest::keyClick(options, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !options->isVisible(); }, 30000));
+    }
+
+    static constexpr const char* kPassword = "s3cret pw#1";
+    QProcess m_proxy;
+    std::string m_log;
+};
+
+// A manual proxy, HTTP or SOCKS, with a user name and password: every request the program
+// and yt-dlp send to the site goes through it, and the password stands on no command line.
+TEST_F(Proxy, EveryRequestGoesThroughTheProxyAndThePasswordStaysOffCommandLines)
+{
+    const struct {
+        const char* kind;
+        const char* address;
+    } cases[] = {{"http", "127.0.0.1"}, {"socks5", "socks5://127.0.0.1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const int port = startProxy(c.kind);
+        ASSERT_GT(port, 0) << m_proxy.readAllStandardError().toStdString();
+        setProxy(QString::fromLatin1(c.address), port);
+
+        // yt-dlp runs a short while: its command lines are looked at all along.
+        std::vector<std::string> seen;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (const std::string& line : ytdlpCommandLines())
+                if (std::find(seen.begin(), seen.end(), line) == seen.end())
+                    seen.push_back(line);
+        });
+        watch.start(5);
+        const size_t before = m_site.requests().size();
+        m_site.resetConnectionLog();
+        const SpSItem item = download(m_site.url(TestMediaFiles::kVideoPage));
+        watch.stop();
+        ASSERT_TRUE(item);
+
+        const QStringList log = proxyLog();
+        EXPECT_TRUE(log.filter(QRegularExpression(QStringLiteral("^(REFUSED|OUTSIDE)"))).isEmpty())
+            << log.join('\n').toStdString();
+        const size_t sent = m_site.requests().size() - before;
+        EXPECT_GT(sent, 2u);
+        if (std::string(c.kind) == "http")
+            EXPECT_EQ(static_cast<size_t>(log.filter(QRegularExpression(QStringLiteral("^(GET|HEAD|POST) "))).size()), sent);
+        else
+            EXPECT_EQ(log.filter(QStringLiteral("CONNECT ")).size(), m_site.connectionCount());
+        EXPECT_FALSE(seen.empty()) << "no yt-dlp seen";
+        for (const std::string& line : seen)
+            EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+
+        window().removeItem(item);
+        for (const QString& f : outFiles())
+            QFile::remove(QString::fromStdString(m_out) + "/" + f);
+        stopProxy();
     }
 }
 
