@@ -4,11 +4,14 @@
 #include <set>
 
 #include <dirent.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
@@ -20,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/download_helper.h"
+#include "foundation/constants.h"
+#include "foundation/folders.h"
 #include "foundation/process.h"
 #include "main_form_site_fixture.h"
 #include "options/options.h"
@@ -48,6 +53,24 @@ protected:
     }
 
     QStringList outFiles() const { return QDir(QString::fromStdString(m_out)).entryList(QDir::Files); }
+
+    // Opens the options window with the main window's action, as a user does; null (with a
+    // failure) when it does not show.
+    Options* openOptions()
+    {
+        window().form().actionOptions->trigger();
+        Options* options = window().optionsForm();
+        EXPECT_NE(options, nullptr);
+        if (!options || !waitFor([&] { return options->isVisible(); }, 30000))
+            return nullptr;
+        return options;
+    }
+    // Closes it with Escape, which stores and applies what was set.
+    void escapeOptions(Options* options)
+    {
+        QTest::keyClick(options, Qt::Key_Escape);
+        EXPECT_TRUE(waitFor([&] { return !options->isVisible(); }, 30000));
+    }
 };
 
 // "Save video thumbnails": the output folder ends with the user's file and its thumbnail
@@ -130,10 +153,8 @@ protected:
     // Sets the proxy on the Network page of the options window, as a user types it.
     void setProxy(const QString& address, int port)
     {
-        window().form().actionOptions->trigger();
-        Options* options = window().optionsForm();
+        Options* options = openOptions();
         ASSERT_NE(options, nullptr);
-        ASSERT_TRUE(waitFor([&] { return options->isVisible(); }, 30000));
         options->findChild<QComboBox*>(QStringLiteral("ProxyType"))->setCurrentIndex(2);
         const std::pair<const char*, QString> fields[] = {{"ProxyAddress", address},
                                                           {"ProxyPort", QString::number(port)},
@@ -145,8 +166,7 @@ protected:
             ASSERT_TRUE(edit->isEnabled()) << name;
             edit->setText(text);
         }
-        QTest::keyClick(options, Qt::Key_Escape);
-        ASSERT_TRUE(waitFor([&] { return !options->isVisible(); }, 30000));
+        escapeOptions(options);
     }
 
     static constexpr const char* kPassword = "s3cret pw#1";
@@ -272,6 +292,21 @@ protected:
         return "AutoDownload=0\nAdaptiveAlgoritm=0\nNumberOfConnections=3\nKeepOriginalFiles=1\n";
     }
 
+    // Serves "big/noise.mp4", a video of noise, which does not compress: about 7 MiB, slow
+    // enough that every connection a download means to open is opened.
+    void serveLargeFile()
+    {
+        const std::string big = media("big/noise.mp4");
+        QDir().mkpath(QString::fromStdString(media("big")));
+        const ProcessResult made =
+            runProgram({"ffmpeg", "-hide_banner", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                        "nullsrc=s=320x240:r=25,geq=random(1)*255:128:128", "-t", "3", "-c:v", "mpeg4",
+                        "-q:v", "1", big});
+        ASSERT_EQ(made.exitCode, 0) << made.output;
+        ASSERT_GE(QFileInfo(QString::fromStdString(big)).size(), 6 << 20);
+        throttle("big/noise.mp4", 4);
+    }
+
     // The connections over which the site sent ranges of path since request number from.
     std::set<int> rangeConnections(const std::string& path, size_t from) const
     {
@@ -305,32 +340,60 @@ protected:
 // options window; a file under two mebibytes is not split.
 TEST_F(Connections, AFileLargeEnoughComesOverTheNumberSet)
 {
-    // Noise does not compress: about 7 MiB.
-    const std::string big = media("big/noise.mp4");
-    QDir().mkpath(QString::fromStdString(media("big")));
-    const ProcessResult made = runProgram({"ffmpeg", "-hide_banner", "-nostdin", "-loglevel", "error", "-y",
-                                           "-f", "lavfi", "-i", "nullsrc=s=320x240:r=25,geq=random(1)*255:128:128",
-                                           "-t", "3", "-c:v", "mpeg4", "-q:v", "1", big});
-    ASSERT_EQ(made.exitCode, 0) << made.output;
-    ASSERT_GE(QFileInfo(QString::fromStdString(big)).size(), 6 << 20);
-    // Slow enough that every connection the download means to open is opened.
-    throttle("big/noise.mp4", 4);
+    ASSERT_NO_FATAL_FAILURE(serveLargeFile());
     throttle(TestMediaFiles::kAvMp4, 2);
 
     EXPECT_EQ(connectionsFor("big/noise.mp4"), 3u);
     EXPECT_EQ(connectionsFor(TestMediaFiles::kAvMp4), 1u);
 
-    window().form().actionOptions->trigger();
-    Options* options = window().optionsForm();
+    Options* options = openOptions();
     ASSERT_NE(options, nullptr);
-    ASSERT_TRUE(waitFor([&] { return options->isVisible(); }, 30000));
     auto* count = options->findChild<QSpinBox*>(QStringLiteral("NumberOfConnections"));
     ASSERT_NE(count, nullptr);
     count->setValue(5);
-    QTest::keyClick(options, Qt::Key_Escape);
-    ASSERT_TRUE(waitFor([&] { return !options->isVisible(); }, 30000));
+    escapeOptions(options);
 
     EXPECT_EQ(connectionsFor("big/noise.mp4"), 5u);
+}
+
+class AdaptiveConnections : public Connections {
+protected:
+    std::string settings() const override
+    {
+        // The speed test is not due: it would reach outside this machine.
+        const std::string hour = std::to_string(QDateTime::currentSecsSinceEpoch() / 3600);
+        return "AutoDownload=0\nAdaptiveAlgoritm=1\nNumberOfConnections=3\nOptionOptNumOfConTimeS=" + hour
+               + "\nOptionOptNumOfConTimeNS=" + hour + "\nOptionOptNumOfConTimeA=" + hour + "\n";
+    }
+};
+
+// The measured count of the adaptive choice takes the place of the number set while the
+// choice is on; switched off in the options window, the number set holds again.
+TEST_F(AdaptiveConnections, TheMeasuredCountHoldsOnlyWhileTheAdaptiveChoiceIsOn)
+{
+    ASSERT_NO_FATAL_FAILURE(serveLargeFile());
+    // Earlier measurements: four connections were the fastest for ordinary streams.
+    writeFile(joinPath(getAppFolder(kFolderLogs, -1), "optimizationdtns.db"), "\nt;100;h;1;\nt;300;h;2;");
+    // The best speed lies where the program looked for it when it started.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(QString::fromStdString(kOptimizationDbPath)).path()));
+    writeFile(kOptimizationDbPath, "\nt;600;h;0;");
+    struct Cleanup {
+        ~Cleanup() { ::unlink(kOptimizationDbPath.c_str()); }
+    } cleanup;
+
+    const auto closeOptions = [&](bool adaptive) {
+        Options* options = openOptions();
+        ASSERT_NE(options, nullptr);
+        auto* box = options->findChild<QCheckBox*>(QStringLiteral("AdaptiveAlgoritm"));
+        ASSERT_NE(box, nullptr);
+        box->setChecked(adaptive);
+        options->findChild<QSpinBox*>(QStringLiteral("NumberOfConnections"))->setValue(3);
+        escapeOptions(options);
+    };
+    closeOptions(true);
+    EXPECT_EQ(connectionsFor("big/noise.mp4"), 4u);
+    closeOptions(false);
+    EXPECT_EQ(connectionsFor("big/noise.mp4"), 3u);
 }
 
 } // namespace
