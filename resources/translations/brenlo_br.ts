@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>%1 não foi encontrado. Escolha outro navegador para os cookies em Opções.</translation>
+        <translation>%1 não foi encontrado. Escolha outro navegador em Opções.</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>Nenhum navegador com cookies foi encontrado. Escolha outra origem de cookies em Opções.</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Não há navegador com cookies. Escolha outra origem em Opções.</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>未找到 %1。请在“选项”中为 Cookie 选择其他浏览器。</translation>
+        <translation>未找到 %1。请在“选项”中选择其他浏览器获取 Cookie。</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>未找到带有 Cookie 的浏览器。请在“选项”中选择其他 Cookie 来源。</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>未找到带有 Cookie 的浏览器。请在“选项”中选择其他来源。</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>%1 wurde nicht gefunden. Wählen Sie in den Optionen einen anderen Browser für Cookies.</translation>
+        <translation>%1 wurde nicht gefunden. Anderen Browser in den Optionen wählen.</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>Es wurde kein Browser mit Cookies gefunden. Wählen Sie in den Optionen eine andere Cookie-Quelle.</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Kein Browser mit Cookies gefunden. Andere Quelle in den Optionen wählen.</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>%1 blev ikke fundet. Vælg en anden browser til cookies under Indstillinger.</translation>
+        <translation>%1 blev ikke fundet. Vælg en anden browser i Indstillinger.</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>Der blev ikke fundet nogen browser med cookies. Vælg en anden kilde til cookies under Indstillinger.</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Ingen browser med cookies fundet. Vælg en anden kilde i Indstillinger.</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

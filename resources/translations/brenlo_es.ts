@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>No se encontró %1. Elija otro navegador para las cookies en Opciones.</translation>
+        <translation>No se encontró %1. Elija otro navegador en Opciones.</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>No se encontró ningún navegador con cookies. Elija otra fuente de cookies en Opciones.</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>No hay ningún navegador con cookies. Elija otra fuente en Opciones.</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

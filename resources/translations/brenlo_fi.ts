@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>Selainta %1 ei löytynyt. Valitse evästeille toinen selain kohdassa Asetukset.</translation>
+        <translation>Selainta %1 ei löytynyt. Valitse toinen selain asetuksista.</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>Selainta, jossa on evästeitä, ei löytynyt. Valitse evästeille toinen lähde kohdassa Asetukset.</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Selaimista ei löytynyt evästeitä. Valitse toinen lähde asetuksista.</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

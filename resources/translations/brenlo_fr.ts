@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>%1 est introuvable. Choisissez un autre navigateur pour les cookies dans les Options.</translation>
+        <translation>%1 est introuvable. Choisissez un autre navigateur dans les Options.</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>Aucun navigateur contenant des cookies n'a été trouvé. Choisissez une autre source de cookies dans les Options.</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Aucun navigateur avec cookies trouvé. Changez de source dans les Options.</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>Το πρόγραμμα περιήγησης %1 δεν βρέθηκε. Επιλέξτε άλλο πρόγραμμα περιήγησης για τα cookies στις Επιλογές.</translation>
+        <translation>Το %1 δεν βρέθηκε. Επιλέξτε άλλον περιηγητή στις Επιλογές.</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>Δεν βρέθηκε πρόγραμμα περιήγησης με cookies. Επιλέξτε άλλη πηγή cookies στις Επιλογές.</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Δεν βρέθηκε περιηγητής με cookies. Επιλέξτε άλλη πηγή στις Επιλογές.</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>A(z) %1 böngésző nem található. Válasszon másik böngészőt a sütikhez a Beállításokban.</translation>
+        <translation>A(z) %1 nem található. Válasszon másik böngészőt a Beállításokban.</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>Nem található sütiket tartalmazó böngésző. Válasszon másik sütiforrást a Beállításokban.</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Egyik böngészőben sincs süti. Válasszon más forrást a Beállításokban.</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

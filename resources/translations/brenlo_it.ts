@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>%1 non è stato trovato. Scegli un altro browser per i cookie nelle Opzioni.</translation>
+        <translation>%1 non trovato. Scegli un altro browser per i cookie nelle Opzioni.</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>Nessun browser con cookie trovato. Scegli un'altra origine dei cookie nelle Opzioni.</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Nessun browser con cookie trovato. Scegli un'altra origine nelle Opzioni.</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

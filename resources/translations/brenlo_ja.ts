@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>%1 が見つかりません。オプションで Cookie の取得元に別のブラウザーを選んでください。</translation>
+        <translation>%1 が見つかりません。オプションで別のブラウザーを選んでください。</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>Cookie のあるブラウザーが見つかりません。オプションで別の Cookie の取得元を選んでください。</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Cookie のあるブラウザーがありません。オプションで変更してください。</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

@@ -415,8 +415,8 @@
         <translation>%1 is niet gevonden. Kies in Opties een andere browser voor cookies.</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>Er is geen browser met cookies gevonden. Kies in Opties een andere bron voor cookies.</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Geen browser met cookies gevonden. Kies in Opties een andere bron.</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

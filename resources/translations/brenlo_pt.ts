@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>%1 não foi encontrado. Escolha outro navegador para os cookies nas Opções.</translation>
+        <translation>%1 não foi encontrado. Escolha outro navegador nas Opções.</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>Não foi encontrado nenhum navegador com cookies. Escolha outra origem de cookies nas Opções.</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Não há navegador com cookies. Escolha outra origem nas Opções.</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

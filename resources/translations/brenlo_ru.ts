@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>Браузер %1 не найден. Выберите в настройках другой браузер для cookies.</translation>
+        <translation>Браузер %1 не найден. Выберите другой браузер в настройках.</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>Браузер с cookies не найден. Выберите в настройках другой источник cookies.</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Браузер с cookies не найден. Выберите в настройках другой источник.</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

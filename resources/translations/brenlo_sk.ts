@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>Prehliadač %1 sa nenašiel. V Možnostiach vyberte iný prehliadač pre cookies.</translation>
+        <translation>Prehliadač %1 sa nenašiel. V Možnostiach vyberte iný prehliadač.</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>Nenašiel sa žiadny prehliadač s cookies. V Možnostiach vyberte iný zdroj cookies.</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Nenašiel sa prehliadač s cookies. V Možnostiach vyberte iný zdroj.</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>%1 hittades inte. Välj en annan webbläsare för kakor under Alternativ.</translation>
+        <translation>%1 hittades inte. Välj en annan webbläsare under Alternativ.</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>Ingen webbläsare med kakor hittades. Välj en annan källa för kakor under Alternativ.</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Ingen webbläsare med kakor hittades. Välj en annan källa i Alternativ.</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

@@ -415,8 +415,8 @@
         <translation>ไม่พบ %1 โปรดเลือกเบราว์เซอร์อื่นสำหรับคุกกี้ในตัวเลือก</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>ไม่พบเบราว์เซอร์ที่มีคุกกี้ โปรดเลือกแหล่งคุกกี้อื่นในตัวเลือก</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>ไม่พบเบราว์เซอร์ที่มีคุกกี้ โปรดเลือกแหล่งอื่นในตัวเลือก</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

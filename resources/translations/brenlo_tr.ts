@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>%1 bulunamadı. Seçenekler'den çerezler için başka bir tarayıcı seçin.</translation>
+        <translation>%1 bulunamadı. Seçenekler'den başka bir tarayıcı seçin.</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>Çerez içeren bir tarayıcı bulunamadı. Seçenekler'den başka bir çerez kaynağı seçin.</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Çerez içeren tarayıcı bulunamadı. Seçenekler'den başka bir kaynak seçin.</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

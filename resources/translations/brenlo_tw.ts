@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>找不到 %1。請在「選項」中為 Cookie 選擇其他瀏覽器。</translation>
+        <translation>找不到 %1。請在「選項」中選擇其他瀏覽器取得 Cookie。</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>找不到含有 Cookie 的瀏覽器。請在「選項」中選擇其他 Cookie 來源。</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>找不到含有 Cookie 的瀏覽器。請在「選項」中選擇其他來源。</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

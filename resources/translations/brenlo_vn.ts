@@ -412,11 +412,11 @@
     </message>
     <message>
         <source>%1 was not found. Choose another browser for cookies in Options.</source>
-        <translation>Không tìm thấy %1. Hãy chọn trình duyệt khác để lấy cookie trong Tùy chọn.</translation>
+        <translation>Không tìm thấy %1. Hãy chọn trình duyệt khác trong Tùy chọn.</translation>
     </message>
     <message>
-        <source>No browser with cookies was found. Choose another source for cookies in Options.</source>
-        <translation>Không tìm thấy trình duyệt nào có cookie. Hãy chọn nguồn cookie khác trong Tùy chọn.</translation>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Không tìm thấy trình duyệt có cookie. Hãy chọn nguồn khác trong Tùy chọn.</translation>
     </message>
     <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>

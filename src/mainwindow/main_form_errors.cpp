@@ -20,7 +20,7 @@ QString cookieBrowserMissingText(int browserIndex)
     if (browserIndex > 0 && browserIndex < 6)
         return MainForm::tr("%1 was not found. Choose another browser for cookies in Options.")
             .arg(QLatin1String(kNames[browserIndex]));
-    return MainForm::tr("No browser with cookies was found. Choose another source for cookies in Options.");
+    return MainForm::tr("No browser with cookies was found. Choose another source in Options.");
 }
 
 // The row's text for a failure code, with "%1" where the code goes; browserIndex is the
