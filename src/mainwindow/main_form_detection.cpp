@@ -107,13 +107,8 @@ void MainForm::saveItemCover(const SpSItem& item)
         cover.erase(dot, 1);
     if (cover == downloaded)
         return;
-    if (!QFileInfo::exists(thumbnail) || !QFile::copy(thumbnail, QString::fromStdString(cover)))
-        return;
-    // An item downloaded again gets a new cover; the earlier one is no one's file.
-    std::string& kept = m_tempCovers[item->lockedId()];
-    if (!kept.empty() && kept != cover)
-        ::unlink(kept.c_str());
-    kept = cover;
+    if (QFileInfo::exists(thumbnail) && QFile::copy(thumbnail, QString::fromStdString(cover)))
+        m_tempCovers[item->lockedId()] = cover;
 }
 
 void MainForm::settleItemCover(const SItem& item, bool keep)
