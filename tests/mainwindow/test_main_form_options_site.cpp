@@ -1,6 +1,7 @@
 // Options as a user sets them, seen in what the real main window does with the real video
-// download library, yt-dlp and ffmpeg against the local test site: the saved thumbnail, the
-// number of connections a download gets, and a cookie browser that is not there.
+// download library, yt-dlp and ffmpeg against the local test site: the saved thumbnail, a
+// manual proxy with a password, a cookie browser that is not there or comes later, and the
+// number of connections a download gets.
 #include <set>
 
 #include <dirent.h>

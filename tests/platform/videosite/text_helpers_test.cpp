@@ -141,7 +141,6 @@ public:
     // Writes text to a file under the home, making its folders.
     void put(const std::string& relative, const std::string& text) const
     {
-        std::string folder = m_home;
         size_t at = 0;
         while ((at = relative.find('/', at)) != std::string::npos) {
             ::mkdir((m_home + "/" + relative.substr(0, at)).c_str(), 0700);
