@@ -415,6 +415,14 @@
         <translation>Não foi possível resolver o nome do host</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>%1 não foi encontrado. Escolha outro navegador em Opções.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Não há navegador com cookies. Escolha outra origem em Opções.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Usuário ou senha incorretos. Cole a URL novamente para fazer login.</translation>
     </message>

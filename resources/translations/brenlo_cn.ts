@@ -415,6 +415,14 @@
         <translation>无法解析主机名</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>未找到 %1。请在“选项”中选择其他浏览器获取 Cookie。</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>未找到带有 Cookie 的浏览器。请在“选项”中选择其他来源。</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>用户名或密码错误。请重新粘贴 URL 以登录。</translation>
     </message>

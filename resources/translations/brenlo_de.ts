@@ -415,6 +415,14 @@
         <translation>Hostname konnte nicht aufgelöst werden</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>%1 wurde nicht gefunden. Anderen Browser in den Optionen wählen.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Kein Browser mit Cookies gefunden. Andere Quelle in den Optionen wählen.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Falscher Benutzername oder falsches Passwort. Fügen Sie die URL erneut ein, um sich anzumelden.</translation>
     </message>

@@ -415,6 +415,14 @@
         <translation>Kunne ikke slå værtsnavnet op</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>%1 blev ikke fundet. Vælg en anden browser i Indstillinger.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Ingen browser med cookies fundet. Vælg en anden kilde i Indstillinger.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Forkert brugernavn eller adgangskode. Indsæt URL'en igen for at logge ind.</translation>
     </message>

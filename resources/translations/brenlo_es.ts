@@ -415,6 +415,14 @@
         <translation>No se pudo resolver el nombre del host</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>No se encontró %1. Elija otro navegador en Opciones.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>No hay ningún navegador con cookies. Elija otra fuente en Opciones.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Usuario o contraseña incorrectos. Vuelve a pegar la URL para iniciar sesión.</translation>
     </message>

@@ -415,6 +415,14 @@
         <translation>Isäntänimeä ei voitu selvittää</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>Selainta %1 ei löytynyt. Valitse toinen selain asetuksista.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Selaimista ei löytynyt evästeitä. Valitse toinen lähde asetuksista.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Väärä käyttäjätunnus tai salasana. Kirjaudu sisään liittämällä URL-osoite uudelleen.</translation>
     </message>

@@ -415,6 +415,14 @@
         <translation>Impossible de résoudre le nom d'hôte</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>%1 est introuvable. Choisissez un autre navigateur dans les Options.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Aucun navigateur avec cookies trouvé. Changez de source dans les Options.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Nom d'utilisateur ou mot de passe incorrect. Collez de nouveau l'URL pour vous connecter.</translation>
     </message>

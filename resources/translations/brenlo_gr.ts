@@ -415,6 +415,14 @@
         <translation>Δεν ήταν δυνατή η επίλυση του ονόματος κεντρικού υπολογιστή</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>Το %1 δεν βρέθηκε. Επιλέξτε άλλον περιηγητή στις Επιλογές.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Δεν βρέθηκε περιηγητής με cookies. Επιλέξτε άλλη πηγή στις Επιλογές.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Λάθος όνομα χρήστη ή κωδικός πρόσβασης. Επικολλήστε ξανά το URL για να συνδεθείτε.</translation>
     </message>

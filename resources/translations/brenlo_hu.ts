@@ -415,6 +415,14 @@
         <translation>Nem sikerült feloldani a gazdagép nevét</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>A(z) %1 nem található. Válasszon másik böngészőt a Beállításokban.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Egyik böngészőben sincs süti. Válasszon más forrást a Beállításokban.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Hibás felhasználónév vagy jelszó. A bejelentkezéshez illessze be újra az URL-t.</translation>
     </message>

@@ -415,6 +415,14 @@
         <translation>Impossibile risolvere il nome host</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>%1 non trovato. Scegli un altro browser per i cookie nelle Opzioni.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Nessun browser con cookie trovato. Scegli un'altra origine nelle Opzioni.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Nome utente o password errati. Incolla di nuovo l'URL per accedere.</translation>
     </message>

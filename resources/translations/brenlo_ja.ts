@@ -415,6 +415,14 @@
         <translation>ホスト名を解決できませんでした</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>%1 が見つかりません。オプションで別のブラウザーを選んでください。</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Cookie のあるブラウザーがありません。オプションで変更してください。</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>ユーザー名またはパスワードが違います。サインインするには URL をもう一度貼り付けてください。</translation>
     </message>

@@ -415,6 +415,14 @@
         <translation>Kan hostnaam niet omzetten</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>%1 is niet gevonden. Kies in Opties een andere browser voor cookies.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Geen browser met cookies gevonden. Kies in Opties een andere bron.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Onjuiste gebruikersnaam of wachtwoord. Plak de URL opnieuw om in te loggen.</translation>
     </message>

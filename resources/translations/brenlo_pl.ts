@@ -415,6 +415,14 @@
         <translation>Nie można rozpoznać nazwy hosta</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>Nie znaleziono przeglądarki %1. Wybierz w Opcjach inną przeglądarkę.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Brak przeglądarki z plikami cookie. Wybierz w Opcjach inne źródło.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Nieprawidłowa nazwa użytkownika lub hasło. Wklej ponownie adres URL, aby się zalogować.</translation>
     </message>

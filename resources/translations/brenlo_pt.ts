@@ -415,6 +415,14 @@
         <translation>Não foi possível resolver o nome do anfitrião</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>%1 não foi encontrado. Escolha outro navegador nas Opções.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Não há navegador com cookies. Escolha outra origem nas Opções.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Nome de utilizador ou palavra-passe incorretos. Cole novamente o URL para iniciar sessão.</translation>
     </message>

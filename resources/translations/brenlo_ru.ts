@@ -415,6 +415,14 @@
         <translation>Не удалось определить адрес узла</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>Браузер %1 не найден. Выберите другой браузер в настройках.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Браузер с cookies не найден. Выберите в настройках другой источник.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Неверное имя пользователя или пароль. Вставьте URL ещё раз, чтобы войти.</translation>
     </message>

@@ -415,6 +415,14 @@
         <translation>Imena gostitelja ni bilo mogoče razrešiti</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>Brskalnika %1 ni mogoče najti. V Možnostih izberite drug brskalnik.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Brskalnika s piškotki ni mogoče najti. V Možnostih izberite drug vir.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Napačno uporabniško ime ali geslo. Za prijavo znova prilepite URL.</translation>
     </message>

@@ -415,6 +415,14 @@
         <translation>Nepodarilo sa preložiť názov hostiteľa</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>Prehliadač %1 sa nenašiel. V Možnostiach vyberte iný prehliadač.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Nenašiel sa prehliadač s cookies. V Možnostiach vyberte iný zdroj.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Nesprávne používateľské meno alebo heslo. Ak sa chcete prihlásiť, znova vložte adresu URL.</translation>
     </message>

@@ -415,6 +415,14 @@
         <translation>Det gick inte att slå upp värdnamnet</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>%1 hittades inte. Välj en annan webbläsare under Alternativ.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Ingen webbläsare med kakor hittades. Välj en annan källa i Alternativ.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Fel användarnamn eller lösenord. Klistra in URL:en igen för att logga in.</translation>
     </message>

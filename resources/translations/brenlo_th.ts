@@ -415,6 +415,14 @@
         <translation>ไม่สามารถระบุชื่อโฮสต์ได้</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>ไม่พบ %1 โปรดเลือกเบราว์เซอร์อื่นสำหรับคุกกี้ในตัวเลือก</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>ไม่พบเบราว์เซอร์ที่มีคุกกี้ โปรดเลือกแหล่งอื่นในตัวเลือก</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>ชื่อผู้ใช้หรือรหัสผ่านไม่ถูกต้อง วาง URL อีกครั้งเพื่อลงชื่อเข้าใช้</translation>
     </message>

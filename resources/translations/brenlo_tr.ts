@@ -415,6 +415,14 @@
         <translation>Ana bilgisayar adı çözümlenemedi</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>%1 bulunamadı. Seçenekler'den başka bir tarayıcı seçin.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Çerez içeren tarayıcı bulunamadı. Seçenekler'den başka bir kaynak seçin.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Kullanıcı adı veya parola yanlış. Oturum açmak için URL'yi yeniden yapıştırın.</translation>
     </message>

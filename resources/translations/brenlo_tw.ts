@@ -415,6 +415,14 @@
         <translation>無法解析主機名稱</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>找不到 %1。請在「選項」中選擇其他瀏覽器取得 Cookie。</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>找不到含有 Cookie 的瀏覽器。請在「選項」中選擇其他來源。</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>使用者名稱或密碼錯誤。請重新貼上 URL 以登入。</translation>
     </message>

@@ -415,6 +415,14 @@
         <translation>Không thể phân giải tên máy chủ</translation>
     </message>
     <message>
+        <source>%1 was not found. Choose another browser for cookies in Options.</source>
+        <translation>Không tìm thấy %1. Hãy chọn trình duyệt khác trong Tùy chọn.</translation>
+    </message>
+    <message>
+        <source>No browser with cookies was found. Choose another source in Options.</source>
+        <translation>Không tìm thấy trình duyệt có cookie. Hãy chọn nguồn khác trong Tùy chọn.</translation>
+    </message>
+    <message>
         <source>Wrong username or password. Paste the URL again to sign in.</source>
         <translation>Sai tên người dùng hoặc mật khẩu. Hãy dán lại URL để đăng nhập.</translation>
     </message>

@@ -60,9 +60,6 @@ void MainForm::onDetectComplete(ulong taskID, ulong childId)
     }
 
     autoDownload(entry, childId);
-    // The cover goes beside the downloaded file, so only an item that has one gets it now;
-    // the rest get it when their download completes.
-    saveItemCover(entry);
     makePlaylistCollage(entry, childId);
 }
 

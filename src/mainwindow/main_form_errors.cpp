@@ -13,8 +13,20 @@ namespace {
 
 const char* const kTag = "MainFormDl";
 
-// The row's text for a failure code, with "%1" where the code goes.
-QString downloadErrorText(int code)
+// The words for a cookie browser that is not there, by its position in the options'
+// browser list (the names stand untranslated there too).
+QString cookieBrowserMissingText(int browserIndex)
+{
+    static const char* const kNames[] = {nullptr, "Firefox", "Chrome", "IE", "Edge", "Opera"};
+    if (browserIndex > 0 && browserIndex < 6)
+        return MainForm::tr("%1 was not found. Choose another browser for cookies in Options.")
+            .arg(QLatin1String(kNames[browserIndex]));
+    return MainForm::tr("No browser with cookies was found. Choose another source in Options.");
+}
+
+// The row's text for a failure code, with "%1" where the code goes; browserIndex is the
+// cookie source the options hold.
+QString downloadErrorText(int code, int browserIndex)
 {
     const QString number = QStringLiteral(" (%1)");
     switch (code) {
@@ -40,6 +52,8 @@ QString downloadErrorText(int code)
     case 103006: return MainForm::tr("Couldn't resolve host name") + number;
     case 103008: return MainForm::tr("Wrong username or password. Paste the URL again to sign in.");
     case 105404: return QStringLiteral("Couldn't download HTML page") + number;
+    case 106001:
+    case 106002: return cookieBrowserMissingText(browserIndex) + number;
     default: return MainForm::tr("Error") + QStringLiteral(" %1");
     }
 }
@@ -80,7 +94,7 @@ void MainForm::onDownloadError(qulonglong task_id, qulonglong child_id, int err_
     if (err_code == engine::err::kDiskFull) {
         text = diskFullRowText(*entry, boxText);
     } else {
-        text = downloadErrorText(err_code);
+        text = downloadErrorText(err_code, m_settings.app.getInt("BrowserSourceForCookies", 0));
         if (text.contains(QLatin1String("%1")))
             text = text.arg(static_cast<qlonglong>(err_code));
     }

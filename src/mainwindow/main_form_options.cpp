@@ -75,18 +75,25 @@ void MainForm::applyOptions()
 
     CDownloadHelper::setOption("OutFileNameLengthLimit",
                                m_settings.app.getString("OutFileNameLengthLimit", "100"));
+    // The user's count of connections; the measured counts below take its place per
+    // download kind only while the adaptive choice is on.
+    CDownloadHelper::setOption("NumberOfConnections",
+                               std::to_string(m_settings.app.getInt("NumberOfConnections", 10)));
 
     syncOptimization();
     const bool optimized = m_productId == 3 || m_productId == 5 || m_productId == 60
                            || m_productId == 61;
-    if (m_settings.app.getBool("AdaptiveAlgoritm", true) && optimized && m_optimization) {
-        static const char* const kKeys[] = {"OptionOptNumOfConS", "OptionOptNumOfConNS",
-                                            "OptionOptNumOfConA"};
-        for (int kind = 0; kind < 3; ++kind) {
-            const uint64_t n = m_optimization->getOptimizeThreadCount(kind);
-            if (n != 0)
-                CDownloadHelper::setOption(kKeys[kind], std::to_string(n));
+    static const char* const kMeasuredKeys[] = {"OptionOptNumOfConS", "OptionOptNumOfConNS",
+                                                "OptionOptNumOfConA"};
+    const bool adaptive = m_settings.app.getBool("AdaptiveAlgoritm", true) && optimized && m_optimization;
+    for (int kind = 0; kind < 3; ++kind) {
+        if (!adaptive) {
+            CDownloadHelper::setOption(kMeasuredKeys[kind], std::string());
+            continue;
         }
+        const uint64_t n = m_optimization->getOptimizeThreadCount(kind);
+        if (n != 0)
+            CDownloadHelper::setOption(kMeasuredKeys[kind], std::to_string(n));
     }
 
     const int proxyType = m_settings.common.getInt("ProxyType", 0);

@@ -315,18 +315,25 @@ TEST_F(Language, EveryMenuTitleShowsInTheBarInEveryLanguage)
 }
 
 // The main window's texts in every language, the rows of a detected video, a playlist
-// and a failed link included: nothing is cut off.
+// and failed links included (the longest failure texts: a cookie browser not found, by
+// name or none at all): nothing is cut off.
 TEST_F(Language, NoTextOfTheMainWindowIsCutOff)
 {
     startWithCommon("");
     addDetected(1);
     addDetected(2, kItemDetected, 1);
     addDetected(3, kItemFailed);
+    addDetected(4);
+    addDetected(5);
     lang::CTranslators names(QStringList{QStringLiteral("brenlo_%1.qm")}, nullptr);
     for (const QString& code : names.availableLanguages()) {
         SCOPED_TRACE(code.toStdString());
         QMetaObject::invokeMethod(m_start.window, "onSwitchLanguage", Qt::DirectConnection,
                                   Q_ARG(QString, code));
+        for (const auto& [id, browser] : {std::pair{4ul, 1}, std::pair{5ul, 6}}) {
+            window().appConfig().setInt("BrowserSourceForCookies", browser);
+            deliver("onDownloadError", Q_ARG(qulonglong, id), Q_ARG(qulonglong, id), Q_ARG(int, 106002));
+        }
         window().refreshListView(2);
         // Each level of the layouts settles in a pass of its own, and a busy machine may
         // run few passes in a given time: the texts get until a hang to fit.

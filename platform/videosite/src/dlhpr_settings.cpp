@@ -72,7 +72,6 @@ int dlhpr_setProperty(const char* name, const char* value)
         return 0;
     }
     if (key == "account.change") {
-        forgetCookieBrowser();
         CJobTable::instance().dropCookies();
         return 0;
     }

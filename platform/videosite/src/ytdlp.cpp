@@ -20,19 +20,6 @@ namespace {
 
 std::mutex g_mutex;
 SYtdlpSettings g_settings;
-bool g_browserChosen = false;
-SCookieBrowser g_browser;
-
-// The cookie browser for the current mode, chosen once until the mode or account changes.
-SCookieBrowser cookieBrowser(int mode)
-{
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_browserChosen) {
-        g_browser = cookieBrowserForMode(mode, getHomeFolder());
-        g_browserChosen = true;
-    }
-    return g_browser;
-}
 
 // Writes the proxy into a configuration file only the user can read ("" removes it) and
 // returns its path; empty when there is no proxy or the file cannot be written.
@@ -88,13 +75,6 @@ void setYtdlpCookieMode(int mode)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_settings.cookieMode = mode;
-    g_browserChosen = false;
-}
-
-void forgetCookieBrowser()
-{
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_browserChosen = false;
 }
 
 std::vector<std::string> buildYtdlpArgs(const SYtdlpSettings& settings,
@@ -127,7 +107,8 @@ int prepareYtdlpRun(const std::vector<std::string>& modeArgs, const std::string&
         return err::kProxyNotResolved;
     std::string browser;
     if (settings.cookieMode >= 0) {
-        const SCookieBrowser cb = cookieBrowser(settings.cookieMode);
+        // Chosen at every run: a browser installed or removed while the program runs counts.
+        const SCookieBrowser cb = cookieBrowserForMode(settings.cookieMode, getHomeFolder());
         if (cb.result != 0) {
             SAFFREL_LOG(3, "DlHpr") << "runYtdlpJson | cookie browser for mode " << settings.cookieMode
                                     << " unavailable | " << cb.result;

@@ -30,8 +30,6 @@ void setYtdlpProgram(const std::string& program);
 void setYtdlpTimeLimit(int seconds);
 void setYtdlpProxy(const std::string& proxy);
 void setYtdlpCookieMode(int mode);
-// Forgets the browser chosen for the cookie mode, so the next run chooses again.
-void forgetCookieBrowser();
 
 // The whole argument list: program, fixed options, the mode's options, cookies and the
 // proxy's configuration file, then "--" and the link, so that a link can never be read as

@@ -10,7 +10,9 @@
 #include "videosite/error_codes.h"
 #include "ytdlp.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -119,6 +121,85 @@ TEST(CookieSource, ModesMapOntoInstalledBrowsersOrAClearError)
     EXPECT_EQ(cookieBrowserForMode(100, home).name, "chromium");
     EXPECT_EQ(cookieBrowserForMode(0, home).name, "firefox");
     EXPECT_EQ(cookieBrowserForMode(7, home).result, err::kCookieBrowserMissing);
+}
+
+// A fresh home for one case; HOME points at it until the case ends.
+class ScopedHome {
+public:
+    ScopedHome()
+    {
+        std::string pattern = ::testing::TempDir() + "/cookie_home_XXXXXX";
+        if (::mkdtemp(pattern.data()))
+            m_home = pattern;
+        if (const char* old = std::getenv("HOME"))
+            m_old = old;
+        ::setenv("HOME", m_home.c_str(), 1);
+    }
+    ~ScopedHome() { ::setenv("HOME", m_old.c_str(), 1); }
+    const std::string& path() const { return m_home; }
+
+    // Writes text to a file under the home, making its folders.
+    void put(const std::string& relative, const std::string& text) const
+    {
+        size_t at = 0;
+        while ((at = relative.find('/', at)) != std::string::npos) {
+            ::mkdir((m_home + "/" + relative.substr(0, at)).c_str(), 0700);
+            ++at;
+        }
+        std::ofstream(m_home + "/" + relative) << text;
+    }
+
+private:
+    std::string m_home, m_old;
+};
+
+// Profiles as Debian's Firefox ESR and Chromium lay them out are found, also when they are
+// made while the program runs: the run before found none, the next one uses them.
+TEST(CookieSource, DebianProfilesAreFoundAlsoWhenMadeWhileRunning)
+{
+    const std::vector<std::pair<std::string, std::string>> firefoxEsr = {
+        {".mozilla/firefox/profiles.ini",
+         "[Install3B6073811A6ABF12]\nDefault=k3x9a1b2.default-esr\nLocked=1\n\n[Profile0]\n"
+         "Name=default-esr\nIsRelative=1\nPath=k3x9a1b2.default-esr\nDefault=1\n\n"
+         "[General]\nStartWithLastProfile=1\nVersion=2\n"},
+        {".mozilla/firefox/k3x9a1b2.default-esr/cookies.sqlite", "x"}};
+    const std::vector<std::pair<std::string, std::string>> chromium = {
+        {".config/chromium/Local State", "{}"}, {".config/chromium/Default/Cookies", "x"}};
+    const std::vector<std::pair<std::string, std::string>> esrAsDefault = {
+        firefoxEsr[0], firefoxEsr[1],
+        {".config/mimeapps.list", "[Default Applications]\nx-scheme-handler/https=firefox-esr.desktop\n"}};
+    const struct {
+        const char* what;
+        int mode;
+        int before;  // the run's result before the profile is there
+        const std::vector<std::pair<std::string, std::string>>& files;
+        const char* browser;
+    } cases[] = {
+        {"Firefox ESR", 1, err::kCookieBrowserMissing, firefoxEsr, "firefox"},
+        {"Chromium for Chrome", 2, err::kCookieBrowserMissing, chromium, "chromium"},
+        {"most recent: Firefox ESR", 100, err::kCookieBrowserMissing, firefoxEsr, "firefox"},
+        {"most recent: Chromium", 100, err::kCookieBrowserMissing, chromium, "chromium"},
+        {"default browser: Firefox ESR", 0, 0, esrAsDefault, "firefox"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedHome home;
+        ASSERT_EQ(dlhpr_setProperty("preferred.cookie.mode", std::to_string(c.mode).c_str()), 0);
+        SYtdlpSettings settings;
+        std::vector<std::string> argv;
+        EXPECT_EQ(prepareYtdlpRun({"-J"}, "http://127.0.0.1:9/v", settings, argv), c.before);
+        EXPECT_EQ(std::find(argv.begin(), argv.end(), "--cookies-from-browser"), argv.end());
+
+        for (const auto& [file, text] : c.files)
+            home.put(file, text);
+        argv.clear();
+        ASSERT_EQ(prepareYtdlpRun({"-J"}, "http://127.0.0.1:9/v", settings, argv), 0);
+        const auto at = std::find(argv.begin(), argv.end(), "--cookies-from-browser");
+        ASSERT_NE(at, argv.end());
+        ASSERT_NE(at + 1, argv.end());
+        EXPECT_EQ(*(at + 1), c.browser);
+    }
+    setYtdlpCookieMode(-1);
 }
 
 TEST(YtdlpArgs, TheLinkComesLastAfterTheOptionsEnd)
