@@ -289,8 +289,9 @@ TEST_F(EngineSite, AUsersFileNamedLikeAPartialDownloadIsKeptByteForByte)
         m_out = testsite::makeTempFolder("engine_site_users");
         auto item = detectLink(m_site.url(c.page));
         ASSERT_TRUE(item);
-        if (c.separate || c.hls)
+        if (c.separate || c.hls) {
             ASSERT_TRUE(selectRoute(item, c.hls));
+        }
         const std::string name = "site_" + sanitizeFileName(item->title.toUtf8().toStdString());
         const std::string users = name + c.ext + c.suffix;
         const std::string bytes = "the user's own file, not a download\n";
