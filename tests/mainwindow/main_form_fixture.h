@@ -16,6 +16,7 @@
 #include <QMetaObject>
 
 #include "fake_dlhpr.h"
+#include "log_text.h"
 #include "frame/base_frame_decorator.h"
 #include "listview/list_view_sink.h"
 #include "mainwindow/app_startup.h"
@@ -154,18 +155,7 @@ protected:
     std::string m_marker;
 };
 
-// What the process's log file holds now.
-inline std::string logText()
-{
-    Tier0::ILogger* logger = nullptr;
-    if (createLogger(&logger) != 0 || !logger)
-        return std::string();
-    logger->flush();
-    char path[4096] = {};
-    logger->getLogFilePath(path, sizeof path);
-    logger->release();
-    return readFile(path);
-}
+using testlog::logText;
 
 inline void setClipboard(const std::string& text)
 {

@@ -58,11 +58,6 @@ QString mainText(const char* source)
 // Texts the window shortens with an ellipsis where room is short (titles, links, paths).
 const QStringList kShortenedOnPurpose = {};
 
-std::string logText()
-{
-    return readFile(std::string(std::getenv("SAFFREL_LOG_DIR")) + "/saffrel.log");
-}
-
 class Language : public WindowTest {
 protected:
     void TearDown() override

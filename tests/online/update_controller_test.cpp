@@ -105,6 +105,15 @@ protected:
         return qttest::waitUntil([&] { return !c.checkRunning(); }, 30000);
     }
 
+    // Checks, starts the download and waits until it has failed.
+    bool downloadUntilFailed(CUpdateController& c)
+    {
+        if (!checkAndWait(c, false))
+            return false;
+        c.startDownload();
+        return qttest::waitUntil([&] { return c.state() == CUpdateController::kFailed; }, 60000);
+    }
+
     testfiles::TempDir m_dir;
     std::string m_siteRoot;
     std::string m_apps;
@@ -230,9 +239,7 @@ TEST_F(UpdateControllerTest, ARefusedArchiveFailsOnceAndSaysWhy)
     CUpdateController& c = make();
     QSignalSpy failed(&c, &CUpdateController::failed);
     QSignalSpy refused(&c, &CUpdateController::installFailed);
-    ASSERT_TRUE(checkAndWait(c, false));
-    c.startDownload();
-    ASSERT_TRUE(qttest::waitUntil([&] { return c.state() == CUpdateController::kFailed; }, 30000));
+    ASSERT_TRUE(downloadUntilFailed(c));
     EXPECT_EQ(failed.count(), 0);
     ASSERT_EQ(refused.count(), 1);
     EXPECT_TRUE(refused[0][0].toString().contains("checksum")) << refused[0][0].toString().toStdString();
@@ -249,9 +256,7 @@ TEST_F(UpdateControllerTest, AMissingArchiveIsAFailedDownload)
     CUpdateController& c = make();
     QSignalSpy failed(&c, &CUpdateController::failed);
     QSignalSpy refused(&c, &CUpdateController::installFailed);
-    ASSERT_TRUE(checkAndWait(c, false));
-    c.startDownload();
-    ASSERT_TRUE(qttest::waitUntil([&] { return c.state() == CUpdateController::kFailed; }, 60000));
+    ASSERT_TRUE(downloadUntilFailed(c));
     EXPECT_EQ(failed.count(), 1);
     EXPECT_EQ(refused.count(), 0);
 }
