@@ -31,7 +31,9 @@ void ThumbnailRenderer::setThumbnail(const QPixmap* picture, const QString& dura
         ui->labelDuration->setText(durationText);
         textWidth = QFontMetrics(ui->labelDuration->font()).horizontalAdvance(durationText);
     }
-    ui->wgtDuration->setGeometry(w - textWidth - 16, h - 16, textWidth + 16, 16);
+    // As high as a line of the duration's font, with the layout's pixel below it.
+    const int boxHeight = qMax(16, QFontMetrics(ui->labelDuration->font()).height() + 1);
+    ui->wgtDuration->setGeometry(w - textWidth - 16, h - boxHeight, textWidth + 16, boxHeight);
     ui->wgtDuration->show();
     ui->labelWaiting->show();
 }
