@@ -189,12 +189,13 @@ TEST(OptionsLanguage, FitsAndStaysCentredOnEveryPageAndLanguage)
     host.open(meta);
     Ui_options& ui = host.ui();
     QWidget* frame = host.frameWidget();
+    auto offset = [&] { return frame->frameGeometry().center() - host.frameGeometry().center(); };
     auto expectFittedAndCentred = [&](const std::string& when) {
-        QApplication::processEvents();
+        // A window manager moves the window a moment later.
+        waitFor([&] { return std::abs(offset().x()) <= 2 && std::abs(offset().y()) <= 2; });
         EXPECT_EQ(cliptest::clippedTexts(ui.tabWidget->currentWidget(), {"lnklHowToFind"}), "") << when;
-        const QPoint offset = frame->frameGeometry().center() - host.frameGeometry().center();
-        EXPECT_LE(std::abs(offset.x()), 2) << when << " " << frame->width() << "x" << frame->height();
-        EXPECT_LE(std::abs(offset.y()), 2) << when << " " << frame->width() << "x" << frame->height();
+        EXPECT_LE(std::abs(offset().x()), 2) << when << " " << frame->width() << "x" << frame->height();
+        EXPECT_LE(std::abs(offset().y()), 2) << when << " " << frame->width() << "x" << frame->height();
     };
     std::set<int> heights;
     for (const char* code : {"de", "vn", "th", "ja", "ru", "en"}) {
