@@ -92,8 +92,9 @@ CListViewItem::CListViewItem(QWidget* parent) : qel::CListViewItemBase(parent), 
                            static_cast<QWidget*>(ui->lblRemain), static_cast<QWidget*>(ui->lblDetection)})
         label->setStyleSheet(small);
     ui->labelTitle->setStyleSheet(makeFontStyleSheet(10));
+    // The badge is as high as its line: no padding below it.
     ui->lblDownloadPlaylistInItem->setStyleSheet(
-        QStringLiteral("padding-top:0px;padding-bottom:1px;padding-left:8px;padding-right:8px;") + small);
+        QStringLiteral("padding-top:0px;padding-bottom:0px;padding-left:8px;padding-right:8px;") + small);
 }
 
 CListViewItem::~CListViewItem()

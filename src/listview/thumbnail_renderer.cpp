@@ -32,8 +32,11 @@ void ThumbnailRenderer::setThumbnail(const QPixmap* picture, const QString& dura
     if (durationText.isEmpty()) {
         ui->wgtDuration->hide();
     } else {
-        const int textWidth = QFontMetrics(ui->labelDuration->font()).horizontalAdvance(durationText);
-        ui->wgtDuration->setGeometry(w - textWidth - 16, h - 16, textWidth + 16, 16);
+        const QFontMetrics metrics(ui->labelDuration->font());
+        const int textWidth = metrics.horizontalAdvance(durationText);
+        // As high as a line of the duration's font, with the layout's pixel below it.
+        const int boxHeight = qMax(16, metrics.height() + 1);
+        ui->wgtDuration->setGeometry(w - textWidth - 16, h - boxHeight, textWidth + 16, boxHeight);
         ui->wgtDuration->show();
     }
     ui->labelWaiting->show();

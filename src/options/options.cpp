@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QHideEvent>
@@ -25,6 +26,8 @@ namespace {
 // Labels at least this wide wrap to two lines in their row, which then keeps room for both.
 constexpr int kTwoLineLabelWidth = 421;
 constexpr int kTwoLineRowHeight = 34;
+// The depth of nested layouts from a row of a page to the frame, with room to spare.
+constexpr int kLayoutLevels = 12;
 
 // The check-box rows that a click anywhere on the row toggles.
 const char* const kClickableRows[] = {
@@ -197,25 +200,39 @@ void Options::showPage(int index)
     }
     stack->setCurrentIndex(index);
     clearPageButtonStyles();
-    if (m_decorator && m_decorator->form()) {
-        m_decorator->adjustWindowSize();
-        // The frame's own fit stops at two thirds of the screen: every text still gets its
-        // whole width and every line it wraps to.
-        QWidget* frame = window();
-        if (frame != this && frame->layout()) {
-            const QLayout* layout = frame->layout();
-            int width = qMax(frame->width(), layout->totalSizeHint().width());
-            if (const QScreen* screen = frame->screen())
-                width = qMin(width, screen->availableGeometry().width());
-            width = qMax(width, layout->totalMinimumSize().width());
-            const int height = qMax(frame->height(), layout->hasHeightForWidth()
-                                                         ? layout->totalHeightForWidth(width)
-                                                         : layout->totalMinimumSize().height());
-            // Through the frame, which keeps the size fixed for this page.
-            if (width != frame->width() || height != frame->height())
-                m_decorator->resizeWindow(QSize(width, height));
-        }
+    fitWindow();
+}
+
+void Options::fitWindow()
+{
+    if (!m_decorator || !m_decorator->form())
+        return;
+    QWidget* frame = window();
+    const QSize before = frame->size();
+    // Each level of the layouts settles in an event pass of its own: the outer ones must
+    // count the new texts before the frame asks them for its size.
+    for (int pass = 0; pass < kLayoutLevels; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    m_decorator->adjustWindowSize();
+    // The frame's own fit stops at two thirds of the screen: every text still gets its
+    // whole width and every line it wraps to.
+    if (frame != this && frame->layout()) {
+        const QLayout* layout = frame->layout();
+        int width = qMax(frame->width(), layout->totalSizeHint().width());
+        if (const QScreen* screen = frame->screen())
+            width = qMin(width, screen->availableGeometry().width());
+        width = qMax(width, layout->totalMinimumSize().width());
+        const int height = qMax(frame->height(), layout->hasHeightForWidth()
+                                                     ? layout->totalHeightForWidth(width)
+                                                     : layout->totalMinimumSize().height());
+        // Through the frame, which keeps the size fixed for this page.
+        if (width != frame->width() || height != frame->height())
+            m_decorator->resizeWindow(QSize(width, height));
     }
+    // A window that changed its size is centred over the main window again, not left
+    // hanging from its old top-left corner.
+    if (frame != this && frame->size() != before)
+        m_decorator->place(this, false);
 }
 
 void Options::clearPageButtonStyles()

@@ -170,6 +170,8 @@ void Options::on_LanguageCurrentIndexChanged(QString sLang)
         m_pCommonSettings->setString("Language", code.toStdString());
     retranslate();
     updateControlsUsingDataFromMap();
+    // The texts of the new language need a size of their own.
+    fitWindow();
 }
 
 void Options::on_adaptiveAlgoritmStateChanged(int state)

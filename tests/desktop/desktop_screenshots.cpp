@@ -38,33 +38,6 @@ QRect wholeScreen()
     return QRect(0, 0, kScreenWidth, kScreenHeight);
 }
 
-// The centres of the page buttons of the options window: the columns of its header where
-// an icon is drawn (dark or coloured over the light grey of the header), grouped.
-std::vector<QPoint> pageButtons(const Window& options)
-{
-    const QImage image = QGuiApplication::primaryScreen()
-                             ->grabWindow(0, options.client.x(), options.client.y(),
-                                          options.client.width(), 60)
-                             .toImage();
-    const int row = 22;
-    std::vector<QPoint> centres;
-    int start = -1;
-    int gap = 0;
-    for (int x = 0; x < image.width(); ++x) {
-        const QColor c = image.pixelColor(x, row);
-        const bool ink = std::min({c.red(), c.green(), c.blue()}) < 150;
-        if (ink) {
-            if (start < 0)
-                start = x;
-            gap = 0;
-        } else if (start >= 0 && ++gap > 12) {
-            centres.push_back(options.client.topLeft() + QPoint((start + x - gap) / 2, row));
-            start = -1;
-        }
-    }
-    return centres;
-}
-
 void picturesIn(const std::string& language, testsite::CTestSite& site)
 {
     const QString lang = QString::fromStdString(language);

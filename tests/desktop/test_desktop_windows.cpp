@@ -1,7 +1,11 @@
 // The real program under a window manager: the main window maps on the screen, and every
 // dialog opened from it (options, about, the hint, the playlist window) lies wholly on the
 // screen, title bar included, centred over the main window, also after the main window was
-// moved; the options window is fixed in size and offers no maximising.
+// moved; the options window is fixed in size, offers no maximising and stays centred on
+// every page.
+#include <set>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -102,6 +106,51 @@ TEST(DesktopWindows, DialogsOpenCentredOverTheMainWindowAndWhollyOnTheScreen)
             ASSERT_TRUE(program.waitForOnly(p, {main.id})) << "the dialog did not close";
         }
     }
+}
+
+// The options window changes its size with its page: after each change it is centred over
+// the main window again and wholly on the screen, not hanging from its old top-left corner.
+TEST(DesktopWindows, OptionsStaysCentredOnEveryPage)
+{
+    SAFFREL_NEED_DESKTOP();
+    Program program;
+    QProcess* p = program.start();
+    Window main = program.waitForMainWindow(p);
+    ASSERT_TRUE(main.valid()) << "the main window never mapped";
+    const QRect screen = X::workArea();
+    X::activate(main.id);
+    X::keys({"ctrl+shift+o"});
+    Window options = program.waitForNewWindow(p, {main.id});
+    ASSERT_TRUE(options.valid()) << "no options window opened";
+    const std::vector<QPoint> buttons = pageButtons(options);
+    ASSERT_EQ(buttons.size(), 5u) << describe(options);
+    // Back to the first page last.
+    std::vector<QPoint> order(buttons.begin() + 1, buttons.end());
+    order.push_back(buttons.front());
+    std::set<std::pair<int, int>> sizes;
+    for (size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(i);
+        // The header stays where it was until the window moves: the button is clicked there.
+        X::click(order[i].x() - options.client.x() + X::describe(options.id).client.x(),
+                 order[i].y() - options.client.y() + X::describe(options.id).client.y());
+        // Settled once two looks a while apart see the same place.
+        Window now;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                const Window before = X::describe(options.id);
+                QTest::qWait(400);
+                now = X::describe(options.id);
+                return now.valid() && now.outer == before.outer;
+            },
+            kWindowMs));
+        sizes.insert({now.client.width(), now.client.height()});
+        EXPECT_TRUE(screen.contains(now.outer)) << describe(now);
+        expectCentred(now, main);
+    }
+    // The pages differ in size: a window that never moved could not pass.
+    EXPECT_GT(sizes.size(), 1u);
+    X::keys({"Escape"});
+    ASSERT_TRUE(program.waitForOnly(p, {main.id})) << "the options did not close";
 }
 
 // The playlist window, opened from a playlist row's format link, has its own size and

@@ -18,8 +18,11 @@ TEST(ThumbnailRenderer, DurationBoxSitsInTheBottomRightCorner)
     red.fill(Qt::red);
     const QString text = QStringLiteral("1:05");
     renderer.setThumbnail(&red, text);
-    const int w = QFontMetrics(renderer.ui->labelDuration->font()).horizontalAdvance(text);
-    EXPECT_EQ(renderer.ui->wgtDuration->geometry(), QRect(120 - w - 16, 52, w + 16, 16));
+    const QFontMetrics fm(renderer.ui->labelDuration->font());
+    const int w = fm.horizontalAdvance(text);
+    // At least 16 high, and as high as a line of the text with the pixel below it.
+    const int h = qMax(16, fm.height() + 1);
+    EXPECT_EQ(renderer.ui->wgtDuration->geometry(), QRect(120 - w - 16, 68 - h, w + 16, h));
     EXPECT_EQ(renderer.ui->wgtDuration->geometry().right(), 119);
     EXPECT_EQ(renderer.ui->wgtDuration->geometry().bottom(), 67);
     EXPECT_FALSE(renderer.ui->wgtDuration->isHidden());
@@ -49,7 +52,8 @@ TEST(ThumbnailRenderer, TwentyTwoPixelTextCoversColumns82To119)
     if (text.isEmpty())
         GTEST_SKIP() << "no candidate text is 22 pixels wide in this font";
     renderer.setThumbnail(nullptr, text);
-    EXPECT_EQ(renderer.ui->wgtDuration->geometry(), QRect(82, 52, 38, 16));
+    const int h = qMax(16, fm.height() + 1);
+    EXPECT_EQ(renderer.ui->wgtDuration->geometry(), QRect(82, 68 - h, 38, h));
 }
 
 } // namespace

@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         WidgetCase{"frmDrop", "QWidget", {80, 60}, {MAX, MAX}},
         WidgetCase{"widget_7", "QWidget", {0, 40}, {MAX, 40}},
         WidgetCase{"wgtImgCopyLink", "QWidget", {26, 26}, {26, 26}},
-        WidgetCase{"lblCopyPasteLinkHere", "QLabel", {0, 25}, {MAX, 25}},
+        // 27 high, not 25: room for the marks stacked above a Thai line.
+        WidgetCase{"lblCopyPasteLinkHere", "QLabel", {0, 27}, {MAX, 27}},
         WidgetCase{"dropFrame", "QFrame", {300, 70}, {MAX, MAX}},
         WidgetCase{"widget_11", "QWidget", {0, 10}, {MAX, 10}},
         WidgetCase{"frmDropHere", "QFrame", {85, 85}, {MAX, MAX}},

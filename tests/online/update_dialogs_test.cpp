@@ -19,6 +19,7 @@
 
 #include "../frame/gui_test_env.h"
 #include "../frame/url_catcher.h"
+#include "clipped_texts.h"
 #include "foundation/product.h"
 #include "frame/frame_decorator.h"
 #include "language/translators.h"
@@ -293,24 +294,15 @@ TEST_F(DownloadDialogTest, FirstReportAtZeroShowsTheBarAtThree)
     EXPECT_EQ(m_dialog->findChild<QProgressBar*>("prgBarDownNewVer")->value(), 3);
 }
 
-// The texts of a laid-out form that are wider than the room they got.
+// The texts of a laid-out form that do not fit the room they got, across or from top to
+// bottom.
 std::string clippedTexts(QWidget& form)
 {
     form.show();
-    QStringList clipped;
-    for (QLabel* label : form.findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || label->wordWrap() || !label->isVisible()
-            || label->textFormat() == Qt::RichText || label->text().startsWith("<"))
-            continue;
-        if (label->width() < label->sizeHint().width())
-            clipped << label->objectName() + ": " + label->text();
-    }
-    for (QPushButton* button : form.findChildren<QPushButton*>()) {
-        if (button->width() < button->fontMetrics().horizontalAdvance(button->text()) + 8)
-            clipped << button->objectName() + ": " + button->text();
-    }
+    QApplication::processEvents();
+    const std::string clipped = cliptest::clippedTexts(&form);
     form.hide();
-    return clipped.join("\n").toStdString();
+    return clipped;
 }
 
 TEST(OnlineForms, NoTextIsCutOffInAnyLanguage)

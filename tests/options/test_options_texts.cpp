@@ -1,8 +1,12 @@
 // What the options window says: the live sample name, the switch of the interface language
 // from inside the window, and every text in every language drawn whole.
+#include <cstdlib>
+#include <set>
+
 #include <QDate>
 #include <QPushButton>
 
+#include "clipped_texts.h"
 #include "language_test_env.h"
 #include "options_test_env.h"
 
@@ -150,31 +154,6 @@ TEST(OptionsLanguage, SwitchInsideTheWindow)
     (void)options;
 }
 
-// The labels and buttons of a page whose text does not fit the room they got.
-std::string clippedTexts(QWidget* page)
-{
-    QStringList clipped;
-    for (QLabel* label : page->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || !label->isVisible() || label->objectName() == "lnklHowToFind")
-            continue;
-        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                                            : label->sizeHint().width() <= label->width();
-        if (!fits)
-            clipped << QStringLiteral("%1 (%2x%3, hint %5x%6 hfw %7): %4").arg(label->objectName()).arg(label->width())
-                           .arg(label->height()).arg(label->text()).arg(label->sizeHint().width()).arg(label->sizeHint().height()).arg(label->heightForWidth(label->width()));
-    }
-    for (QPushButton* button : page->findChildren<QPushButton*>())
-        if (button->isVisible() && button->sizeHint().width() > button->width())
-            clipped << button->objectName();
-    for (QComboBox* combo : page->findChildren<QComboBox*>())
-        if (combo->isVisible() && combo->minimumSizeHint().width() > combo->width())
-            clipped << combo->objectName();
-    for (QSpinBox* spin : page->findChildren<QSpinBox*>())
-        if (spin->isVisible() && spin->sizeHint().width() > spin->width())
-            clipped << spin->objectName();
-    return clipped.join(QLatin1Char('\n')).toStdString();
-}
-
 TEST(OptionsLanguage, NoTextIsCutOff)
 {
     for (const std::string& code : allCodes()) {
@@ -189,10 +168,53 @@ TEST(OptionsLanguage, NoTextIsCutOff)
         for (QWidget* button : {ui.wgtGeneral, ui.wgtOutput, ui.wgtFilename, ui.wgtNetwork, ui.wgtAdvanced}) {
             clickOn(button);
             QApplication::processEvents();
-            EXPECT_EQ(clippedTexts(ui.tabWidget->currentWidget()), "") << button->objectName().toStdString();
-            EXPECT_EQ(clippedTexts(ui.wgtFormHeader), "");
+            EXPECT_EQ(cliptest::clippedTexts(ui.tabWidget->currentWidget(), {"lnklHowToFind"}), "") << button->objectName().toStdString();
+            EXPECT_EQ(cliptest::clippedTexts(ui.wgtFormHeader), "");
         }
     }
+}
+
+// After every change of its size, by a page or by a language chosen inside it, the window
+// fits its texts and is centred over the main window again.
+TEST(OptionsLanguage, FitsAndStaysCentredOnEveryPageAndLanguage)
+{
+    CHost host;
+    writeFile(host.commonPath, "Language=en\n");
+    host.load();
+    host.setGeometry(0, 0, 780, 590);
+    host.show();
+    auto meta = CHost::defaultMeta();
+    meta["Language"] = host.allLanguageNames();
+    host.open(meta);
+    Ui_options& ui = host.ui();
+    QWidget* frame = host.frameWidget();
+    auto offset = [&] { return frame->frameGeometry().center() - host.frameGeometry().center(); };
+    auto expectFittedAndCentred = [&](const std::string& when) {
+        // A window manager moves the window a moment later.
+        waitFor([&] { return std::abs(offset().x()) <= 2 && std::abs(offset().y()) <= 2; });
+        EXPECT_EQ(cliptest::clippedTexts(ui.tabWidget->currentWidget(), {"lnklHowToFind"}), "") << when;
+        EXPECT_LE(std::abs(offset().x()), 2) << when << " " << frame->width() << "x" << frame->height();
+        EXPECT_LE(std::abs(offset().y()), 2) << when << " " << frame->width() << "x" << frame->height();
+    };
+    std::set<int> heights;
+    for (const char* code : {"de", "vn", "th", "ja", "ru", "en"}) {
+        SCOPED_TRACE(code);
+        for (QWidget* button : {ui.wgtOutput, ui.wgtFilename, ui.wgtNetwork, ui.wgtAdvanced, ui.wgtGeneral}) {
+            clickOn(button);
+            heights.insert(frame->height());
+            expectFittedAndCentred(button->objectName().toStdString());
+        }
+        // Chosen on the General page, where the list is.
+        ui.Language->setCurrentIndex(ui.Language->findText(host.translators->translate(QString::fromLatin1(code))));
+        ASSERT_EQ(host.common.getString("Language", ""), code);
+        expectFittedAndCentred("after the switch");
+        // The size a fresh look at the page gives.
+        const QSize switched = frame->size();
+        clickOn(ui.wgtGeneral);
+        EXPECT_EQ(frame->size(), switched);
+    }
+    // The pages differ in size: a window that never moved could not pass.
+    EXPECT_GT(heights.size(), 1u);
 }
 
 } // namespace

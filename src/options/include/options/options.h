@@ -95,6 +95,7 @@ private:
     void onLanguageIndexChanged(int index);
     void makeRowsClickable();
     void selectPage(int index, const char* button);
+    void fitWindow();
     void commitAndNotify();
 
     Ui_options* m_pUi;
