@@ -105,6 +105,9 @@ public:
         if (m_failure.empty() && m_missing.empty()) {
             qputenv("DISPLAY", m_display.c_str());
             qputenv("QT_QPA_PLATFORM", "xcb");
+            // Nothing here draws with OpenGL. Mesa's software driver, loaded for it and unloaded
+            // at exit, leaves an allocation the leak checker can no longer trace to anyone.
+            qputenv("QT_XCB_GL_INTEGRATION", "none");
         } else {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
@@ -448,6 +451,8 @@ public:
         env.insert("XDG_RUNTIME_DIR", QString::fromStdString(home() + "/run"));
         env.insert("DISPLAY", QString::fromStdString(Session::instance()->display()));
         env.insert("QT_QPA_PLATFORM", "xcb");
+        // The program runs as a user's would, OpenGL integration and all.
+        env.remove("QT_XCB_GL_INTEGRATION");
         env.insert("SAFFREL_LOG_LEVEL", "6");
         env.insert("SAFFREL_LOG_DIR", QString::fromStdString(home() + "/logs"));
         // No desktop session: nothing may open a browser or a file manager.
