@@ -457,23 +457,25 @@ bool stageUpdateArchive(const std::string& archivePath, const std::string& stagi
         CStager stager(stagingFolder, limits);
         ok = stager.run(a.get(), error);
         here = stager.localFault();
+        // What the archive must hold is checked before the list is written beside it, so a
+        // list that cannot be written is this machine's fault, never a folder the archive lacks.
+        if (ok) {
+            for (const char* required : {kProgramFile, kMarkerFile, kVersionFile}) {
+                if (!isRegularFile(tree + "/" + required)) {
+                    error = std::string("the archive lacks ") + required;
+                    ok = false;
+                    break;
+                }
+            }
+        }
+        if (ok && readTreeVersion(tree).empty()) {
+            error = "the archive's version file holds no version";
+            ok = false;
+        }
         if (ok && !writeInstalledList(tree, stager.written(), error)) {
             ok = false;
             here = true;
         }
-    }
-    if (ok) {
-        for (const char* required : {kProgramFile, kMarkerFile, kVersionFile}) {
-            if (!isRegularFile(tree + "/" + required)) {
-                error = std::string("the archive lacks ") + required;
-                ok = false;
-                break;
-            }
-        }
-    }
-    if (ok && readTreeVersion(tree).empty()) {
-        error = "the archive's version file holds no version";
-        ok = false;
     }
     if (!ok) {
         removeTree(stagingFolder);

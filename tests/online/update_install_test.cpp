@@ -200,6 +200,21 @@ TEST_F(InstallTest, ADamagedArchiveIsRefusedAndRemoved)
     }
 }
 
+// An archive whose tree lacks the program's own folder is the archive's fault: it is
+// refused and removed like any broken archive, not kept to be tried again at every start.
+TEST_F(InstallTest, AnArchiveWithoutTheProgramsFolderIsRefusedAndRemoved)
+{
+    writeArchive(m_archive, {{"Saffrel/", AE_IFDIR, "", "", 0755},
+                             {"Saffrel/bin/saffrel", AE_IFREG, kNewProgram, "", 0755}});
+    std::string staged, error;
+    EXPECT_FALSE(update::verifyAndStageArchive(m_archive, m_root, fs::file_size(m_archive),
+                                               update::fileSha256(m_archive), staged, error));
+    EXPECT_NE(error.find("lacks"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(m_archive));
+    EXPECT_FALSE(fs::exists(update::expectedValuesPath(m_archive)));
+    EXPECT_EQ(besideRoot(), std::vector<std::string>({"Saffrel"}));
+}
+
 TEST_F(InstallTest, LimitsOnEntriesAndSize)
 {
     std::vector<Member> many = goodTree();
