@@ -154,8 +154,26 @@ TEST(OptionsLanguage, SwitchInsideTheWindow)
     (void)options;
 }
 
+// The texts cut inside a window of the options. On a real desktop the window manager applies
+// a new size a moment after the window asks for it, so the check first waits for whole texts;
+// once such a wait has run out it is not repeated, and a real cut fails at once everywhere else.
+class CSettledClipCheck {
+public:
+    std::string operator()(QWidget* root, const QStringList& skip = {})
+    {
+        auto whole = [&] { return cliptest::clippedTexts(root, skip).empty(); };
+        if (m_patient && !whole())
+            m_patient = waitFor(whole);
+        return cliptest::clippedTexts(root, skip);
+    }
+
+private:
+    bool m_patient = true;
+};
+
 TEST(OptionsLanguage, NoTextIsCutOff)
 {
+    CSettledClipCheck clippedTexts;
     for (const std::string& code : allCodes()) {
         SCOPED_TRACE(code);
         CHost host;
@@ -168,8 +186,8 @@ TEST(OptionsLanguage, NoTextIsCutOff)
         for (QWidget* button : {ui.wgtGeneral, ui.wgtOutput, ui.wgtFilename, ui.wgtNetwork, ui.wgtAdvanced}) {
             clickOn(button);
             QApplication::processEvents();
-            EXPECT_EQ(cliptest::clippedTexts(ui.tabWidget->currentWidget(), {"lnklHowToFind"}), "") << button->objectName().toStdString();
-            EXPECT_EQ(cliptest::clippedTexts(ui.wgtFormHeader), "");
+            EXPECT_EQ(clippedTexts(ui.tabWidget->currentWidget(), {"lnklHowToFind"}), "") << button->objectName().toStdString();
+            EXPECT_EQ(clippedTexts(ui.wgtFormHeader), "");
         }
     }
 }
@@ -189,10 +207,11 @@ TEST(OptionsLanguage, FitsAndStaysCentredOnEveryPageAndLanguage)
     Ui_options& ui = host.ui();
     QWidget* frame = host.frameWidget();
     auto offset = [&] { return frame->frameGeometry().center() - host.frameGeometry().center(); };
+    CSettledClipCheck clippedTexts;
     auto expectFittedAndCentred = [&](const std::string& when) {
         // A window manager moves the window a moment later.
         waitFor([&] { return std::abs(offset().x()) <= 2 && std::abs(offset().y()) <= 2; });
-        EXPECT_EQ(cliptest::clippedTexts(ui.tabWidget->currentWidget(), {"lnklHowToFind"}), "") << when;
+        EXPECT_EQ(clippedTexts(ui.tabWidget->currentWidget(), {"lnklHowToFind"}), "") << when;
         EXPECT_LE(std::abs(offset().x()), 2) << when << " " << frame->width() << "x" << frame->height();
         EXPECT_LE(std::abs(offset().y()), 2) << when << " " << frame->width() << "x" << frame->height();
     };
