@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,22 +39,20 @@ std::string damagedArchive(archive* a)
     return "damaged archive: " + fromCString(archive_error_string(a), "unreadable data");
 }
 
+bool isControlCharacter(char c)
+{
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+}
+
 bool holdsControlCharacter(const std::string& text)
 {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            return true;
-    }
-    return false;
+    return std::any_of(text.begin(), text.end(), isControlCharacter);
 }
 
 // A refused name as a message may show it: control characters as "?".
 std::string printable(std::string text)
 {
-    for (char& c : text) {
-        if (holdsControlCharacter(std::string(1, c)))
-            c = '?';
-    }
+    std::replace_if(text.begin(), text.end(), isControlCharacter, '?');
     return text;
 }
 

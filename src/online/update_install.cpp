@@ -406,8 +406,9 @@ bool swapInStagedTree(const std::string& root, const std::string& stagedTree, st
 bool installStagedTree(const std::string& rootIn, const std::string& stagedTree, std::string& error,
                        const SInstallHooks& hooks)
 {
+    const std::string root = trimSlashes(rootIn);
     CInstallLock lock;
-    return lock.acquire(trimSlashes(rootIn), error) && swapInStagedTree(trimSlashes(rootIn), stagedTree, error, hooks);
+    return lock.acquire(root, error) && swapInStagedTree(root, stagedTree, error, hooks);
 }
 
 bool installUpdate(const std::string& rootIn, const std::string& archive, std::string& error,

@@ -16,7 +16,4 @@ public:
     // Writes a file unless it was unreadable at start; false (and logged) when nothing was
     // written.
     static bool save(const ConfigFile& config, bool unreadable);
-
-    bool saveApp() const { return save(app, appUnreadable); }
-    bool saveCommon() const { return save(common, commonUnreadable); }
 };
