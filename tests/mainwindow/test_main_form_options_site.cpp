@@ -2,18 +2,17 @@
 // download library, yt-dlp and ffmpeg against the local test site: the saved thumbnail, a
 // manual proxy with a password, a cookie browser that is not there or comes later, and the
 // number of connections a download gets.
+#include <algorithm>
 #include <set>
 
 #include <dirent.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
@@ -108,8 +107,11 @@ std::vector<std::string> ytdlpCommandLines()
     while (dirent* e = readdir(proc)) {
         if (e->d_name[0] < '0' || e->d_name[0] > '9')
             continue;
-        std::ifstream in(std::string("/proc/") + e->d_name + "/cmdline");
-        std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // A process may end while it is read: what could be read is what there is.
+        QFile file(QStringLiteral("/proc/%1/cmdline").arg(QLatin1String(e->d_name)));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        std::string line = file.readAll().toStdString();
         std::replace(line.begin(), line.end(), '\0', ' ');
         if (line.find("yt-dlp") != std::string::npos && line.find("logging_proxy") == std::string::npos)
             lines.push_back(line);
