@@ -379,7 +379,14 @@ bool verifyAndStageArchive(const std::string& archive, const std::string& root, 
 {
     stagedTree.clear();
     CInstallLock lock;
-    return lock.acquire(root, error) && verifyAndStageUnlocked(archive, root, expectedSize, sha256, stagedTree, error);
+    if (lock.acquire(root, error))
+        return verifyAndStageUnlocked(archive, root, expectedSize, sha256, stagedTree, error);
+    // Nothing can be staged now. A sound archive is kept with its values, so that a later
+    // start stages it instead of fetching it again.
+    std::string refused;
+    if (!verifyArchive(archive, expectedSize, sha256, refused))
+        error = refused;
+    return false;
 }
 
 bool verifyAndStageKeptArchive(const std::string& archive, const std::string& root, std::string& stagedTree,
