@@ -23,7 +23,25 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+std::string cannotLock(const std::string& path, const std::string& why)
+{
+    return "The update cannot lock " + path + ": " + why + ".";
+}
+
 } // namespace
+
+bool installLockUnusable(const std::string& root, std::string* error)
+{
+    const std::string path = installLockPathFor(root);
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0)
+        return false;   // made when it is needed
+    if (S_ISREG(st.st_mode) && st.st_uid == getuid() && access(path.c_str(), R_OK | W_OK) == 0)
+        return false;
+    if (error)
+        *error = cannotLock(path, "it is not a file of this user");
+    return true;
+}
 
 bool CInstallLock::acquire(const std::string& root, std::string& error)
 {
@@ -40,8 +58,7 @@ bool CInstallLock::acquire(const std::string& root, std::string& error)
         }
         struct stat held {};
         if (fd < 0 || fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || held.st_uid != getuid()) {
-            error = "The update cannot lock " + m_path + ": "
-                + (fd < 0 ? std::strerror(errno) : "it is not a file of this user") + ".";
+            error = cannotLock(m_path, fd < 0 ? std::strerror(errno) : "it is not a file of this user");
             if (fd >= 0)
                 close(fd);
             return false;

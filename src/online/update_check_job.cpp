@@ -55,6 +55,7 @@ SUpdateCheckResult runUpdateCheck(const SUpdateCheckRequest& request, const std:
     const int probe = VersionUtil::getUpdateFileVersion(request.archivePath, result.archiveVersion, request.installRoot);
     if (probe != 0) {
         SAFFREL_LOG(3, "MainFormUpgrade") << "Error cannot get fileversion ";
+        result.installBlocked = installLockUnusable(request.installRoot, &result.installError);
         return result;
     }
     SAFFREL_LOG(7, "MainFormUpgrade") << "Target Version: " << result.archiveVersion;

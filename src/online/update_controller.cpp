@@ -151,6 +151,13 @@ void CUpdateController::onCheckFinished(const update::SUpdateCheckResult& result
         emit announced(whatsNew);
         return;
     }
+    if (result.installBlocked) {
+        // The kept archive waits until the installation can be locked again: fetched anew it
+        // would fail the same way. The version is announced, the failure told once.
+        tellInstallFailure(result.installError, false);
+        emit announced(whatsNew);
+        return;
+    }
     if (result.archiveReady) {
         // An archive at least as new is staged already: whatever the state, also after the
         // panel was closed, it is ready for "Restart Now?" and installed at exit.
@@ -296,18 +303,26 @@ bool CUpdateController::install(bool tellUser)
     m_state = kFailed;
     if (tellUser) {
         SAFFREL_LOG(3, kTag) << "ProgressForm::on_downloadInstError | ERROR: download failed!";
-        tellInstallFailure(error, false);
+        tellInstallFailure(error, false, true);
     } else if (!update::keepInstallFailure(archive, error)) {
         SAFFREL_LOG(3, kTag) << "installNewVersion | the failure could not be kept for the next start";
     }
     return false;
 }
 
-void CUpdateController::tellInstallFailure(const std::string& error, bool atLastExit)
+void CUpdateController::tellInstallFailure(const std::string& error, bool atLastExit, bool asked)
 {
+    // A lock that cannot be used stays so at every start: such a failure is told once per
+    // release, and later only a click or a note kept at exit gets its answer.
+    const bool first = !update::installLockUnusable(root()) || update::firstTellingOfRelease(archivePath(), m_sha256);
+    if (!first && !asked && !atLastExit) {
+        SAFFREL_LOG(3, kTag) << "tellInstallFailure | told before for this release: " << error;
+        return;
+    }
     emit installFailed(QString::fromStdString(error), atLastExit);
     // The download page, unless it is a placeholder or not a web page.
-    emit downloadPageRequested(downloadPageUrl());
+    if (first)
+        emit downloadPageRequested(downloadPageUrl());
 }
 
 void CUpdateController::reportLastInstallFailure()

@@ -20,6 +20,7 @@
 #include "foundation/constants.h"
 #include "install_lock.h"
 #include "online/update_archive.h"
+#include "online/update_check.h"
 
 namespace update {
 
@@ -188,21 +189,46 @@ std::string refusedRecordPath(const std::string& archive)
     return archive + ".refused";
 }
 
-void recordRefusedArchive(const std::string& archive, const std::string& sha256)
+// The hash of the last release whose lasting failure the user was told of.
+std::string toldRecordPath(const std::string& archive)
 {
-    QSaveFile file(QString::fromStdString(refusedRecordPath(archive)));
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QByteArray::fromStdString(sha256 + "\n"));
-        file.commit();
-    }
+    return archive + ".told";
 }
+
+bool recordHash(const std::string& path, const std::string& sha256)
+{
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QByteArray::fromStdString(sha256 + "\n"));
+    return file.commit();
+}
+
+bool holdsHash(const std::string& path, const std::string& sha256)
+{
+    QFile file(QString::fromStdString(path));
+    return !sha256.empty() && file.open(QIODevice::ReadOnly) && file.read(256).trimmed().toStdString() == sha256;
+}
+
+bool readExpectedValues(const std::string& archive, std::string& sha256, uint64_t& size);
 
 } // namespace
 
 bool wasRefusedBefore(const std::string& archive, const std::string& sha256)
 {
-    QFile file(QString::fromStdString(refusedRecordPath(archive)));
-    return !sha256.empty() && file.open(QIODevice::ReadOnly) && file.read(256).trimmed().toStdString() == sha256;
+    return holdsHash(refusedRecordPath(archive), sha256);
+}
+
+bool firstTellingOfRelease(const std::string& archive, const std::string& sha256In)
+{
+    std::string sha256 = sha256In;
+    uint64_t size = 0;
+    if (sha256.empty() && !readExpectedValues(archive, sha256, size))
+        return true;
+    if (holdsHash(toldRecordPath(archive), sha256))
+        return false;
+    recordHash(toldRecordPath(archive), sha256);
+    return true;
 }
 
 bool isWellFormedSha256(const std::string& text)
@@ -264,10 +290,10 @@ bool clearStagingFolder(const std::string& staging, std::string& error)
     return true;
 }
 
-bool verifyAndStageUnlocked(const std::string& archive, const std::string& root, uint64_t expectedSize,
-                            const std::string& sha256, std::string& stagedTree, std::string& error)
+// The archive against its announced hash (and size, when not 0); a sound one gets these
+// values kept beside it for every later use, any other is removed.
+bool verifyArchive(const std::string& archive, uint64_t expectedSize, const std::string& sha256, std::string& error)
 {
-    stagedTree.clear();
     auto fail = [&](const std::string& why) {
         error = why;
         removeArchive(archive);
@@ -285,6 +311,32 @@ bool verifyAndStageUnlocked(const std::string& archive, const std::string& root,
         return fail("the archive's checksum does not match");
     if (!writeExpectedValues(archive, sha256, static_cast<uint64_t>(st.st_size)))
         return fail("cannot keep the archive's expected hash beside it");
+    return true;
+}
+
+// Which archive the staged tree was unpacked from, beside the tree: one installation may
+// serve several settings folders, each with an archive of its own, and an installation
+// swaps in the tree of its own archive only.
+std::string stagedSourcePath(const std::string& staging)
+{
+    return staging + "/source-sha256";
+}
+
+// True when the staging folder holds a whole tree unpacked from this kept archive.
+bool holdsTreeOf(const std::string& staging, const std::string& archive)
+{
+    std::string sha256;
+    uint64_t size = 0;
+    return readExpectedValues(archive, sha256, size) && holdsHash(stagedSourcePath(staging), sha256)
+        && !readTreeVersion(staging + "/" + kArchiveTopFolder).empty();
+}
+
+bool verifyAndStageUnlocked(const std::string& archive, const std::string& root, uint64_t expectedSize,
+                            const std::string& sha256, std::string& stagedTree, std::string& error)
+{
+    stagedTree.clear();
+    if (!verifyArchive(archive, expectedSize, sha256, error))
+        return false;
     const std::string staging = stagingFolderFor(root);
     if (!clearStagingFolder(staging, error))
         return false;   // the archive is sound and stays for a later try
@@ -294,8 +346,15 @@ bool verifyAndStageUnlocked(const std::string& archive, const std::string& root,
         // again at every start. A failure of this machine's leaves the archive for a later try.
         if (localFault)
             return false;
-        recordRefusedArchive(archive, sha256);
-        return fail(error);
+        recordHash(refusedRecordPath(archive), sha256);
+        removeArchive(archive);
+        return false;
+    }
+    if (!recordHash(stagedSourcePath(staging), sha256)) {
+        error = "cannot keep which archive the staged tree came from in " + staging;
+        removeTree(staging);
+        stagedTree.clear();
+        return false;
     }
     return true;
 }
@@ -320,7 +379,14 @@ bool verifyAndStageArchive(const std::string& archive, const std::string& root, 
 {
     stagedTree.clear();
     CInstallLock lock;
-    return lock.acquire(root, error) && verifyAndStageUnlocked(archive, root, expectedSize, sha256, stagedTree, error);
+    if (lock.acquire(root, error))
+        return verifyAndStageUnlocked(archive, root, expectedSize, sha256, stagedTree, error);
+    // Nothing can be staged now. A sound archive is kept with its values, so that a later
+    // start stages it instead of fetching it again.
+    std::string refused;
+    if (!verifyArchive(archive, expectedSize, sha256, refused))
+        error = refused;
+    return false;
 }
 
 bool verifyAndStageKeptArchive(const std::string& archive, const std::string& root, std::string& stagedTree,
@@ -422,19 +488,31 @@ bool installUpdate(const std::string& rootIn, const std::string& archive, std::s
         return false;
     const std::string staging = stagingFolderFor(root);
     std::string stagedTree = staging + "/" + kArchiveTopFolder;
-    if (readTreeVersion(stagedTree).empty() && !verifyAndStageKeptUnlocked(archive, root, stagedTree, error)) {
+    // A tree staged from another archive (another settings folder's start staged its own
+    // since) is never swapped in: this archive is staged again.
+    if (!holdsTreeOf(staging, archive) && !verifyAndStageKeptUnlocked(archive, root, stagedTree, error)) {
         error = "The update was not installed: its archive was refused (" + error + ").";
         return false;
     }
-    const bool installed = swapInStagedTree(root, stagedTree, error, hooks);
+    // Another settings folder's update may have put a version as new in place already: an
+    // older archive never replaces it and has nothing left to give.
+    const std::string installedVersion = readTreeVersion(root);
+    bool comparable = false;
+    int index = -1;
+    const bool outdated = !installedVersion.empty()
+        && compareVersions(readTreeVersion(stagedTree), installedVersion, comparable, index) >= 0 && comparable;
+    if (outdated)
+        SAFFREL_LOG(6, kTag) << "installNewVersion | " << installedVersion << " is in place already; "
+                             << archive << " is not installed";
+    const bool installed = outdated || swapInStagedTree(root, stagedTree, error, hooks);
     if (!removeTree(staging))
         SAFFREL_LOG(3, kTag) << "installNewVersion | cannot remove " << staging;
     if (!installed)
         return false;
     if (std::remove(archive.c_str()) != 0 && errno != ENOENT)
         SAFFREL_LOG(3, kTag) << "Failed to remove " << archive << " | err: " << errno;
-    std::remove(expectedValuesPath(archive).c_str());
-    std::remove(refusedRecordPath(archive).c_str());
+    for (const std::string& kept : {expectedValuesPath(archive), refusedRecordPath(archive), toldRecordPath(archive)})
+        std::remove(kept.c_str());
     return true;
 }
 

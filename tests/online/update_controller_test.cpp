@@ -5,9 +5,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -55,14 +59,7 @@ protected:
         m_apps = std::string(std::getenv("HOME")) + "/update-controller-apps";
         fs::remove_all(m_apps);
         m_root = m_apps + "/Saffrel";
-        fs::create_directories(m_root + "/bin");
-        fs::create_directories(m_root + "/share/saffrel");
-        writeText(m_root + "/bin/saffrel", "old program");
-        writeText(m_root + "/share/saffrel/self-update", "");
-        writeText(m_root + "/share/saffrel/version", "4.1.50.628\n");
-        writeText(m_root + "/share/saffrel/installed-files",
-                  "bin/saffrel\nshare/saffrel/installed-files\nshare/saffrel/self-update\n"
-                  "share/saffrel/version\n");
+        writeInstallation();
         m_config.setString("ToolsServerBase", m_site.url("tools/"));
         m_config.setString("DownloadServerBase", m_site.url("download/"));
         m_config.setBool("AutoUpdate", false);
@@ -74,6 +71,20 @@ protected:
         m_site.stop();
         update::removeArchive(update::privateArchivePath(kThisProductId));
         fs::remove_all(m_apps);
+    }
+
+    // The installed old version, replacing whatever is at the root.
+    void writeInstallation()
+    {
+        fs::remove_all(m_root);
+        fs::create_directories(m_root + "/bin");
+        fs::create_directories(m_root + "/share/saffrel");
+        writeText(m_root + "/bin/saffrel", "old program");
+        writeText(m_root + "/share/saffrel/self-update", "");
+        writeText(m_root + "/share/saffrel/version", "4.1.50.628\n");
+        writeText(m_root + "/share/saffrel/installed-files",
+                  "bin/saffrel\nshare/saffrel/installed-files\nshare/saffrel/self-update\n"
+                  "share/saffrel/version\n");
     }
 
     std::string servedArchive() const { return m_siteRoot + "/download/updates/" + getProductIdentifier(kThisProductId) + ".tar.gz"; }
@@ -259,6 +270,72 @@ TEST_F(UpdateControllerTest, AMissingArchiveIsAFailedDownload)
     ASSERT_TRUE(downloadUntilFailed(c));
     EXPECT_EQ(failed.count(), 1);
     EXPECT_EQ(refused.count(), 0);
+}
+
+// A lock file that can never be used fails the same way at every start: the archive is
+// fetched once and kept, the failure is told once for the release with the download page,
+// and once the lock is mended the kept archive is installed without fetching it again.
+TEST_F(UpdateControllerTest, AnUnusableLockIsToldOncePerRelease)
+{
+    serve("4.1.51.0");
+    const std::string served = "download/updates/" + getProductIdentifier(kThisProductId) + ".tar.gz";
+    const std::string lock = update::installLockPathFor(m_root);
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        bool needsRoot;
+    } rows[] = {
+        {"a link", [&] { fs::create_symlink(m_apps + "/elsewhere", lock); }, false},
+        {"a folder", [&] { fs::create_directory(lock); }, false},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }, false},
+        {"a file of another user",
+         [&] {
+             writeText(lock, "");
+             ASSERT_EQ(lchown(lock.c_str(), 65534, 65534), 0);
+         },
+         true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.needsRoot && getuid() != 0)
+            continue;   // only root can give a file away
+        row.spoil();
+        const int before = m_site.requestCount(served);
+        int boxes = 0, pages = 0, fetched = 0;
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start);
+            CUpdateController& c = make();
+            QSignalSpy failed(&c, &CUpdateController::installFailed);
+            QSignalSpy page(&c, &CUpdateController::downloadPageRequested);
+            QSignalSpy offered(&c, &CUpdateController::offered);
+            ASSERT_TRUE(checkAndWait(c, false));
+            if (offered.count() > 0) {
+                c.startDownload();
+                ASSERT_TRUE(qttest::waitUntil([&] { return c.state() != CUpdateController::kDownloading; }, 60000));
+            }
+            if (start == 0)
+                fetched = m_site.requestCount(served) - before;
+            boxes += failed.count();
+            pages += page.count();
+            EXPECT_NE(c.state(), CUpdateController::kDownloaded);
+            EXPECT_TRUE(fs::exists(c.archivePath()));
+        }
+        EXPECT_GT(fetched, 0);
+        EXPECT_EQ(m_site.requestCount(served) - before, fetched);   // not fetched again
+        EXPECT_EQ(boxes, 1);
+        EXPECT_EQ(pages, 1);
+        EXPECT_EQ(readText(m_root + "/bin/saffrel"), "old program");
+
+        fs::remove_all(lock);
+        CUpdateController& c = make();
+        ASSERT_TRUE(checkAndWait(c, false));
+        EXPECT_EQ(c.state(), CUpdateController::kDownloaded);
+        ASSERT_TRUE(c.restartNow());
+        EXPECT_EQ(CUpdateController::takeRestartRoot(), m_root);
+        EXPECT_EQ(readText(m_root + "/bin/saffrel"), kNewProgram);
+        EXPECT_EQ(m_site.requestCount(served) - before, fetched);
+        writeInstallation();
+    }
 }
 
 // A failed installation keeps the old version, reports the failure and offers the page.

@@ -33,6 +33,10 @@ struct SUpdateCheckResult {
     std::string whatsNew;               // raw bytes; the menu reads them as Latin-1
     bool archiveReady = false;          // an archive at least as new is staged: state 1
     std::string archiveVersion;
+    // The kept archive cannot be staged because the installation lock cannot be used, and
+    // fetching it again would change nothing; installError says why.
+    bool installBlocked = false;
+    std::string installError;
 };
 
 // Runs on a worker. The what's-new text is fetched only for a newer version; the probe

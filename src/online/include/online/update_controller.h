@@ -111,7 +111,8 @@ private:
     void onCheckFinished(const update::SUpdateCheckResult& result, bool manual, bool selfUpdatable);
     // State 1: ready for "Restart Now?", installed at exit.
     void becomeDownloaded();
-    void tellInstallFailure(const std::string& error, bool atLastExit);
+    // The box and the download page; asked: the user's click waits for an answer.
+    void tellInstallFailure(const std::string& error, bool atLastExit, bool asked = false);
     // True while a stopped download may still be staging its archive.
     bool downloadEnding() const;
 

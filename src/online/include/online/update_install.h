@@ -37,6 +37,10 @@ bool isWellFormedSha256(const std::string& text);
 // It is made when missing and removed by the installation that made it.
 std::string installLockPathFor(const std::string& root);
 extern long g_installLockWaitMs;   // how long an installation waits for another: 30 s
+// True when what lies at root's lock file can never serve as the lock (a link, a folder, a
+// FIFO, a file of another user or one this user may not open): waiting or fetching the
+// update again changes nothing until someone removes it. error says what is wrong.
+bool installLockUnusable(const std::string& root, std::string* error = nullptr);
 
 // Where the announced SHA-256 and the verified size of an archive are kept: beside it.
 std::string expectedValuesPath(const std::string& archive);
@@ -47,15 +51,22 @@ void removeArchive(const std::string& archive);
 // unpacked: the release is then only announced, not fetched again at every start.
 bool wasRefusedBefore(const std::string& archive, const std::string& sha256);
 
+// True the first time a lasting failure (installLockUnusable) of the release with this
+// SHA-256 is to be told (empty: the hash kept beside the archive); it is recorded beside
+// the archive, so later starts stay quiet about it until another release comes.
+bool firstTellingOfRelease(const std::string& archive, const std::string& sha256);
+
 // Removes the staging folder of root and the archive with its kept values.
 void dropStagedUpdate(const std::string& root, const std::string& archive);
 
 // Checks a downloaded archive: exactly expectedSize bytes (when not 0), the announced
 // SHA-256 (required: an archive without one is refused), and a clean unpack into a fresh
-// staging folder beside root. The hash and size are kept beside the archive for every
-// later use. On failure the archive, its kept values and the staging folder are removed
-// and error says why; an archive that matched its hash and could not be unpacked is
-// remembered (wasRefusedBefore). The installation lock of root is held throughout.
+// staging folder beside root, which records the archive's hash beside the tree. The hash
+// and size are kept beside the archive for every later use. On failure the archive, its
+// kept values and the staging folder are removed and error says why; an archive that
+// matched its hash and could not be unpacked is remembered (wasRefusedBefore). The
+// installation lock of root is held throughout; when it cannot be taken, a sound archive
+// is kept with its values for a later start.
 bool verifyAndStageArchive(const std::string& archive, const std::string& root, uint64_t expectedSize,
                            const std::string& sha256, std::string& stagedTree, std::string& error);
 
@@ -80,10 +91,12 @@ struct SInstallHooks {
 bool installStagedTree(const std::string& root, const std::string& stagedTree, std::string& error,
                        const SInstallHooks& hooks = SInstallHooks());
 
-// The install step, under the installation lock: the staged tree (staged again from the
-// archive, checked against its kept values, when missing) is swapped in; then the old
-// tree, the staging folder and the archive are removed. A second installation into the
-// same root waits for the first and then finds nothing left to install.
+// The install step, under the installation lock: the staged tree of this archive (staged
+// again from the archive, checked against its kept values, when missing or unpacked from
+// another archive) is swapped in; then the old tree, the staging folder and the archive
+// are removed. An archive no newer than the version in place is removed without a swap,
+// and that counts as success. A second installation into the same root waits for the first
+// and then finds nothing left to install.
 bool installUpdate(const std::string& root, const std::string& archive, std::string& error,
                    const SInstallHooks& hooks = SInstallHooks());
 
