@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>%2 个视频中有 %1 个失败</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>复制 %1 链接并粘贴到这里</translation>
     </message>
@@ -589,6 +585,16 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>上次关闭程序时未能安装更新。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%1 个视频中有 %n 个失败</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>代理服务器拒绝了用户名或密码。请在“选项”中检查。</translation>
     </message>
 </context>
 <context>

@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>%1 von %2 Videos fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>%1-Link kopieren und hier einfügen</translation>
     </message>
@@ -589,6 +585,17 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>Das Update konnte beim letzten Beenden des Programms nicht installiert werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%n von %1 Videos fehlgeschlagen</numerusform>
+            <numerusform>%n von %1 Videos fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>Der Proxy hat Benutzername oder Passwort abgelehnt. Bitte in den Optionen prüfen.</translation>
     </message>
 </context>
 <context>

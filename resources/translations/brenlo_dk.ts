@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>%1 af %2 videoer mislykkedes</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Kopiér et %1-link, og indsæt det her</translation>
     </message>
@@ -589,6 +585,17 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>Opdateringen kunne ikke installeres, da programmet sidst blev lukket.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%n af %1 videoer mislykkedes</numerusform>
+            <numerusform>%n af %1 videoer mislykkedes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>Proxyen afviste brugernavnet eller adgangskoden. Kontrollér dem i Indstillinger.</translation>
     </message>
 </context>
 <context>

@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>Fallaron %1 de %2 vídeos</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Copie un enlace de %1 y péguelo aquí</translation>
     </message>
@@ -589,6 +585,17 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>No se pudo instalar la actualización la última vez que se cerró el programa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>Falló %n de %1 vídeos</numerusform>
+            <numerusform>Fallaron %n de %1 vídeos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>El proxy rechazó el usuario o la contraseña. Compruébelos en Opciones.</translation>
     </message>
 </context>
 <context>

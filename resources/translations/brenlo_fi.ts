@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>%1/%2 videon lataus epäonnistui</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Kopioi %1-linkki ja liitä se tähän</translation>
     </message>
@@ -589,6 +585,17 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>Päivitystä ei voitu asentaa, kun ohjelma viimeksi suljettiin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%1 videosta %n epäonnistui</numerusform>
+            <numerusform>%1 videosta %n epäonnistui</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>Välityspalvelin hylkäsi käyttäjänimen tai salasanan. Tarkista ne asetuksista.</translation>
     </message>
 </context>
 <context>

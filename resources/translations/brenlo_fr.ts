@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>%1 vidéos sur %2 ont échoué</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Copiez un lien %1 et collez-le ici</translation>
     </message>
@@ -589,6 +585,17 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>La mise à jour n'a pas pu être installée lors de la dernière fermeture du programme.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%n vidéo sur %1 a échoué</numerusform>
+            <numerusform>%n vidéos sur %1 ont échoué</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>Le proxy a refusé le nom d&apos;utilisateur ou le mot de passe. Vérifiez-les dans les Options.</translation>
     </message>
 </context>
 <context>

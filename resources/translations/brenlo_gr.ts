@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>Απέτυχαν %1 από %2 βίντεο</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Αντιγράψτε έναν σύνδεσμο %1 και επικολλήστε τον εδώ</translation>
     </message>
@@ -589,6 +585,17 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>Δεν ήταν δυνατή η εγκατάσταση της ενημέρωσης κατά το τελευταίο κλείσιμο του προγράμματος.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>Απέτυχε %n από %1 βίντεο</numerusform>
+            <numerusform>Απέτυχαν %n από %1 βίντεο</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>Ο διακομιστής μεσολάβησης απέρριψε το όνομα χρήστη ή τον κωδικό πρόσβασης. Ελέγξτε τα στις Επιλογές.</translation>
     </message>
 </context>
 <context>

@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>%2 videóból %1 sikertelen</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Másoljon egy %1-hivatkozást, és illessze be ide</translation>
     </message>
@@ -589,6 +585,16 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>A frissítést nem sikerült telepíteni a program legutóbbi bezárásakor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%1 videóból %n sikertelen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>A proxy elutasította a felhasználónevet vagy a jelszót. Ellenőrizze őket a Beállításokban.</translation>
     </message>
 </context>
 <context>

@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>%1 video su %2 non riusciti</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Copia un link di %1 e incollalo qui</translation>
     </message>
@@ -589,6 +585,17 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>Impossibile installare l'aggiornamento all'ultima chiusura del programma.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%n video su %1 non riuscito</numerusform>
+            <numerusform>%n video su %1 non riusciti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>Il proxy ha rifiutato il nome utente o la password. Controllali nelle Opzioni.</translation>
     </message>
 </context>
 <context>

@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>%2 本中 %1 本の動画が失敗しました</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>%1 のリンクをコピーしてここに貼り付けてください</translation>
     </message>
@@ -589,6 +585,16 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>前回プログラムを終了したときにアップデートをインストールできませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%1 本中 %n 本の動画が失敗しました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>プロキシがユーザー名またはパスワードを拒否しました。オプションで確認してください。</translation>
     </message>
 </context>
 <context>

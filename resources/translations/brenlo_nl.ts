@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>%1 van %2 video&apos;s mislukt</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Kopieer een %1-link en plak hem hier</translation>
     </message>
@@ -589,6 +585,17 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>De update kon niet worden geïnstalleerd toen het programma de laatste keer werd afgesloten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%n van %1 video&apos;s mislukt</numerusform>
+            <numerusform>%n van %1 video&apos;s mislukt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>De proxy heeft de gebruikersnaam of het wachtwoord geweigerd. Controleer ze in Opties.</translation>
     </message>
 </context>
 <context>

@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>Nie udało się pobrać %1 z %2 filmów</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Skopiuj link %1 i wklej go tutaj</translation>
     </message>
@@ -589,6 +585,18 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>Nie udało się zainstalować aktualizacji przy ostatnim zamknięciu programu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%n z %1 filmów nie został pobrany</numerusform>
+            <numerusform>%n z %1 filmów nie zostały pobrane</numerusform>
+            <numerusform>%n z %1 filmów nie zostało pobranych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>Serwer proxy odrzucił nazwę użytkownika lub hasło. Sprawdź je w Opcjach.</translation>
     </message>
 </context>
 <context>

@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>Falharam %1 de %2 vídeos</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Copie uma ligação do %1 e cole-a aqui</translation>
     </message>
@@ -589,6 +585,17 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>Não foi possível instalar a atualização quando o programa foi fechado pela última vez.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>Falhou %n de %1 vídeos</numerusform>
+            <numerusform>Falharam %n de %1 vídeos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>O proxy recusou o nome de utilizador ou a palavra-passe. Verifique-os nas Opções.</translation>
     </message>
 </context>
 <context>

@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>Не удалось загрузить %1 из %2 видео</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Скопируйте ссылку %1 и вставьте её сюда</translation>
     </message>
@@ -589,6 +585,18 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>Не удалось установить обновление при последнем закрытии программы.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%n из %1 видео не загрузилось</numerusform>
+            <numerusform>%n из %1 видео не загрузились</numerusform>
+            <numerusform>%n из %1 видео не загрузились</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>Прокси-сервер отклонил имя пользователя или пароль. Проверьте их в настройках.</translation>
     </message>
 </context>
 <context>

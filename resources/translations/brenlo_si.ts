@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>Ni uspelo: %1 od %2 videoposnetkov</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Kopirajte povezavo %1 in jo prilepite sem</translation>
     </message>
@@ -589,6 +585,19 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>Posodobitve ni bilo mogoče namestiti ob zadnjem zaprtju programa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%n od %1 videoposnetkov se ni prenesel</numerusform>
+            <numerusform>%n od %1 videoposnetkov se nista prenesla</numerusform>
+            <numerusform>%n od %1 videoposnetkov se niso prenesli</numerusform>
+            <numerusform>%n od %1 videoposnetkov se ni preneslo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>Posredniški strežnik je zavrnil uporabniško ime ali geslo. Preverite ju v Možnostih.</translation>
     </message>
 </context>
 <context>

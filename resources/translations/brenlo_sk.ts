@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>Nepodarilo sa stiahnuť %1 z %2 videí</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Skopírujte odkaz %1 a vložte ho sem</translation>
     </message>
@@ -589,6 +585,18 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>Aktualizáciu sa nepodarilo nainštalovať pri poslednom zatvorení programu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%n z %1 videí sa nestiahlo</numerusform>
+            <numerusform>%n z %1 videí sa nestiahli</numerusform>
+            <numerusform>%n z %1 videí sa nestiahlo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>Proxy server odmietol používateľské meno alebo heslo. Skontrolujte ich v Možnostiach.</translation>
     </message>
 </context>
 <context>

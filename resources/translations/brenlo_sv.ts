@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>%1 av %2 videor misslyckades</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Kopiera en %1-länk och klistra in den här</translation>
     </message>
@@ -589,6 +585,17 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>Uppdateringen kunde inte installeras när programmet senast stängdes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%n av %1 videor misslyckades</numerusform>
+            <numerusform>%n av %1 videor misslyckades</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>Proxyn avvisade användarnamnet eller lösenordet. Kontrollera dem under Alternativ.</translation>
     </message>
 </context>
 <context>

@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>ล้มเหลว %1 จาก %2 วิดีโอ</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>คัดลอกลิงก์ %1 แล้ววางที่นี่</translation>
     </message>
@@ -589,6 +585,16 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>ไม่สามารถติดตั้งการอัปเดตได้เมื่อปิดโปรแกรมครั้งล่าสุด</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>ล้มเหลว %n จาก %1 วิดีโอ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>พร็อกซีปฏิเสธชื่อผู้ใช้หรือรหัสผ่าน โปรดตรวจสอบในตัวเลือก</translation>
     </message>
 </context>
 <context>

@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>%2 videodan %1 tanesi başarısız oldu</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Bir %1 bağlantısı kopyalayıp buraya yapıştırın</translation>
     </message>
@@ -589,6 +585,16 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>Program en son kapatıldığında güncelleme yüklenemedi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%1 videodan %n tanesi başarısız oldu</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>Proxy, kullanıcı adını veya parolayı reddetti. Seçenekler&apos;den kontrol edin.</translation>
     </message>
 </context>
 <context>

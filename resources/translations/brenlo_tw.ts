@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>%2 部影片中有 %1 部失敗</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>複製 %1 連結並貼到這裡</translation>
     </message>
@@ -589,6 +585,16 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>上次關閉程式時無法安裝更新。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%1 部影片中有 %n 部失敗</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>代理伺服器拒絕了使用者名稱或密碼。請在「選項」中檢查。</translation>
     </message>
 </context>
 <context>

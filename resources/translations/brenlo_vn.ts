@@ -303,10 +303,6 @@
 <context>
     <name>MainForm</name>
     <message>
-        <source>%1 of %2 videos failed</source>
-        <translation>%1 trong số %2 video tải không thành công</translation>
-    </message>
-    <message>
         <source>Copy %1 link and paste it here</source>
         <translation>Sao chép liên kết %1 và dán vào đây</translation>
     </message>
@@ -589,6 +585,16 @@
     <message>
         <source>The update could not be installed when the program last closed.</source>
         <translation>Không thể cài đặt bản cập nhật khi đóng chương trình lần trước.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 videos failed</source>
+        <translation>
+            <numerusform>%n trong số %1 video tải không thành công</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The proxy refused the user name or password. Check them in Options.</source>
+        <translation>Proxy đã từ chối tên người dùng hoặc mật khẩu. Hãy kiểm tra lại trong Tùy chọn.</translation>
     </message>
 </context>
 <context>

@@ -379,6 +379,7 @@ void MainForm::retranslateTexts()
         tr("Copy %1 link and paste it here").arg(QStringLiteral("YouTube")));
     ui->actionChangeAccount->setText(tr("Change %1 account").arg(QStringLiteral("YouTube")));
     ui->retranslateUi(this);
+    retranslateUpdatePanel();
 }
 
 void MainForm::setTopBarLink()

@@ -285,13 +285,13 @@ bool MainForm::finishPlaylistIfDone(const SpSItem& playlist)
                          << " checkedItems.size()=" << checked.size();
     if (completed + failed != checked.size())
         return false;
-    // A playlist whose entries partly failed is no success: its row says how many failed.
+    // A playlist whose entries partly failed is no success: its row says how many failed,
+    // in the plural form their number takes.
     {
         const auto guard = playlist->lock();
         playlist->errorText =
             failed == 0 ? std::string()
-                        : tr("%1 of %2 videos failed")
-                              .arg(static_cast<qulonglong>(failed))
+                        : tr("%n of %1 videos failed", nullptr, static_cast<int>(failed))
                               .arg(static_cast<qulonglong>(checked.size()))
                               .toStdString();
     }

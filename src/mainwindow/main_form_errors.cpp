@@ -52,6 +52,9 @@ QString downloadErrorText(int code, int browserIndex)
     case 103006: return MainForm::tr("Couldn't resolve host name") + number;
     case 103008: return MainForm::tr("Wrong username or password. Paste the URL again to sign in.");
     case 105404: return QStringLiteral("Couldn't download HTML page") + number;
+    // HTTP 407 from the proxy: the user name or password the options hold is wrong.
+    case 105407:
+        return MainForm::tr("The proxy refused the user name or password. Check them in Options.") + number;
     case 106001:
     case 106002: return cookieBrowserMissingText(browserIndex) + number;
     default: return MainForm::tr("Error") + QStringLiteral(" %1");

@@ -36,16 +36,18 @@ void MainForm::connectUpdates()
     // dialog that would stop every start.
     connect(update, &CUpdateController::announced, this, &MainForm::showUpdateAnnounced);
     connect(update, &CUpdateController::offered, this, [this, panel](bool countingDown, int seconds) {
-        connect(panel->button(), &QAbstractButton::clicked, this, &MainForm::on_whatsNewClicked,
-                Qt::UniqueConnection);
-        if (countingDown)
-            panel->showMessage(tr("Update download starts in ") + QString::number(seconds));
+        if (countingDown) {
+            showUpdateMessage(EUpdateMessage::Countdown, seconds);
+            panel->show();
+        } else if (panel->message() != EUpdateMessage::Downloaded) {
+            // Nothing new is shown: a "Restart Now?" still on the panel keeps its button.
+            connectPanelButton(false);
+        }
     });
-    connect(update, &CUpdateController::countdownChanged, this, [panel](int seconds) {
-        panel->setMessage(tr("Update download starts in ") + QString::number(seconds));
-    });
+    connect(update, &CUpdateController::countdownChanged, this,
+            [this](int seconds) { showUpdateMessage(EUpdateMessage::Countdown, seconds); });
     connect(update, &CUpdateController::downloadStarted, this,
-            [panel] { panel->showDownloading(tr("Please wait")); });
+            [this] { showUpdateMessage(EUpdateMessage::Downloading); });
     connect(update, &CUpdateController::progressChanged, panel->progressBar(), &QProgressBar::setValue);
     connect(update, &CUpdateController::downloaded, this, &MainForm::showUpdateDownloaded);
     connect(update, &CUpdateController::failed, this,
@@ -134,28 +136,59 @@ void MainForm::on_downloadInstError()
     m_update->downloadFailed(QString());
 }
 
+void MainForm::showUpdateMessage(EUpdateMessage message, int seconds)
+{
+    QString text;
+    switch (message) {
+    case EUpdateMessage::None: return;
+    case EUpdateMessage::Countdown: text = tr("Update download starts in ") + QString::number(seconds); break;
+    case EUpdateMessage::Downloading: text = tr("Please wait"); break;
+    case EUpdateMessage::Announced: text = tr("A new version is available"); break;
+    case EUpdateMessage::Downloaded:
+        text = tr("New version has been downloaded. It will be installed after restart");
+        break;
+    }
+    const bool downloaded = message == EUpdateMessage::Downloaded;
+    // The form's own words for the what's-new button.
+    const QString button =
+        downloaded ? tr("Restart Now?") : QCoreApplication::translate("MainFormClass", "What's New");
+    m_updatePanel->setMessage(message, text, button, seconds);
+    connectPanelButton(downloaded);
+}
+
+void MainForm::connectPanelButton(bool restarts)
+{
+    QAbstractButton* button = m_updatePanel->button();
+    disconnect(button, &QAbstractButton::clicked, this,
+               restarts ? &MainForm::on_whatsNewClicked : &MainForm::on_RestartNowClicked);
+    connect(button, &QAbstractButton::clicked, this,
+            restarts ? &MainForm::on_RestartNowClicked : &MainForm::on_whatsNewClicked, Qt::UniqueConnection);
+}
+
+void MainForm::retranslateUpdatePanel()
+{
+    // The form's retranslation put its design-time words back on the panel.
+    if (m_updatePanel)
+        showUpdateMessage(m_updatePanel->message(), m_updatePanel->number());
+}
+
 void MainForm::showUpdateDownloaded()
 {
-    m_updatePanel->showDownloaded(tr("New version has been downloaded. It will be installed after restart"),
-                                  tr("Restart Now?"));
+    showUpdateMessage(EUpdateMessage::Downloaded);
     delete m_menus->versions;
     m_menus->versions = nullptr;
-    QAbstractButton* button = m_updatePanel->button();
-    disconnect(button, &QAbstractButton::clicked, this, &MainForm::on_whatsNewClicked);
-    connect(button, &QAbstractButton::clicked, this, &MainForm::on_RestartNowClicked, Qt::UniqueConnection);
 }
 
 void MainForm::showUpdateAnnounced()
 {
-    m_updatePanel->showMessage(tr("A new version is available"));
+    showUpdateMessage(EUpdateMessage::Announced);
+    m_updatePanel->show();
     // The notes' menu ends with the way to the new version.
     if (m_menus->versions) {
         m_menus->versions->addSeparator();
         QAction* get = m_menus->versions->addAction(tr("Get the New Version"));
         connect(get, &QAction::triggered, this, [this] { openWebAddress(m_update->downloadPageUrl()); });
     }
-    connect(m_updatePanel->button(), &QAbstractButton::clicked, this, &MainForm::on_whatsNewClicked,
-            Qt::UniqueConnection);
 }
 
 void MainForm::showUpdateInstallFailed(const QString& error, bool atLastExit)

@@ -15,30 +15,20 @@ void CUpdatePanel::hide()
     m_w.panel->hide();
 }
 
-void CUpdatePanel::setMessage(const QString& text)
+void CUpdatePanel::setMessage(EUpdateMessage message, const QString& text, const QString& buttonText, int number)
 {
-    m_w.message->setText(text);
-}
-
-void CUpdatePanel::showMessage(const QString& text)
-{
-    m_w.progressRow->hide();
-    m_w.message->setText(text);
-    m_w.panel->show();
-}
-
-void CUpdatePanel::showDownloading(const QString& text)
-{
-    m_w.message->setText(text);
-    m_w.progressRow->show();
-}
-
-void CUpdatePanel::showDownloaded(const QString& text, const QString& buttonText)
-{
-    m_w.panel->setStyleSheet(QStringLiteral("background-color: rgb(246, 138, 30)"));
-    m_w.bottomLine->setStyleSheet(QStringLiteral("background-color: rgb(190, 110, 28)"));
-    m_w.progressRow->hide();
+    m_message = message;
+    m_number = number;
+    const bool downloaded = message == EUpdateMessage::Downloaded;
+    // Without a sheet of their own both take the window's green again.
+    m_w.panel->setStyleSheet(downloaded ? QStringLiteral("background-color: rgb(246, 138, 30)") : QString());
+    m_w.bottomLine->setStyleSheet(downloaded ? QStringLiteral("background-color: rgb(190, 110, 28)") : QString());
+    // Only the downloaded panel answers a click anywhere on it.
+    if (downloaded)
+        m_w.content->setCursor(Qt::PointingHandCursor);
+    else
+        m_w.content->unsetCursor();
+    m_w.progressRow->setVisible(message == EUpdateMessage::Downloading);
     m_w.message->setText(text);
     m_w.button->setText(buttonText);
-    m_w.content->setCursor(Qt::PointingHandCursor);
 }

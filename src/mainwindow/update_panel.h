@@ -1,6 +1,6 @@
 // The update panel at the foot of the window: a message, the download's progress bar and
 // the what's-new / restart button. The window chooses the words (they are translated in
-// its context); the panel only shows them.
+// its context); the panel shows them, and its look follows from what it says.
 #pragma once
 
 #include <QString>
@@ -9,6 +9,10 @@ class QAbstractButton;
 class QLabel;
 class QProgressBar;
 class QWidget;
+
+// What the panel says. Every message but Downloaded keeps the green look and the what's-new
+// button; Downloaded turns the panel orange and its button offers the restart.
+enum class EUpdateMessage { None, Countdown, Downloading, Announced, Downloaded };
 
 class CUpdatePanel {
 public:
@@ -25,21 +29,19 @@ public:
 
     explicit CUpdatePanel(const SWidgets& widgets) : m_w(widgets) {}
 
-    // The button shows what's new, then offers the restart: the window connects it.
     QAbstractButton* button() const { return m_w.button; }
     QProgressBar* progressBar() const { return m_w.progress; }
 
     void show();
     void hide();
-    void setMessage(const QString& text);
-    // A message without a progress bar: the countdown before the download, or a version
-    // that is only announced.
-    void showMessage(const QString& text);
-    // The download under way: the message and the progress bar.
-    void showDownloading(const QString& text);
-    // The download done: the panel turns orange and its button offers the restart.
-    void showDownloaded(const QString& text, const QString& buttonText);
+    // Puts the message's words, look and progress bar in place; number is the countdown's
+    // seconds, kept so that the words can be said again in another language.
+    void setMessage(EUpdateMessage message, const QString& text, const QString& buttonText, int number = 0);
+    EUpdateMessage message() const { return m_message; }
+    int number() const { return m_number; }
 
 private:
     SWidgets m_w;
+    EUpdateMessage m_message = EUpdateMessage::None;
+    int m_number = 0;
 };

@@ -147,7 +147,11 @@ void Options::makeRowsClickable()
             continue;
         auto* filter = new CClickFilter(this);
         row->installEventFilter(filter);
-        connect(filter, &CClickFilter::clicked, box, &QCheckBox::click);
+        // A box the window hides keeps its row's place, but a click there changes nothing.
+        connect(filter, &CClickFilter::clicked, box, [box] {
+            if (!box->isHidden())
+                box->click();
+        });
         const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
         if (width >= kTwoLineLabelWidth)
             row->setMinimumHeight(kTwoLineRowHeight);

@@ -85,7 +85,10 @@ void Options::applyShowFlags()
 {
     Ui_options& ui = *m_pUi;
     ui.btnShowSystemSettings->hide();
+    // The box is hidden, and its label with it: nothing on screen may change a setting
+    // nobody can see.
     ui.CreateITunesPlaylist->hide();
+    ui.lblCreateITunesPlaylist->hide();
     for (QWidget* w : {ui.wgtUploadDateOutputName, ui.wgtAuthorNameOutputName,
                        ui.wgtOverrideExistingFiles, ui.wgtCreateFolderForPlaylist,
                        ui.wgtCreateM3UPlaylist, ui.wgtSeparateEnumeration,

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamReader>
 #include "qt_app_env.h"
 
@@ -50,8 +51,9 @@ inline const std::vector<SLanguage>& translationLanguages()
 struct STsMessage {
     QString context;
     QString source;
-    QString translation;
+    QString translation;  // a plural message: its forms, one after the other
     QString type; // "", "unfinished", "obsolete" or "vanished"
+    QStringList forms;    // a plural message's forms, in the language's order
 };
 
 struct STsFile {
@@ -92,7 +94,18 @@ inline STsFile readTsFile(const QString& path)
             message.source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            // A plural message is read form by form.
+            QString text;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+                    break;
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    message.forms << xml.readElementText();
+                else if (xml.isCharacters())
+                    text += xml.text();
+            }
+            message.translation = message.forms.isEmpty() ? text : message.forms.join(QString());
             ts.messages.push_back(message);
         }
     }

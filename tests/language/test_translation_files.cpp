@@ -1,7 +1,10 @@
 // The 22 translation sources and the compiled translations embedded in the program: every
 // text of the forms is translated, placeholders survive, each file gives its own name.
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <QDir>
 #include <QRegularExpression>
@@ -58,7 +61,7 @@ bool isCurrent(const STsMessage& message)
 
 QStringList placeholders(const QString& text)
 {
-    static const QRegularExpression kPlaceholder(QStringLiteral("%L?\\d+"));
+    static const QRegularExpression kPlaceholder(QStringLiteral("%L?(\\d+|n)"));
     QStringList found;
     auto it = kPlaceholder.globalMatch(text);
     while (it.hasNext())
@@ -100,12 +103,16 @@ TEST(TranslationFiles, EveryTextIsTranslated)
                 EXPECT_EQ(message.translation, QString::fromUtf8(language.nativeName));
             }
             EXPECT_TRUE(message.type.isEmpty()) << where << " is unfinished";
-            EXPECT_FALSE(message.translation.trimmed().isEmpty()) << where;
-            if (!mayStayEnglish(message.source) && !keptInLanguage(language.code, message.source)) {
-                EXPECT_NE(message.translation, message.source) << where << " is not translated";
+            // A plural message: every form is a whole translation.
+            const QStringList texts = message.forms.isEmpty() ? QStringList{message.translation} : message.forms;
+            for (const QString& text : texts) {
+                EXPECT_FALSE(text.trimmed().isEmpty()) << where;
+                if (!mayStayEnglish(message.source) && !keptInLanguage(language.code, message.source)) {
+                    EXPECT_NE(text, message.source) << where << " is not translated";
+                }
+                EXPECT_EQ(placeholders(text), placeholders(message.source)) << where;
+                EXPECT_EQ(accelerators(text), accelerators(message.source)) << where;
             }
-            EXPECT_EQ(placeholders(message.translation), placeholders(message.source)) << where;
-            EXPECT_EQ(accelerators(message.translation), accelerators(message.source)) << where;
         }
         EXPECT_TRUE(hasOwnName);
         // Every file carries the same texts, so none falls behind after an update.
@@ -137,7 +144,8 @@ TEST(TranslationFiles, CompiledFilesMatchTheirSources)
         ASSERT_TRUE(translator.load(QStringLiteral("brenlo_%1.qm").arg(QLatin1String(language.code)),
                                     QStringLiteral(":/language")));
         for (const STsMessage& message : readTsFile(langtest::tsPath(language.code)).messages) {
-            if (!isCurrent(message) || !message.type.isEmpty())
+            // Plural messages are looked up by their number (PluralFormsFollowTheLanguage).
+            if (!isCurrent(message) || !message.type.isEmpty() || !message.forms.isEmpty())
                 continue;
             EXPECT_EQ(translator.translate(message.context.toUtf8().constData(),
                                            message.source.toUtf8().constData()),
@@ -145,6 +153,53 @@ TEST(TranslationFiles, CompiledFilesMatchTheirSources)
                 << message.source.toStdString();
         }
     }
+}
+
+// Every plural message has as many forms as its language has (none beyond one where the
+// language has no plural), and the compiled file picks them by number as the language does.
+TEST(TranslationFiles, PluralFormsFollowTheLanguage)
+{
+    lang::CTranslators registerResources({QStringLiteral("brenlo_%1.qm")}, nullptr);
+    // The form each language gives 0, 1, 2, 3, 5, 11, 21 and 22.
+    static const std::map<std::string, std::vector<int>> kFormFor = {
+        {"one form", {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"one, other", {1, 0, 1, 1, 1, 1, 1, 1}},
+        {"French", {0, 0, 1, 1, 1, 1, 1, 1}},
+        {"Polish", {2, 0, 1, 1, 2, 2, 2, 1}},
+        {"Russian", {2, 0, 1, 1, 2, 2, 0, 1}},
+        {"Slovak", {2, 0, 1, 1, 2, 2, 2, 2}},
+        {"Slovenian", {3, 0, 1, 2, 3, 3, 3, 3}},
+    };
+    static const std::map<std::string, std::string> kRule = {
+        {"cn", "one form"}, {"tw", "one form"}, {"ja", "one form"}, {"th", "one form"}, {"vn", "one form"},
+        {"tr", "one form"}, {"hu", "one form"}, {"dk", "one, other"}, {"de", "one, other"},
+        {"gr", "one, other"}, {"es", "one, other"}, {"it", "one, other"}, {"nl", "one, other"},
+        {"pt", "one, other"}, {"fi", "one, other"}, {"sv", "one, other"}, {"fr", "French"},
+        {"br", "French"}, {"pl", "Polish"}, {"ru", "Russian"}, {"sk", "Slovak"}, {"si", "Slovenian"}};
+    const int numbers[] = {0, 1, 2, 3, 5, 11, 21, 22};
+    int plurals = 0;
+    for (const langtest::SLanguage& language : translationLanguages()) {
+        SCOPED_TRACE(language.code);
+        ASSERT_EQ(kRule.count(language.code), 1u);
+        const std::vector<int>& formFor = kFormFor.at(kRule.at(language.code));
+        const int forms = *std::max_element(formFor.begin(), formFor.end()) + 1;
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("brenlo_%1.qm").arg(QLatin1String(language.code)),
+                                    QStringLiteral(":/language")));
+        for (const STsMessage& message : readTsFile(langtest::tsPath(language.code)).messages) {
+            if (!isCurrent(message) || !message.source.contains(QLatin1String("%n")))
+                continue;
+            ++plurals;
+            SCOPED_TRACE(message.source.toStdString());
+            ASSERT_EQ(message.forms.size(), forms);
+            for (size_t i = 0; i < std::size(numbers); ++i)
+                EXPECT_EQ(translator.translate(message.context.toUtf8().constData(),
+                                               message.source.toUtf8().constData(), nullptr, numbers[i]),
+                          message.forms[formFor[i]])
+                    << numbers[i];
+        }
+    }
+    EXPECT_GT(plurals, 0);
 }
 
 } // namespace

@@ -154,7 +154,7 @@ protected:
     }
 
     // Sets the proxy on the Network page of the options window, as a user types it.
-    void setProxy(const QString& address, int port)
+    void setProxy(const QString& address, int port, const char* password = kPassword)
     {
         Options* options = openOptions();
         ASSERT_NE(options, nullptr);
@@ -162,7 +162,7 @@ protected:
         const std::pair<const char*, QString> fields[] = {{"ProxyAddress", address},
                                                           {"ProxyPort", QString::number(port)},
                                                           {"ProxyUser", QStringLiteral("ann")},
-                                                          {"ProxyPw", QString::fromLatin1(kPassword)}};
+                                                          {"ProxyPw", QString::fromLatin1(password)}};
         for (const auto& [name, text] : fields) {
             auto* edit = options->findChild<QLineEdit*>(QLatin1String(name));
             ASSERT_NE(edit, nullptr) << name;
@@ -224,6 +224,25 @@ TEST_F(Proxy, EveryRequestGoesThroughTheProxyAndThePasswordStaysOffCommandLines)
             QFile::remove(QString::fromStdString(m_out) + "/" + f);
         stopProxy();
     }
+}
+
+// A proxy that refuses the password: the row says so in words and where to mend it, not
+// as a bare error number.
+TEST_F(Proxy, ARefusedPasswordIsNamedInTheRow)
+{
+    const int port = startProxy("http");
+    ASSERT_GT(port, 0) << m_proxy.readAllStandardError().toStdString();
+    setProxy(QStringLiteral("127.0.0.1"), port, "wrong password");
+
+    paste(m_site.url(TestMediaFiles::kVideoPage));
+    ASSERT_EQ(window().items().size(), 1u);
+    const SpSItem item = window().items().front();
+    ASSERT_TRUE(waitFor([&] { return item->state == kItemDetected || item->state == kItemFailed; }, kSiteDetectMs));
+    ASSERT_EQ(item->state, kItemFailed);
+    EXPECT_EQ(static_cast<int>(item->errorCode), 105407);
+    EXPECT_EQ(row(item->id).value("error").toString(),
+              QStringLiteral("The proxy refused the user name or password. Check them in Options. (105407)"));
+    EXPECT_FALSE(proxyLog().filter(QStringLiteral("REFUSED")).isEmpty());
 }
 
 class CookieBrowser : public OptionsSite {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -64,6 +65,16 @@ public:
 public slots:
     void open(const QUrl& url) { urls << url.toString(); }
 };
+
+// The colour the update panel shows at its left edge, beside its message.
+QColor panelColour(QWidget* panel)
+{
+    const QImage image = panel->grab().toImage();
+    return image.pixelColor(1, image.height() / 2);
+}
+
+const QColor kGreenPanel(0x00, 0xbb, 0x7d);
+const QColor kOrangePanel(246, 138, 30);
 
 // The description naming version for this product (and others for the rest).
 std::string description(const std::string& version, const std::string& attributes = "")
@@ -230,6 +241,72 @@ TEST_F(UpdateWindow, AFailedInstallationKeepsTheProgramRunning)
     EXPECT_EQ(pages.urls, QStringList{QString::fromStdString(m_site.url("download/Saffrel.tar.gz"))});
     EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
     EXPECT_EQ(readFile(m_install + "/bin/other-tool"), "another program");
+}
+
+// After a failed "Restart Now?" a check that only announces a version shows the panel of
+// an announced version: green, "What's New", whose button opens the notes and nothing else.
+TEST_F(UpdateWindow, AfterAFailedRestartTheAnnouncedPanelLooksAsItsMessage)
+{
+    serveNewer();
+    OpenedPages pages;
+    startUpdating("AutoUpdate=1\n");
+    ASSERT_TRUE(waitFor([&] { return window().updateState() == 1; }, 30000));
+    QWidget* panel = window().form().wgtNewVersion;
+    QAbstractButton* button = window().form().btnWhatsNewDownNewVer;
+    EXPECT_EQ(panelColour(panel), kOrangePanel);
+    writeFile(m_install + "/bin/other-tool", "another program");
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(window().updateState(), 3);
+    ASSERT_EQ(m_updatePrompts.informed.size(), 1u);
+
+    // This user may no longer replace the installation: the next check only announces.
+    fs::remove(m_install + "/share/saffrel/self-update");
+    window().form().actionCheck_for_updates->trigger();
+    ASSERT_TRUE(waitFor([&] { return window().versionChecks().size() == 2 && !window().updateCheckRunning(); },
+                        30000));
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(window().form().lblPleaseWait->text(), QStringLiteral("A new version is available"));
+    EXPECT_EQ(button->text(), QStringLiteral("What's New"));
+    EXPECT_EQ(panelColour(panel), kGreenPanel);
+    EXPECT_EQ(window().form().wgtNewVerCont->cursor().shape(), Qt::ArrowCursor);
+
+    // The button opens the notes, which end with the download page; nothing is installed.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QMenu* menu = window().versionsMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }, 10000));
+    EXPECT_EQ(menu->actions().last()->text(), QStringLiteral("Get the New Version"));
+    menu->hide();
+    EXPECT_EQ(m_updatePrompts.informed.size(), 1u);
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(MainForm::takeRestartRoot(), "");
+    EXPECT_EQ(readFile(m_install + "/bin/saffrel"), "old program");
+}
+
+// A language switch leaves the panel saying what it said, in the new language, with the
+// button that belongs to it.
+TEST_F(UpdateWindow, ALanguageSwitchKeepsThePanelsMessage)
+{
+    serveNewer();
+    startUpdating("AutoUpdate=1\n");
+    ASSERT_TRUE(waitFor([&] { return window().updateState() == 1; }, 30000));
+    QAbstractButton* button = window().form().btnWhatsNewDownNewVer;
+    for (const char* code : {"de", "en"}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(QMetaObject::invokeMethod(&window(), "onSwitchLanguage", Qt::DirectConnection,
+                                              Q_ARG(QString, QString::fromLatin1(code))));
+        const QString message = QCoreApplication::translate(
+            "MainForm", "New version has been downloaded. It will be installed after restart");
+        EXPECT_EQ(window().form().lblPleaseWait->text(), message);
+        EXPECT_EQ(button->text(), QCoreApplication::translate("MainForm", "Restart Now?"));
+        if (std::string(code) == "de") {
+            EXPECT_NE(message, QStringLiteral("New version has been downloaded. It will be installed after restart"));
+        }
+        EXPECT_EQ(panelColour(window().form().wgtNewVersion), kOrangePanel);
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(readFile(m_install + "/bin/saffrel"), kNewProgram);
+    EXPECT_EQ(MainForm::takeRestartRoot(), m_install);
 }
 
 // An installation that fails as the window goes cannot be told then: the next start tells

@@ -196,6 +196,7 @@ TEST(OptionsWindow, ShowFlags)
         EXPECT_EQ(ui.wgtAlwaysConvertToMp3->isHidden(), !c.shown);
         EXPECT_TRUE(ui.wgtConvertMaximizeCompability->isHidden());
         for (QWidget* w : {static_cast<QWidget*>(ui.btnShowSystemSettings), static_cast<QWidget*>(ui.CreateITunesPlaylist),
+                           static_cast<QWidget*>(ui.lblCreateITunesPlaylist),
                            ui.wgtUploadDateOutputName, ui.wgtAuthorNameOutputName, ui.wgtOverrideExistingFiles,
                            ui.wgtCreateFolderForPlaylist, ui.wgtCreateM3UPlaylist, ui.wgtSeparateEnumeration,
                            ui.wgtReverseEnumeration, ui.wgtReplaceUmlauts, ui.wgtTags,
@@ -206,6 +207,37 @@ TEST(OptionsWindow, ShowFlags)
         EXPECT_FALSE(ui.wgtMaxItemsInPlaylist->isHidden());
         EXPECT_FALSE(ui.wgtAutoUpdate->isHidden());
     }
+}
+
+// The hidden "CreateITunesPlaylist" shows no label either, and a click where its label
+// would stand leaves the settings file as a close without the click leaves it.
+TEST(OptionsWindow, AHiddenSwitchCannotBeFlipped)
+{
+    const auto closedFile = [](bool click) {
+        CHost host;
+        writeFile(host.programPath, "CreateITunesPlaylist=0\n");
+        host.load();
+        host.show();
+        host.open();
+        Ui_options& ui = host.ui();
+        clickOn(ui.wgtOutput);
+        QWidget* row = ui.wgtCreateITunesPlaylist;
+        EXPECT_TRUE(row->isVisible());
+        EXPECT_FALSE(ui.CreateITunesPlaylist->isVisible());
+        EXPECT_FALSE(ui.lblCreateITunesPlaylist->isVisible());
+        if (click) {
+            // Right of the box, where the form puts the label, and at the row's far end.
+            clickOn(row, QPoint(ui.CreateITunesPlaylist->geometry().right() + 20, row->height() / 2));
+            clickOn(row, QPoint(row->width() - 2, row->height() / 2));
+            clickOn(row, QPoint(row->width() / 2, row->height() / 2));
+        }
+        QTest::keyClick(host.options, Qt::Key_Escape);
+        EXPECT_TRUE(waitFor([&] { return host.closeCount > 0; }));
+        return readFile(host.programPath);
+    };
+    const std::string untouched = closedFile(false);
+    EXPECT_EQ(valueIn(untouched, "CreateITunesPlaylist"), "0");
+    EXPECT_EQ(closedFile(true), untouched);
 }
 
 TEST(OptionsWindow, AdaptiveAlgorithmHidesConnections)

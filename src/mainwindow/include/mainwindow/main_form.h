@@ -80,6 +80,7 @@ class StatSender;
 class CAdvertisementBanner;
 class CUpdateController;
 class CUpdatePanel;
+enum class EUpdateMessage;
 class CStatController;
 class QCloseEvent;
 class Ui_MainFormClass;
@@ -542,6 +543,12 @@ private:
     void sendCloseHit();
     // The update controller's signals to the panel (main_form_update.cpp).
     void connectUpdates();
+    // The panel's words, look and button for what it says; seconds: the countdown's.
+    void showUpdateMessage(EUpdateMessage message, int seconds = 0);
+    // The panel's button restarts (true) or opens the what's-new menu, never both.
+    void connectPanelButton(bool restarts);
+    // After a language switch: the panel says what it said, in the new language.
+    void retranslateUpdatePanel();
     // The panel once the new version is downloaded: "Restart Now?".
     void showUpdateDownloaded();
     // A version this installation cannot take itself: the panel's message, and the
