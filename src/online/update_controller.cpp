@@ -277,20 +277,28 @@ bool CUpdateController::restartNow()
         return false;
     m_state = kIdle;
     m_downloading = false;
+    // The installation is named once, before the swap: from then on this program's own
+    // path leads into the folder its old version was moved to.
+    const std::string installRoot = root();
     // Installed first, while the window still runs: a failed installation keeps the old
     // version in place, and the user keeps the program, told what happened.
-    if (!install(true))
+    if (!installInto(installRoot, true))
         return false;
-    g_restartRoot = root();
+    g_restartRoot = installRoot;
     return true;
 }
 
 bool CUpdateController::install(bool tellUser)
 {
+    return installInto(root(), tellUser);
+}
+
+bool CUpdateController::installInto(const std::string& installRoot, bool tellUser)
+{
     const std::string archive = archivePath();
     SAFFREL_LOG(7, kTag) << "sLocalPathToUpdateZip: " << archive;
     std::string error;
-    if (update::installUpdate(root(), archive, error))
+    if (update::installUpdate(installRoot, archive, error))
         return true;
     SAFFREL_LOG(3, kTag) << "installNewVersion | " << error;
     m_state = kFailed;

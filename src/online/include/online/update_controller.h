@@ -112,6 +112,7 @@ private:
     // State 1: ready for "Restart Now?", installed at exit.
     void becomeDownloaded();
     void tellInstallFailure(const std::string& error, bool atLastExit);
+    bool installInto(const std::string& installRoot, bool tellUser);
     // True while a stopped download may still be staging its archive.
     bool downloadEnding() const;
 
