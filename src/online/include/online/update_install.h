@@ -89,6 +89,17 @@ bool installUpdate(const std::string& root, const std::string& archive, std::str
 
 } // namespace update
 
+namespace update {
+
+// An installation killed while it swapped leaves a record beside the root: this finishes or undoes that swap under the lock, putting the old version back when the
+// root is missing and removing the folders and the lock file the installation made. root
+// may be the old version's own folder inside "<root>.previous-XXXXXX", as when that copy
+// is started. Returns the root the program now lies in. Nothing is done, and no lock taken,
+// without a record.
+std::string finishInterruptedSwap(const std::string& root);
+
+} // namespace update
+
 class VersionUtil {
 public:
     // Stages an archive found in the private place beside root and reads its version.
