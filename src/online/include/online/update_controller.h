@@ -58,6 +58,9 @@ public:
     // At start: an installation that failed when the program last closed is reported once,
     // as installFailed with atLastExit.
     void reportLastInstallFailure();
+    // At start, on a worker: an installation killed in its swap is finished or undone, and
+    // this program's old version started from where that swap left it goes back in place.
+    void finishInterruptedSwap();
     // The teardown: the check is cancelled and waited for, a download stopped (waited for
     // about 2 s at most); a downloaded version is installed and the application asked to
     // quit.
@@ -122,6 +125,7 @@ private:
     bool m_checkRunning = false;
     std::atomic<bool> m_checkCancel{false};
     std::future<void> m_check;
+    std::future<void> m_recovery;
     bool m_downloading = false;
     // What the download worker shares with this object; the worker may outlive it.
     std::shared_ptr<SUpdateLink> m_link;
