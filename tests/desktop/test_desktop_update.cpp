@@ -1,7 +1,13 @@
 // The real program installed under a home of its own as a per-user installation that
-// updates itself, fed a newer version by the local test site: once the update panel offers
-// "Restart Now?", a click on it installs the new version and starts it from the same
-// folder, and the old program ends.
+// updates itself: fed a newer version by the local test site, a click on "Restart Now?"
+// installs the new version and starts it from the same folder, and the old program ends;
+// after an installation killed between its two moves, the old version started from where
+// it was left goes back in place.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -9,6 +15,8 @@
 
 #include "desktop_session.h"
 #include "foundation/product.h"
+#include "online/update_archive.h"
+#include "online/update_install.h"
 #include "testsite/test_site.h"
 #include "update_files.h"
 
@@ -156,6 +164,77 @@ TEST(DesktopUpdate, RestartNowStartsTheNewVersionFromTheSameFolder)
         << "nothing was started after \"Restart Now?\"";
     EXPECT_EQ(readFile(started), root + "/bin/saffrel\n4.1.51.0\n");
     EXPECT_EQ(readFile(root + "/share/saffrel/version"), "4.1.51.0\n");
+}
+
+// The installation into root killed right before its second move, as on a file system
+// without an atomic exchange: the root is missing and the old version lies in the folder
+// the installation made beside it. Returns that copy's folder.
+std::string killBetweenTheMoves(const std::string& root, const std::string& archive)
+{
+    std::string staged, error;
+    EXPECT_TRUE(update::verifyAndStageArchive(archive, root, 0, sha256Of(archive), staged, error)) << error;
+    int stopped[2];
+    if (pipe(stopped) != 0)
+        return std::string();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(stopped[0]);
+        update::SInstallHooks hooks;
+        hooks.forceTwoRenames = true;
+        int calls = 0;
+        hooks.rename = [&](const char* from, const char* to) {
+            if (++calls == 2 && write(stopped[1], "s", 1) == 1)
+                pause();   // killed here
+            return ::rename(from, to);
+        };
+        std::string childError;
+        update::installUpdate(root, archive, childError, hooks);
+        _exit(4);
+    }
+    close(stopped[1]);
+    char mark = 0;
+    const bool reached = read(stopped[0], &mark, 1) == 1;
+    close(stopped[0]);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_TRUE(reached) << "the installation ended before its second move";
+    const std::string parent = root.substr(0, root.rfind('/'));
+    const QStringList aside = QDir(QString::fromStdString(parent)).entryList({"Saffrel.previous-*"}, QDir::Dirs);
+    return aside.size() == 1 ? parent + "/" + aside.front().toStdString() + "/Saffrel" : std::string();
+}
+
+TEST(DesktopUpdate, TheOldVersionLeftAsideByAKilledUpdateGoesBackWhenStarted)
+{
+    SAFFREL_NEED_DESKTOP();
+    // No check at start: the start alone puts the installation right.
+    Program program("en", "AutoUpdate=0\n");
+    const std::string root = program.home() + "/apps/Saffrel";
+    installProgram(root);
+    const std::string archive = program.home() + "/Saffrel.tar.gz";
+    updatefiles::writeArchive(archive, "4.1.51.0", kNewProgram);
+    const std::string asideCopy = killBetweenTheMoves(root, archive);
+    ASSERT_FALSE(QFileInfo::exists(QString::fromStdString(root)));
+    ASSERT_TRUE(QFileInfo(QString::fromStdString(asideCopy + "/bin/saffrel")).isExecutable()) << asideCopy;
+
+    QProcess* p = program.start({}, QString::fromStdString(asideCopy + "/bin/saffrel"));
+    const Window main = program.waitForMainWindow(p);
+    ASSERT_TRUE(main.valid()) << "the old version did not start from " << asideCopy;
+    // Back in place, and nothing the killed installation made is left beside it but what
+    // it staged, which the next update clears.
+    auto besideRoot = [&] {
+        QStringList names = QDir(QString::fromStdString(program.home() + "/apps"))
+                                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        names.removeAll(QStringLiteral(".Saffrel.update"));
+        return names;
+    };
+    EXPECT_TRUE(waitFor([&] { return besideRoot() == QStringList{"Saffrel"}; }, kWindowMs))
+        << besideRoot().join(' ').toStdString();
+    EXPECT_EQ(readFile(root + "/share/saffrel/version"), "4.1.50.628\n");
+    EXPECT_EQ(QFileInfo(QString::fromStdString(root + "/bin/saffrel")).size(),
+              QFileInfo(QStringLiteral(SAFFREL_PROGRAM)).size());
+    // The program goes on from where it now lies.
+    EXPECT_EQ(p->state(), QProcess::Running);
+    EXPECT_TRUE(X::shownWindowsOf(p->processId()).contains(main.id));
 }
 
 } // namespace
