@@ -15,6 +15,7 @@
 #include "install_lock.h"
 #include "online/update_archive.h"
 #include "online/update_install.h"
+#include "path_parts.h"
 
 namespace update {
 
@@ -24,20 +25,6 @@ constexpr const char* kTag = "MainFormUpgrade";
 constexpr const char* kAsideInfix = ".previous-";
 constexpr size_t kSuffixLength = 6;   // what mkdtemp puts for "XXXXXX"
 constexpr size_t kMaxRecordBytes = 256;
-
-std::string parentOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string idOf(const struct stat& st)
 {

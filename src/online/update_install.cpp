@@ -19,6 +19,7 @@
 #include "foundation/product.h"
 #include "foundation/constants.h"
 #include "install_lock.h"
+#include "path_parts.h"
 #include "online/update_archive.h"
 #include "swap_record.h"
 
@@ -27,20 +28,6 @@ namespace update {
 namespace {
 
 constexpr const char* kTag = "MainFormUpgrade";
-
-std::string parentOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string realPath(const std::string& path)
 {

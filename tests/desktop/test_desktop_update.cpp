@@ -3,11 +3,6 @@
 // installs the new version and starts it from the same folder, and the old program ends;
 // after an installation killed between its two moves, the old version started from where
 // it was left goes back in place.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -15,6 +10,7 @@
 
 #include "desktop_session.h"
 #include "foundation/product.h"
+#include "killed_install.h"
 #include "online/update_archive.h"
 #include "online/update_install.h"
 #include "testsite/test_site.h"
@@ -173,31 +169,7 @@ std::string killBetweenTheMoves(const std::string& root, const std::string& arch
 {
     std::string staged, error;
     EXPECT_TRUE(update::verifyAndStageArchive(archive, root, 0, sha256Of(archive), staged, error)) << error;
-    int stopped[2];
-    if (pipe(stopped) != 0)
-        return std::string();
-    const pid_t child = fork();
-    if (child == 0) {
-        close(stopped[0]);
-        update::SInstallHooks hooks;
-        hooks.forceTwoRenames = true;
-        int calls = 0;
-        hooks.rename = [&](const char* from, const char* to) {
-            if (++calls == 2 && write(stopped[1], "s", 1) == 1)
-                pause();   // killed here
-            return ::rename(from, to);
-        };
-        std::string childError;
-        update::installUpdate(root, archive, childError, hooks);
-        _exit(4);
-    }
-    close(stopped[1]);
-    char mark = 0;
-    const bool reached = read(stopped[0], &mark, 1) == 1;
-    close(stopped[0]);
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    EXPECT_TRUE(reached) << "the installation ended before its second move";
+    EXPECT_TRUE(killedinstall::killAtSecondMove(root, archive, false, error)) << error;
     const std::string parent = root.substr(0, root.rfind('/'));
     const QStringList aside = QDir(QString::fromStdString(parent)).entryList({"Saffrel.previous-*"}, QDir::Dirs);
     return aside.size() == 1 ? parent + "/" + aside.front().toStdString() + "/Saffrel" : std::string();

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "killed_install.h"
 #include "online/update_archive.h"
 #include "temp_dir.h"
 #include "update_fixture.h"
@@ -144,42 +145,7 @@ TEST_F(InstallTest, ASwapKilledAtItsRenamesIsFinishedOrUndoneLater)
         keepVerifiedArchive(m_archive, m_root, goodTree("4.1.52.3"));
         std::string staged, error;
         ASSERT_TRUE(update::verifyAndStageKeptArchive(m_archive, m_root, staged, error)) << error;
-        int stopped[2];
-        ASSERT_EQ(pipe(stopped), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            close(stopped[0]);
-            update::SInstallHooks hooks;
-            hooks.forceTwoRenames = true;
-            int calls = 0;
-            // Tells the test where it stands and waits there to be killed.
-            auto stopHere = [&] {
-                if (write(stopped[1], "s", 1) == 1)
-                    pause();
-                _exit(3);
-            };
-            hooks.rename = [&](const char* from, const char* to) {
-                if (++calls == 2 && !row.afterBoth)
-                    stopHere();
-                const int rc = ::rename(from, to);
-                if (calls == 2)
-                    stopHere();
-                return rc;
-            };
-            std::string childError;
-            update::installUpdate(m_root, m_archive, childError, hooks);
-            _exit(4);   // never here: stopped at the second move
-        }
-        ASSERT_GT(child, 0);
-        close(stopped[1]);
-        char mark = 0;
-        const bool reached = read(stopped[0], &mark, 1) == 1;
-        close(stopped[0]);
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(reached) << "the installation ended before its second move: " << status;
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(killedinstall::killAtSecondMove(m_root, m_archive, row.afterBoth, error)) << error;
         EXPECT_EQ(fs::exists(m_root), row.afterBoth);
 
         switch (row.next) {
