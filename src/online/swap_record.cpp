@@ -134,15 +134,9 @@ void dropSwapRecord(const std::string& root)
 bool finishInterruptedSwapLocked(const std::string& root, CInstallLock& lock, std::string& error)
 {
     SSwapRecord record;
-    if (!readSwapRecord(root, record)) {
-        // A record of this user that does not read as one is left by a write that was cut
-        // short; anything else under that name is not ours.
-        struct stat st {};
-        if (lstat(swapRecordPathFor(root).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == getuid()
-            && st.st_size == 0)
-            dropSwapRecord(root);
+    // The record is written whole or not at all: anything else under its name is not ours.
+    if (!readSwapRecord(root, record))
         return true;
-    }
     const std::string aside = asideFolderOf(root, record);
     struct stat st {};
     const bool asideOurs = lstat(aside.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && idOf(st) == record.asideId;
