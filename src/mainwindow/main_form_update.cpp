@@ -58,6 +58,8 @@ void MainForm::connectUpdates()
     // Once loaded, the window tells of an installation that failed when it last closed.
     connect(this, &MainForm::window_loaded, update, &CUpdateController::reportLastInstallFailure,
             Qt::QueuedConnection);
+    connect(this, &MainForm::window_loaded, update, &CUpdateController::finishInterruptedSwap,
+            Qt::QueuedConnection);
 }
 
 std::string MainForm::takeRestartRoot()

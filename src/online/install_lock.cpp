@@ -83,6 +83,19 @@ bool CInstallLock::acquire(const std::string& root, std::string& error)
     }
 }
 
+std::string CInstallLock::fileId() const
+{
+    struct stat st {};
+    if (m_fd < 0 || fstat(m_fd, &st) != 0)
+        return std::string();
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
+std::string CInstallLock::madeFileId() const
+{
+    return m_created ? fileId() : std::string();
+}
+
 CInstallLock::~CInstallLock()
 {
     if (m_fd < 0)

@@ -18,6 +18,14 @@ public:
     // does not end in time or the lock file cannot be used.
     bool acquire(const std::string& root, std::string& error);
 
+    // The held lock file as "<device>:<inode>", when this lock made it; else empty. A swap
+    // record keeps it, so that the file of an installation that was killed is known again.
+    std::string madeFileId() const;
+    // The held file's "<device>:<inode>".
+    std::string fileId() const;
+    // The held file was made by an installation that was killed: this lock removes it.
+    void removeFileOnRelease() { m_created = true; }
+
 private:
     int m_fd = -1;
     bool m_created = false;   // this lock made the file, so it removes it again

@@ -119,7 +119,16 @@ void CUpdateController::check(bool fromMenu)
         request.archivePath = archivePath();
     m_checkRunning = true;
     m_checkCancel = false;
-    m_check = std::async(std::launch::async, [this, request, fromMenu] {
+    m_check = std::async(std::launch::async, [this, request, fromMenu]() mutable {
+        // An installation killed in its swap is finished or undone first; the old version
+        // started from the folder it was moved aside into goes back to its root.
+        if (!request.installRoot.empty()) {
+            const std::string installRoot = update::finishInterruptedSwap(request.installRoot);
+            if (installRoot != request.installRoot) {
+                request.installRoot = installRoot;
+                request.selfUpdatable = request.selfUpdatable && update::isSelfUpdatable(installRoot);
+            }
+        }
         const update::SUpdateCheckResult result = update::runUpdateCheck(request, &m_checkCancel);
         // The controller waits for this worker before it goes, so it still exists here.
         QMetaObject::invokeMethod(
@@ -284,20 +293,28 @@ bool CUpdateController::restartNow()
         return false;
     m_state = kIdle;
     m_downloading = false;
+    // The installation is named once, before the swap: from then on this program's own
+    // path leads into the folder its old version was moved to.
+    const std::string installRoot = root();
     // Installed first, while the window still runs: a failed installation keeps the old
     // version in place, and the user keeps the program, told what happened.
-    if (!install(true))
+    if (!installInto(installRoot, true))
         return false;
-    g_restartRoot = root();
+    g_restartRoot = installRoot;
     return true;
 }
 
 bool CUpdateController::install(bool tellUser)
 {
+    return installInto(root(), tellUser);
+}
+
+bool CUpdateController::installInto(const std::string& installRoot, bool tellUser)
+{
     const std::string archive = archivePath();
     SAFFREL_LOG(7, kTag) << "sLocalPathToUpdateZip: " << archive;
     std::string error;
-    if (update::installUpdate(root(), archive, error))
+    if (update::installUpdate(installRoot, archive, error))
         return true;
     SAFFREL_LOG(3, kTag) << "installNewVersion | " << error;
     m_state = kFailed;
@@ -332,12 +349,22 @@ void CUpdateController::reportLastInstallFailure()
         tellInstallFailure(error, true);
 }
 
+void CUpdateController::finishInterruptedSwap()
+{
+    const std::string installRoot = root();
+    if (installRoot.empty() || m_recovery.valid())
+        return;
+    m_recovery = std::async(std::launch::async, [installRoot] { update::finishInterruptedSwap(installRoot); });
+}
+
 void CUpdateController::close()
 {
     m_timer.stop();
     m_checkCancel = true;
     if (m_check.valid())
         m_check.wait();
+    if (m_recovery.valid())
+        m_recovery.wait();
     // A running download stops, its size request included; a worker that has still not
     // ended after a short while is left to end on its own and reports to nobody.
     if (m_link) {

@@ -19,28 +19,16 @@
 #include "foundation/product.h"
 #include "foundation/constants.h"
 #include "install_lock.h"
+#include "path_parts.h"
 #include "online/update_archive.h"
 #include "online/update_check.h"
+#include "swap_record.h"
 
 namespace update {
 
 namespace {
 
 constexpr const char* kTag = "MainFormUpgrade";
-
-std::string parentOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::string realPath(const std::string& path)
 {
@@ -411,11 +399,13 @@ void dropStagedUpdate(const std::string& root, const std::string& archive)
 
 namespace {
 
-// The swap, with the lock held. Where the file system has no atomic exchange, the old
-// tree is moved into a folder this call makes under a new name beside the root, and only
-// that folder is ever removed: a "<root>.old" of the user's stays as it is.
+// The swap, with the lock held. The old tree goes into a folder this call makes under a
+// new name beside the root, and only that folder is ever removed: a "<root>.old" of the
+// user's stays as it is. Everything is worked out and the record of the swap written
+// before the first move, so that the moves follow one another at once and an installation
+// killed between them is finished or undone by the next one.
 bool swapInStagedTree(const std::string& root, const std::string& stagedTree, std::string& error,
-                      const SInstallHooks& hooks)
+                      const SInstallHooks& hooks, const CInstallLock& lock)
 {
     const auto doRename = hooks.rename ? hooks.rename : plainRename;
     if (readTreeVersion(stagedTree).empty()) {
@@ -428,24 +418,40 @@ bool swapInStagedTree(const std::string& root, const std::string& stagedTree, st
         error = "The update was not installed: " + why + " (" + root + ").";
         return false;
     }
-    if (!hooks.forceTwoRenames && pathExists(root)
-        && renameat2(AT_FDCWD, stagedTree.c_str(), AT_FDCWD, root.c_str(), RENAME_EXCHANGE) == 0) {
-        if (!removeTree(stagedTree))   // now the old tree
-            SAFFREL_LOG(3, kTag) << "the previous version stays at " << stagedTree;
-        return true;
-    }
     const bool hadRoot = pathExists(root);
-    std::string aside = root + ".previous-XXXXXX";
-    if (hadRoot && !mkdtemp(aside.data())) {
+    SSwapRecord record;
+    record.lockId = lock.madeFileId();
+    if (hadRoot && !makeAsideFolder(root, record)) {
         error = "The update was not installed: no folder for the previous version can be made beside " + root
             + ": " + std::strerror(errno) + ".";
         return false;
     }
+    const std::string aside = asideFolderOf(root, record);
     const std::string old = aside + "/" + nameOf(root);
+    if (hadRoot && !writeSwapRecord(root, record)) {
+        error = "The update was not installed: no record of the swap can be written beside " + root + ": "
+            + std::strerror(errno) + ".";
+        rmdir(aside.c_str());
+        return false;
+    }
+    auto finished = [&] {
+        if (hadRoot && !removeTree(aside))
+            SAFFREL_LOG(3, kTag) << "the previous version stays at " << aside;
+        else if (hadRoot)
+            dropSwapRecord(root);
+    };
+    if (!hooks.forceTwoRenames && hadRoot
+        && renameat2(AT_FDCWD, stagedTree.c_str(), AT_FDCWD, root.c_str(), RENAME_EXCHANGE) == 0) {
+        if (!removeTree(stagedTree))   // now the old tree
+            SAFFREL_LOG(3, kTag) << "the previous version stays at " << stagedTree;
+        finished();
+        return true;
+    }
     if (hadRoot && doRename(root.c_str(), old.c_str()) != 0) {
         error = "The update was not installed: the previous version cannot be moved aside: "
             + std::string(std::strerror(errno)) + ".";
         rmdir(aside.c_str());
+        dropSwapRecord(root);
         return false;
     }
     if (doRename(stagedTree.c_str(), root.c_str()) != 0) {
@@ -454,16 +460,17 @@ bool swapInStagedTree(const std::string& root, const std::string& stagedTree, st
             error = "The update was not installed: the new version cannot be moved to " + root + ": " + why + ".";
         } else if (doRename(old.c_str(), root.c_str()) == 0) {
             rmdir(aside.c_str());
+            dropSwapRecord(root);
             error = "The update was not installed: the new version cannot be moved to " + root + ": " + why
                 + ". The previous version is in place.";
         } else {
+            // The record stays: the next start or installation puts the old version back.
             error = "The update was not installed, and the previous version could not be put back: it is in "
                 + old + ". Move it back to " + root + " to start Saffrel again.";
         }
         return false;
     }
-    if (hadRoot && !removeTree(aside))
-        SAFFREL_LOG(3, kTag) << "the previous version stays at " << aside;
+    finished();
     return true;
 }
 
@@ -474,7 +481,8 @@ bool installStagedTree(const std::string& rootIn, const std::string& stagedTree,
 {
     const std::string root = trimSlashes(rootIn);
     CInstallLock lock;
-    return lock.acquire(root, error) && swapInStagedTree(root, stagedTree, error, hooks);
+    return lock.acquire(root, error) && finishInterruptedSwapLocked(root, lock, error)
+        && swapInStagedTree(root, stagedTree, error, hooks, lock);
 }
 
 bool installUpdate(const std::string& rootIn, const std::string& archive, std::string& error,
@@ -484,7 +492,7 @@ bool installUpdate(const std::string& rootIn, const std::string& archive, std::s
     // Held from the staging to the end of the swap: another process of this user may be
     // installing into the same folder.
     CInstallLock lock;
-    if (!lock.acquire(root, error))
+    if (!lock.acquire(root, error) || !finishInterruptedSwapLocked(root, lock, error))
         return false;
     const std::string staging = stagingFolderFor(root);
     std::string stagedTree = staging + "/" + kArchiveTopFolder;
@@ -504,7 +512,7 @@ bool installUpdate(const std::string& rootIn, const std::string& archive, std::s
     if (outdated)
         SAFFREL_LOG(6, kTag) << "installNewVersion | " << installedVersion << " is in place already; "
                              << archive << " is not installed";
-    const bool installed = outdated || swapInStagedTree(root, stagedTree, error, hooks);
+    const bool installed = outdated || swapInStagedTree(root, stagedTree, error, hooks, lock);
     if (!removeTree(staging))
         SAFFREL_LOG(3, kTag) << "installNewVersion | cannot remove " << staging;
     if (!installed)

@@ -440,8 +440,9 @@ public:
     std::string out() const { return home() + "/out"; }
     std::string userList() const { return home() + "/.Quarnex/saffrel_userlist.txt"; }
 
-    // Starts the program (again, for a second start) with these words.
-    QProcess* start(const QStringList& words = {})
+    // Starts the program (again, for a second start) with these words; program: another
+    // copy of it, such as one installed under the home.
+    QProcess* start(const QStringList& words = {}, const QString& program = QStringLiteral(SAFFREL_PROGRAM))
     {
         auto* p = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -460,7 +461,7 @@ public:
         env.insert("BROWSER", "/bin/false");
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QStringLiteral(SAFFREL_PROGRAM), words);
+        p->start(program, words);
         EXPECT_TRUE(p->waitForStarted(kStartMs));
         m_started.push_back(p);
         return p;

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "killed_install.h"
 #include "online/update_archive.h"
 #include "temp_dir.h"
 #include "update_fixture.h"
@@ -106,13 +107,73 @@ TEST_F(InstallTest, TheTwoRenamePathKeepsTheUsersOldFolder)
             const size_t at = error.find("it is in ") + 9;
             const std::string kept = error.substr(at, error.find(". Move") - at);
             EXPECT_EQ(snapshot(kept), m_before) << kept;
-            fs::rename(kept, m_root);
-            fs::remove(fs::path(kept).parent_path());
+            // The next start puts it back and removes the folder it was kept in.
+            EXPECT_EQ(update::finishInterruptedSwap(m_root), m_root);
+            EXPECT_EQ(snapshot(m_root), m_before);
         }
         update::removeTree(update::stagingFolderFor(m_root));
         std::vector<std::string> beside = besideRoot();
         std::sort(beside.begin(), beside.end());
         EXPECT_EQ(beside, std::vector<std::string>({"Saffrel", "Saffrel.old"}));
+    }
+}
+
+// An installation without an atomic exchange, stopped by its rename hook right before its
+// second move (the old version moved aside, the root missing) or right after it, and
+// killed there. The next installation, or the next start (of the new version at the root,
+// or of the old one from the folder it was moved into), finishes or undoes that swap:
+// the root is whole again and the folder, the record and the lock file the killed
+// installation made are gone.
+TEST_F(InstallTest, ASwapKilledAtItsRenamesIsFinishedOrUndoneLater)
+{
+    enum Next { kInstall, kStartAtRoot, kStartAside };
+    const struct {
+        const char* name;
+        bool afterBoth;   // stopped after the second move, else before it
+        Next next;
+        const char* version;   // at the root in the end
+    } rows[] = {
+        {"between the moves, then an installation", false, kInstall, "4.1.52.3"},
+        {"between the moves, then the old version started from where it lies", false, kStartAside, "4.1.50.628"},
+        {"after the moves, then a start of the new version", true, kStartAtRoot, "4.1.52.3"},
+        {"after the moves, then an installation", true, kInstall, "4.1.52.3"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        update::removeTree(m_dir.path() + "/apps");
+        writeOwnInstallation(m_root);
+        keepVerifiedArchive(m_archive, m_root, goodTree("4.1.52.3"));
+        std::string staged, error;
+        ASSERT_TRUE(update::verifyAndStageKeptArchive(m_archive, m_root, staged, error)) << error;
+        ASSERT_TRUE(killedinstall::killAtSecondMove(m_root, m_archive, row.afterBoth, error)) << error;
+        EXPECT_EQ(fs::exists(m_root), row.afterBoth);
+
+        switch (row.next) {
+        case kInstall:
+            EXPECT_TRUE(update::installUpdate(m_root, m_archive, error)) << error;
+            break;
+        case kStartAtRoot:
+            EXPECT_EQ(update::finishInterruptedSwap(m_root), m_root);
+            break;
+        case kStartAside: {
+            std::string asideCopy;
+            for (const auto& e : fs::directory_iterator(m_dir.path() + "/apps")) {
+                if (e.path().filename().string().rfind("Saffrel.previous-", 0) == 0)
+                    asideCopy = e.path().string() + "/Saffrel";
+            }
+            ASSERT_TRUE(fs::exists(asideCopy + "/bin/saffrel"));
+            EXPECT_EQ(update::finishInterruptedSwap(asideCopy), m_root);
+            break;
+        }
+        }
+        EXPECT_EQ(update::readTreeVersion(m_root), row.version);
+        if (row.next == kStartAside) {
+            EXPECT_EQ(snapshot(m_root), m_before);   // put back whole
+        }
+        // Left: the root and, until the next staging, what was staged for it.
+        for (const std::string& name : besideRoot()) {
+            EXPECT_TRUE(name == "Saffrel" || name == ".Saffrel.update") << name;
+        }
     }
 }
 

@@ -26,7 +26,7 @@ inline void writeGz(const std::string& path, const std::string& text)
 }
 
 // An update archive: the top folder "Saffrel" with the program, the marker and the version.
-inline void writeArchive(const std::string& path, const std::string& version)
+inline void writeArchive(const std::string& path, const std::string& version, const char* program = kNewProgram)
 {
     struct Member {
         const char* name;
@@ -35,7 +35,7 @@ inline void writeArchive(const std::string& path, const std::string& version)
         mode_t mode;
     };
     const std::vector<Member> members = {{"Saffrel/", AE_IFDIR, "", 0755},
-                                         {"Saffrel/bin/saffrel", AE_IFREG, kNewProgram, 0755},
+                                         {"Saffrel/bin/saffrel", AE_IFREG, program, 0755},
                                          {"Saffrel/share/saffrel/self-update", AE_IFREG, "", 0644},
                                          {"Saffrel/share/saffrel/version", AE_IFREG, version + "\n", 0644}};
     archive* a = archive_write_new();

@@ -58,6 +58,9 @@ public:
     // At start: an installation that failed when the program last closed is reported once,
     // as installFailed with atLastExit.
     void reportLastInstallFailure();
+    // At start, on a worker: an installation killed in its swap is finished or undone, and
+    // this program's old version started from where that swap left it goes back in place.
+    void finishInterruptedSwap();
     // The teardown: the check is cancelled and waited for, a download stopped (waited for
     // about 2 s at most); a downloaded version is installed and the application asked to
     // quit.
@@ -113,6 +116,7 @@ private:
     void becomeDownloaded();
     // The box and the download page; asked: the user's click waits for an answer.
     void tellInstallFailure(const std::string& error, bool atLastExit, bool asked = false);
+    bool installInto(const std::string& installRoot, bool tellUser);
     // True while a stopped download may still be staging its archive.
     bool downloadEnding() const;
 
@@ -122,6 +126,7 @@ private:
     bool m_checkRunning = false;
     std::atomic<bool> m_checkCancel{false};
     std::future<void> m_check;
+    std::future<void> m_recovery;
     bool m_downloading = false;
     // What the download worker shares with this object; the worker may outlive it.
     std::shared_ptr<SUpdateLink> m_link;

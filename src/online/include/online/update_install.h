@@ -34,7 +34,8 @@ std::string stagingFolderFor(const std::string& root);
 bool isWellFormedSha256(const std::string& text);
 
 // The lock file of installations into root, beside it: "<parent>/.<name>.update.lock".
-// It is made when missing and removed by the installation that made it.
+// It is made when missing and removed by the installation that made it, or, when that one
+// was killed in its swap, by the one that finishes the swap.
 std::string installLockPathFor(const std::string& root);
 extern long g_installLockWaitMs;   // how long an installation waits for another: 30 s
 // True when what lies at root's lock file can never serve as the lock (a link, a folder, a
@@ -87,7 +88,8 @@ struct SInstallHooks {
 // failure. Only then is the old tree removed; nothing else beside root is touched. A root
 // holding anything its list of installed files does not name, or that cannot be replaced
 // whole, is refused and left untouched. error is a sentence for the user; when the old
-// version could not be put back it names where it is.
+// version could not be put back it names where it is. A swap of an earlier installation
+// that was killed is finished or undone first (finishInterruptedSwap).
 bool installStagedTree(const std::string& root, const std::string& stagedTree, std::string& error,
                        const SInstallHooks& hooks = SInstallHooks());
 
@@ -99,6 +101,14 @@ bool installStagedTree(const std::string& root, const std::string& stagedTree, s
 // and then finds nothing left to install.
 bool installUpdate(const std::string& root, const std::string& archive, std::string& error,
                    const SInstallHooks& hooks = SInstallHooks());
+
+// An installation killed while it swapped leaves a record beside the root: this finishes
+// or undoes that swap under the lock, putting the old version back when the root is
+// missing and removing the folder and the lock file that installation made. root may be
+// the old version's own folder inside "<root>.previous-XXXXXX", as when that copy is
+// started. Returns the root the program now lies in. Without a record nothing is done and
+// no lock taken.
+std::string finishInterruptedSwap(const std::string& root);
 
 } // namespace update
 
