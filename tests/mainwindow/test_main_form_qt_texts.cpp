@@ -40,26 +40,12 @@ struct SDialogTexts {
     QString lookIn, fileName, accept, reject;
 };
 
-class QtTexts : public WindowTest {
+class QtTexts : public LanguageWindowTest {
 protected:
-    void TearDown() override
-    {
-        if (m_start.window)
-            QMetaObject::invokeMethod(m_start.window, "onSwitchLanguage", Qt::DirectConnection,
-                                      Q_ARG(QString, QStringLiteral("en")));
-        WindowTest::TearDown();
-    }
-
     void startIn(const std::string& language)
     {
         MainForm::setSaveDialog(nullptr);
-        writeFile(m_home.appCfg(), "");
-        writeFile(m_home.commonCfg(), "Language=" + language
-                                          + "\nLocation=DE\nClientGuid="
-                                            "0f0e0d0c-1111-2222-3333-444455556666\n");
-        m_start = startApplication({});
-        ASSERT_NE(m_start.window, nullptr);
-        window().setPrompts(&m_prompts);
+        startWithCommon("Language=" + language + "\n");
     }
 
     // Switches as a user does, through the language's entry in the Language menu.
