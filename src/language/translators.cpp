@@ -43,10 +43,10 @@ const SLocaleCode kLocaleCodes[] = {
 // "qtbase_<name>.qm"; for Swedish, Slovenian and Portuguese only the older whole catalogue
 // "qt_<name>.qm"; for Greek, Vietnamese and Thai nothing, and Qt's texts stay English.
 const SLocaleCode kQtNames[] = {
-    {"da", "dk"}, {"de", "de"},       {"el", "gr"},    {"es", "es"}, {"fr", "fr"}, {"it", "it"},
-    {"hu", "hu"}, {"nl", "nl"},       {"pl", "pl"},    {"pt_PT", "pt"}, {"pt_BR", "br"},
-    {"ru", "ru"}, {"sk", "sk"},       {"sl", "si"},    {"fi", "fi"}, {"sv", "sv"}, {"vi", "vn"},
-    {"tr", "tr"}, {"th", "th"},       {"ja", "ja"},    {"zh_CN", "cn"}, {"zh_TW", "tw"}};
+    {"da", "dk"}, {"de", "de"}, {"el", "gr"}, {"es", "es"}, {"fr", "fr"}, {"it", "it"},
+    {"hu", "hu"}, {"nl", "nl"}, {"pl", "pl"}, {"pt_PT", "pt"}, {"pt_BR", "br"}, {"ru", "ru"},
+    {"sk", "sk"}, {"sl", "si"}, {"fi", "fi"}, {"sv", "sv"}, {"vi", "vn"}, {"tr", "tr"},
+    {"th", "th"}, {"ja", "ja"}, {"zh_CN", "cn"}, {"zh_TW", "tw"}};
 
 // The source of every language's own name; each translation file carries it.
 //: Here you need to write how the name of your language is written in your language. Example: If you are a translator of German, you need to write Deutsch here (not Englisch).
