@@ -9,7 +9,7 @@ $SUDO apt-get install -y -q --no-install-recommends \
   build-essential cmake pkg-config git ca-certificates \
   clang libclang-rt-14-dev \
   qtbase5-dev qttools5-dev qttools5-dev-tools qtmultimedia5-dev libqt5multimedia5-plugins \
-  libqt5svg5-dev \
+  libqt5svg5-dev qttranslations5-l10n \
   libjansson-dev libpugixml-dev zlib1g-dev libcurl4-openssl-dev libarchive-dev libidn2-dev \
   libavformat-dev libavcodec-dev libavfilter-dev libavutil-dev libswresample-dev libswscale-dev \
   ffmpeg yt-dlp \

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs every test, in four passes:
-#   release  the normal build; the benchmarks are built to keep them compiling, not run
+# Installs what is needed, builds everything and runs every test, in five passes:
+#   release  the normal build, the benchmarks included; every test
+#   bench    each benchmark once at its smallest size, in the release tree, so that none
+#            can rot unnoticed: one fails when it fails, hangs or ends without its figure
 #   asan     one build with windows under AddressSanitizer and UndefinedBehaviorSanitizer:
 #            the tests without windows and the window tests labelled asan-gui, offscreen
 #   tsan     one build with windows under ThreadSanitizer: every test, offscreen
@@ -100,15 +102,19 @@ fail_pass() {
 
 section() { printf '\n===== %s =====\n' "$1"; }
 
-# Release: everything, the benchmarks included; every test.
+# Release: everything, the benchmarks included; every test, then the benchmarks' quick runs
+# (the tests labelled bench) as a pass of their own.
 section "release: build"
 if cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSAFFREL_BENCH=ON "${launcher[@]}"; then
   status=0
   build_tree build 2>&1 | tee "$logs/release-build.log" || status=1
   section "release: tests"
-  run_ctest release build "$status"
+  run_ctest release build "$status" -LE bench
+  section "bench: quick pass"
+  run_ctest bench build "$status" -L bench
 else
   fail_pass release "configuration failed"
+  fail_pass bench "configuration failed"
 fi
 
 # AddressSanitizer and UndefinedBehaviorSanitizer: one build with windows for the tests

@@ -2,9 +2,9 @@
 // with the shipped H.264 MP4 preset, all four queued at once against the same four one
 // after another through the same queue. The two ways take turns going first over 5
 // rounds (or as many as told), each round writes fresh files, and the medians are
-// compared.
+// compared. --quick converts one-second clips in one round.
 //
-//   bench_conv_queue [clip seconds] [rounds]
+//   engine_bench_conv_queue [--quick] [clip seconds] [rounds]
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -16,7 +16,8 @@
 
 #include <QCoreApplication>
 
-#include "../bench_presets.h"
+#include "bench_presets.h"
+#include "bench_run.h"
 #include "engine/conv_helper.h"
 #include "foundation/process.h"
 
@@ -76,11 +77,18 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
+    const bench::CBenchRun benchRun("bench_conv_queue", argc, argv);
+    if (!benchRun.ok())
+        return 1;
     QCoreApplication app(argc, argv);
-    const double clipSeconds = argc > 1 ? std::atof(argv[1]) : 30.0;
-    const int rounds = argc > 2 ? std::max(5, std::atoi(argv[2])) : 5;
-    const fs::path dir = fs::temp_directory_path() / "saffrel_bench_conv_queue";
-    fs::remove_all(dir);
+    std::vector<std::string> numbers;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--", 0) != 0)
+            numbers.push_back(argv[i]);
+    const bool quick = benchRun.quick();
+    const double clipSeconds = quick ? 1.0 : numbers.size() > 0 ? std::atof(numbers[0].c_str()) : 30.0;
+    const int rounds = quick ? 1 : numbers.size() > 1 ? std::max(5, std::atoi(numbers[1].c_str())) : 5;
+    const fs::path dir = fs::path(benchRun.root()) / "conv_queue";
     fs::create_directories(dir);
 
     bench::CollectionPtr collection = bench::loadShippedPresets();
@@ -143,8 +151,7 @@ int main(int argc, char** argv)
     std::printf("four %.0f s 720p clips, shipped H.264 MP4 preset, median of %d rounds\n", clipSeconds, rounds);
     std::printf("  one after another: %.2f s\n", serial);
     std::printf("  queued together:   %.2f s\n", parallel);
-    if (serial > 0 && parallel > 0)
-        std::printf("  together / one after another: %.2f\n", parallel / serial);
     fs::remove_all(dir);
+    bench::printFigure("four conversions queued together / one after another", parallel / serial);
     return serial > 0 && parallel > 0 ? 0 : 1;
 }

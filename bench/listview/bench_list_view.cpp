@@ -2,7 +2,9 @@
 // intake does), scrolls by wheel notches and pages at the top, middle and end, and measures
 // the memory the listing costs per item. The same is done with a QListWidget holding one
 // text item with a shared icon per entry, the light list a developer would otherwise reach
-// for. Offscreen, 1000 x 800.
+// for. Offscreen, 1000 x 800. --quick measures 10,000 items only.
+//
+//   listview_bench [--quick]
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "bench_run.h"
 #include "engine/item_list.h"
 #include "listview/list_view_form.h"
 #include "listview/list_view_mgr.h"
@@ -242,6 +245,9 @@ void print(const char* name, unsigned n, const Figures& f)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::CBenchRun run("listview_bench", argc, argv);
+    if (!run.ok())
+        return 1;
     QApplication app(argc, argv);
     QTemporaryDir dir;
     QStringList pictures;
@@ -255,30 +261,37 @@ int main(int argc, char** argv)
     }
     Figures engine[2], widget[2];
     const unsigned sizes[2] = {10000, 200000};
-    for (int s = 0; s < 2; ++s) {
+    const int sizeCount = run.quick() ? 1 : 2;
+    for (int s = 0; s < sizeCount; ++s) {
         engine[s] = benchEngine(sizes[s], pictures);
         print("list view", sizes[s], engine[s]);
         widget[s] = benchListWidget(sizes[s], pictures);
         print("QListWidget", sizes[s], widget[s]);
     }
-    const double perItem10k = engine[0].addSeconds / sizes[0];
-    const double perItem200k = engine[1].addSeconds / sizes[1];
-    std::printf("\nper-item add time 200k/10k: %.2f (target <= 1.5)\n", perItem200k / perItem10k);
-    double step10k = 0, step200k = 0;
-    for (int p = 0; p < 3; ++p) {
-        step10k += engine[0].notchMs[p] + engine[0].pageMs[p];
-        step200k += engine[1].notchMs[p] + engine[1].pageMs[p];
+    if (sizeCount == 2) {
+        const double perItem10k = engine[0].addSeconds / sizes[0];
+        const double perItem200k = engine[1].addSeconds / sizes[1];
+        std::printf("\nper-item add time 200k/10k: %.2f (target <= 1.5)\n", perItem200k / perItem10k);
+        double step10k = 0, step200k = 0;
+        for (int p = 0; p < 3; ++p) {
+            step10k += engine[0].notchMs[p] + engine[0].pageMs[p];
+            step200k += engine[1].notchMs[p] + engine[1].pageMs[p];
+        }
+        std::printf("scroll step time 200k/10k: %.2f (target <= 1.5)\n", step200k / step10k);
     }
-    std::printf("scroll step time 200k/10k: %.2f (target <= 1.5)\n", step200k / step10k);
-    for (int s = 0; s < 2; ++s) {
+    double notchRatio = 0;
+    for (int s = 0; s < sizeCount; ++s) {
         double ours = 0, theirs = 0;
         for (int p = 0; p < 3; ++p) {
             ours += engine[s].notchMs[p];
             theirs += widget[s].notchMs[p];
         }
+        notchRatio = ours / theirs;
         std::printf("n=%u  list view / QListWidget: add %.2f, notch %.2f, memory %.2f\n", sizes[s],
                     engine[s].addSeconds / widget[s].addSeconds, ours / theirs,
                     engine[s].bytesPerItem / widget[s].bytesPerItem);
     }
+    bench::printFigure("list view / QListWidget, wheel notch at n=" + std::to_string(sizes[sizeCount - 1]),
+                       notchRatio);
     return 0;
 }

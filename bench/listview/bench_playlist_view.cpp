@@ -4,7 +4,11 @@
 // ("c", "ca", "cat", "cat*", "cat*1", then cleared), all ticked, inverted, and sent to the
 // end and back; every step is timed from the user's action until the rows are painted.
 // Offscreen, at the window's smallest size (715 x 479). Prints the figures, the ratios and
-// whether the targets at 5,000 entries hold.
+// whether the targets at 5,000 entries hold; the last line is the figure, the stock view's
+// slowest keystroke against ours at the largest size measured. --quick measures 50 entries
+// only.
+//
+//   playlist_bench [--quick]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +26,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "bench_run.h"
 #include "listview/playlist_form.h"
 #include "listview/playlist_view.h"
 #include "listview/playlist_view_item.h"
@@ -288,8 +293,15 @@ void printRow(const char* name, const Figures& f)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::CBenchRun run("playlist_bench", argc, argv);
+    if (!run.ok())
+        return 1;
     QApplication app(argc, argv);
     NoActions actions;
+    std::vector<int> sizes = {50, 5000, 50000};
+    if (run.quick())
+        sizes.resize(1);
+    double figure = 0;
     bool pass = true;
     std::printf("Keystrokes: \"c\" \"ca\" \"cat\" \"cat*\" \"cat*1\" \"\" (median of %d runs each)\n",
                 kRepeats);
@@ -303,7 +315,7 @@ int main(int argc, char** argv)
         Subject plain = stockSubject(titles, false, stock);
         measure(plain);
     }
-    for (const int n : {50, 5000, 50000}) {
+    for (const int n : sizes) {
         const std::vector<QString> titles = makeTitles(n);
         SpSItem playlist = makePlaylist(titles);
         std::unique_ptr<PlaylistForm> form;
@@ -324,6 +336,7 @@ int main(int argc, char** argv)
                     stockFigures.openMs / ours.openMs,
                     stockFigures.slowestKey() / ours.slowestKey(), stockFigures.slowestKey(),
                     ours.slowestKey(), uniformFigures.slowestKey() / ours.slowestKey());
+        figure = stockFigures.slowestKey() / ours.slowestKey();
         if (ours.shownAfterFilter != stockFigures.shownAfterFilter) {
             std::printf("  MISMATCH: \"cat*1\" shows %d entries here, %d in the stock view\n",
                         ours.shownAfterFilter, stockFigures.shownAfterFilter);
@@ -344,5 +357,8 @@ int main(int argc, char** argv)
         }
     }
     std::printf("\n%s\n", pass ? "PASS" : "FAIL");
+    bench::printFigure("stock QListView+proxy / playlist window, slowest keystroke at "
+                           + std::to_string(sizes.back()) + " entries",
+                       figure);
     return pass ? 0 : 1;
 }

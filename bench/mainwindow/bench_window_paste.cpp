@@ -3,7 +3,10 @@
 // same twenty pages asked one after the other with un-hinted dlhpr_getMediaUrlInfo calls
 // (one yt-dlp run each, as detection went before links were fetched together). One link
 // alone is timed both ways too. The local test site serves twenty distinct pages; the
-// roads take turns going first; a warm-up round, then the median of five.
+// roads take turns going first; a warm-up round, then the median of five. Every window
+// starts in a freshly seeded home. --quick times the one link once each way.
+//
+//   bench_window_paste [--quick]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,9 +17,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QTest>
 
+#include "bench_run.h"
+#include "engine/download_helper.h"
 #include "foundation/data_buff.h"
 #include "frame/base_frame_decorator.h"
 #include "mainwindow/app_startup.h"
@@ -67,12 +71,12 @@ double sequential(const std::vector<std::string>& links)
 }
 
 // The window's road: the links pasted at once; done when the window has handled every
-// detection (each one reports the pasted link to its statistics).
+// detection. The count follows the detecting helper's own signals, queued to the window's
+// thread after the window's own slots, so each counts once the window has handled it.
 double pasted(const std::vector<std::string>& links, const std::string& home)
 {
-    QDir(QString::fromStdString(home)).removeRecursively();
-    QDir().mkpath(QString::fromStdString(home + "/.Quarnex"));
-    setenv("HOME", home.c_str(), 1);
+    if (!bench::seedHome(home))
+        return -1;
     std::string text = "Links:";
     for (const std::string& link : links)
         text += " " + link;
@@ -80,20 +84,22 @@ double pasted(const std::vector<std::string>& links, const std::string& home)
     if (!app.window)
         return -1;
     MainForm& window = *app.window;
+    CDownloadHelper* detector = window.getDetectHelper();
+    size_t handled = 0;
+    size_t failed = 0;
+    QObject::connect(detector, &CDownloadHelper::onDetectComplete, &window,
+                     [&](ulong, ulong) { ++handled; });
+    QObject::connect(detector, &CDownloadHelper::onDIHelperError, &window,
+                     [&](qulonglong, qulonglong, int) { ++failed; });
     QApplication::clipboard()->setText(QString::fromStdString(text));
     const auto start = Clock::now();
     QTest::mouseClick(window.form().addButton, Qt::LeftButton);
-    const bool done = QTest::qWaitFor(
-        [&] {
-            size_t handled = 0;
-            for (const auto& stat : window.sentStats())
-                handled += stat.kind == "paste";
-            return handled >= links.size();
-        },
-        300000);
+    const bool done =
+        QTest::qWaitFor([&] { return handled + failed >= links.size(); }, 120000) && failed == 0;
     const double elapsed = seconds(start);
     if (!done)
-        std::fprintf(stderr, "the window did not handle every detection in time\n");
+        std::fprintf(stderr, "the window handled %zu of %zu detections (%zu failed)\n", handled,
+                     links.size(), failed);
     app.frame.reset();
     return done ? elapsed : -1;
 }
@@ -103,6 +109,9 @@ double pasted(const std::vector<std::string>& links, const std::string& home)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bench::CBenchRun run("bench_window_paste", argc, argv);
+    if (!run.ok())
+        return 1;
     QApplication qapp(argc, argv);
     const std::string media = testsite::makeTempFolder("bench_paste_media");
     std::string error;
@@ -120,8 +129,7 @@ int main(int argc, char** argv)
         links.push_back(site.url("page/clip" + std::to_string(i) + ".html"));
     }
     const std::vector<std::string> one = {links.front()};
-    const std::string home = testsite::makeTempFolder("bench_paste_home");
-    setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
+    const std::string home = run.home() + "/h";
 
     struct Road {
         const char* name;
@@ -129,12 +137,15 @@ int main(int argc, char** argv)
         std::vector<double> times;
     };
     std::vector<Road> roads = {
-        {"20 links, one run each", [&] { return sequential(links); }, {}},
-        {"20 links pasted into the window", [&] { return pasted(links, home + "/h"); }, {}},
         {"1 link, one run", [&] { return sequential(one); }, {}},
-        {"1 link pasted into the window", [&] { return pasted(one, home + "/h"); }, {}},
+        {"1 link pasted into the window", [&] { return pasted(one, home); }, {}},
+        {"20 links, one run each", [&] { return sequential(links); }, {}},
+        {"20 links pasted into the window", [&] { return pasted(links, home); }, {}},
     };
-    const int rounds = 6;
+    // The quick pass: the one link, once each way, no warm-up.
+    if (run.quick())
+        roads.resize(2);
+    const int rounds = run.quick() ? 1 : 6;
     for (int round = 0; round < rounds; ++round) {
         // Each pair takes turns going first; round 0 warms up.
         for (size_t pair = 0; pair < roads.size(); pair += 2) {
@@ -142,20 +153,27 @@ int main(int argc, char** argv)
             const size_t second = pair + 1 - static_cast<size_t>(round % 2);
             for (size_t r : {first, second}) {
                 const double t = roads[r].run();
-                if (round > 0)
+                if (t < 0) {
+                    std::fprintf(stderr, "%s failed\n", roads[r].name);
+                    return 1;
+                }
+                if (round > 0 || run.quick())
                     roads[r].times.push_back(t);
             }
         }
     }
     for (const Road& road : roads)
         std::printf("%-34s median %.3f s\n", road.name, median(road.times));
-    std::printf("20 links: window / one run each = %.3f (target at most 0.2)\n",
-                median(roads[1].times) / median(roads[0].times));
-    const double many = median(roads[1].times) / median(roads[0].times);
-    const double lone = median(roads[3].times) / median(roads[2].times);
+    const double lone = median(roads[1].times) / median(roads[0].times);
     std::printf("1 link:   window / one run      = %.3f (target at most 1.1)\n", lone);
-    const bool pass = median(roads[1].times) > 0 && median(roads[3].times) > 0 && many <= 0.2
-                      && lone <= 1.1;
+    if (run.quick()) {
+        bench::printFigure("1 link pasted into the window / one yt-dlp run", lone);
+        return 0;
+    }
+    const double many = median(roads[3].times) / median(roads[2].times);
+    std::printf("20 links: window / one run each = %.3f (target at most 0.2)\n", many);
+    const bool pass = many <= 0.2 && lone <= 1.1;
     std::printf("%s\n", pass ? "PASS" : "FAIL");
+    bench::printFigure("20 links pasted into the window / one yt-dlp run each", many);
     return pass ? 0 : 1;
 }

@@ -7,14 +7,16 @@
 // on each time), each round writes a fresh file, and each side's fastest, median and
 // slowest round are printed; the goals compare medians, and the join's slowest round must
 // stay near its fastest. It also counts the connections our download opened and its peak
-// memory above idle. The last line is PASS only when every goal printed holds.
+// memory above idle. PASS only when every goal printed holds; the last line is the figure,
+// the join's ratio to ffmpeg (the HLS one with --only hls).
 //
 // Usage: media_bench_av_join_hls [--quick] [--nginx] [--rounds N] [--only join|hls]
 // [folder]. --rounds sets the HLS rounds (7 by default, 5 at least) and the join's when
 // above 21, its least. SAFFREL_BENCH_EACH=1 prints every run. The inputs are made once in
 // the folder and reused. --only runs one of the two
 // comparisons (and checks only its goals). --quick uses a 2-second picture and 10
-// segments, to check that the benchmark works; its figures mean nothing. --nginx serves
+// segments, one round each, in a folder of the run, to check that the benchmark works; its
+// figures mean nothing. --nginx serves
 // the unthrottled HLS runs from Debian's nginx (started and stopped here) instead of the
 // in-process test site, which shares this machine's processors with the contenders. The
 // throttled runs always come from the test site: nginx's limit_rate lets the first
@@ -34,7 +36,8 @@
 #include <string>
 #include <vector>
 
-#include "../bench_nginx.h"
+#include "bench_nginx.h"
+#include "bench_run.h"
 #include "foundation/process.h"
 #ifdef SAFFREL_HAVE_TESTSITE
 #include "testsite/test_site.h"
@@ -196,7 +199,10 @@ std::string absolutePlaylist(const std::string& text, const std::string& baseUrl
 int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
-    bool quick = false;
+    const bench::CBenchRun benchRun("bench_av_join_hls", argc, argv);
+    if (!benchRun.ok())
+        return 1;
+    const bool quick = benchRun.quick();
     bool useNginx = false;
     int rounds = 0;
     std::string only;
@@ -204,8 +210,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--quick")
-            quick = true;
-        else if (a == "--nginx")
+            continue;
+        if (a == "--nginx")
             useNginx = true;
         else if (a == "--rounds" && i + 1 < argc)
             rounds = std::atoi(argv[++i]);
@@ -220,7 +226,7 @@ int main(int argc, char** argv)
     }
     const bool runJoin = only.empty() || only == "join", runHls = only.empty() || only == "hls";
     if (folder.empty())
-        folder = quick ? "/tmp/saffrel-bench-media-quick" : "/tmp/saffrel-bench-media";
+        folder = quick ? benchRun.root() + "/media" : "/tmp/saffrel-bench-media";
     char exe[4096] = {};
     if (readlink("/proc/self/exe", exe, sizeof exe - 1) <= 0)
         return 2;
@@ -246,7 +252,10 @@ int main(int argc, char** argv)
     }
     const std::string out = folder + "/out";
     ::mkdir(out.c_str(), 0755);
-    const int hlsRounds = rounds > 0 ? std::max(5, rounds) : 7;
+    const int hlsRounds = quick ? 1 : rounds > 0 ? std::max(5, rounds) : 7;
+    const int joinRounds = quick ? 1 : std::max(kMinJoinRounds, rounds);
+    double figure = 0;
+    std::string figureText;
 
     if (runJoin) {
         const std::vector<SSpread> join = compareSpread(
@@ -257,8 +266,10 @@ int main(int argc, char** argv)
                   return ffmpeg({"-i", picture, "-i", sound, "-map", "0:v", "-map", "1:a", "-c", "copy", o});
               },
               ".mp4"}},
-            std::max(kMinJoinRounds, rounds));
+            joinRounds);
         const double vsFfmpeg = join[0].median > 0 && join[1].median > 0 ? join[0].median / join[1].median : 1e9;
+        figure = vsFfmpeg;
+        figureText = "media_job join / ffmpeg -c copy";
         const double steadiness = join[0].min > 0 ? join[0].max / join[0].min : 1e9;
         goal(vsFfmpeg <= 1.0, "join: ours / ffmpeg (medians) " + std::to_string(vsFfmpeg) + " <= 1.0");
         goal(steadiness <= 1.3, "join: our slowest / fastest round " + std::to_string(steadiness) + " <= 1.3");
@@ -349,6 +360,10 @@ int main(int argc, char** argv)
             "HLS, unthrottled", out, {ours(saved), ffmpegSide(playlistUrl), ytdlp(playlistUrl), sequential(saved)},
             hlsRounds);
         goal(ratio(open, 1) <= 1.0, "HLS unthrottled: ours / ffmpeg " + std::to_string(ratio(open, 1)) + " <= 1.0");
+        if (!runJoin) {
+            figure = ratio(open, 1);
+            figureText = "media_job hls / ffmpeg -c copy, unthrottled";
+        }
 
         // Connections and memory of one more download.
         site.resetConnectionLog();
@@ -394,6 +409,7 @@ int main(int argc, char** argv)
             std::printf("; missed: %s", g.text.c_str());
     }
     std::printf("\n");
+    bench::printFigure(figureText, figure < 1e9 ? figure : 0);
     // The quick run only shows that every contender runs; its figures decide nothing.
     if (quick)
         return g_runFailed ? 1 : 0;

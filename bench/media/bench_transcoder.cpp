@@ -3,6 +3,9 @@
 // extraction. The ffmpeg command lines are built from the same presets (same encoders, bit
 // rates and sample rates; both sides choose their threads the same way, FFmpeg's automatic
 // count), and the two sides take turns, each timed several times; the medians are compared.
+// --quick converts a one-second clip once each way.
+//
+//   media_bench_transcoder [--quick] [clip seconds, default 30] [rounds, default 5]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,8 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "../bench_job_waiter.h"
-#include "../bench_presets.h"
+#include "bench_job_waiter.h"
+#include "bench_presets.h"
+#include "bench_run.h"
 #include "engine/preset_params.h"
 #include "foundation/process.h"
 #include "media/media_input.h"
@@ -90,10 +94,17 @@ struct SCase {
 
 int main(int argc, char** argv)
 {
-    const double clipSeconds = argc > 1 ? std::atof(argv[1]) : 30.0;
-    const int rounds = argc > 2 ? std::max(5, std::atoi(argv[2])) : 5;
+    const bench::CBenchRun run("bench_transcoder", argc, argv);
+    if (!run.ok())
+        return 1;
+    std::vector<std::string> numbers;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--", 0) != 0)
+            numbers.push_back(argv[i]);
+    const double clipSeconds = run.quick() ? 1.0 : numbers.size() > 0 ? std::atof(numbers[0].c_str()) : 30.0;
+    const int rounds = run.quick() ? 1 : numbers.size() > 1 ? std::max(5, std::atoi(numbers[1].c_str())) : 5;
     if (clipSeconds <= 0) {
-        std::fprintf(stderr, "usage: %s [clip seconds, default 30] [rounds, default 3]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--quick] [clip seconds, default 30] [rounds, default 5]\n", argv[0]);
         return 2;
     }
     bench::CollectionPtr collection = bench::loadShippedPresets();
@@ -182,5 +193,7 @@ int main(int argc, char** argv)
         std::printf(" <out>\n");
     }
     fs::remove_all(dir);
+    bench::printFigure("saffrel / ffmpeg, 720p to H.264 MP4",
+                       median(cases.front().oursTimes) / median(cases.front().theirTimes));
     return 0;
 }

@@ -5,15 +5,19 @@
 // round moves on each time), each run writes a fresh file, and the figures are medians
 // of at least 5 rounds. Last, the detection latency (bench_videosite_detection, which
 // sits beside this program): dlhpr_getMediaUrlInfo against a bare "yt-dlp -J". The last
-// line is PASS only when every goal printed holds.
+// PASS only when every goal printed holds; the last line is the figure, one connection's
+// speed against curl's.
 //
 // The files come from the in-process test site, whose own speed caps every contender
 // near 1 GB/s, or with --nginx from Debian's nginx, started here on 127.0.0.1 with its
 // own configuration (per-connection limit_rate for the throttled runs) and stopped at
 // the end.
 //
-//   net_bench [--nginx] [--rounds N] [size in MiB (default 1024)]
+//   net_bench [--quick] [--nginx] [--rounds N] [size in MiB (default 1024)]
 //             [throttle in MB/s per connection (default 20)]
+//
+// --quick downloads 8 MiB once per contender: it shows that every contender runs, and its
+// figures decide nothing.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -32,7 +36,8 @@
 #include <thread>
 #include <vector>
 
-#include "../bench_nginx.h"
+#include "bench_nginx.h"
+#include "bench_run.h"
 #include "net/download_manager.h"
 #include "testsite/test_site.h"
 #include "videosite/dlhpr.h"
@@ -232,12 +237,17 @@ int main(int argc, char** argv)
     if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
         return childDownload(argv[2], argv[3], argv[4]);
     setvbuf(stdout, nullptr, _IOLBF, 0);
+    const bench::CBenchRun run("net_bench", argc, argv);
+    if (!run.ok())
+        return 2;
 
     bool useNginx = false;
     int rounds = 5;
     std::vector<std::string> numbers;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--quick")
+            continue;
         if (a == "--nginx")
             useNginx = true;
         else if (a == "--rounds" && i + 1 < argc)
@@ -245,7 +255,9 @@ int main(int argc, char** argv)
         else
             numbers.push_back(a);
     }
-    const long mib = numbers.size() > 0 ? std::strtol(numbers[0].c_str(), nullptr, 10) : 1024;
+    const long mib = run.quick() ? 8 : numbers.size() > 0 ? std::strtol(numbers[0].c_str(), nullptr, 10) : 1024;
+    if (run.quick())
+        rounds = 1;
     const double throttleMB = numbers.size() > 1 ? std::strtod(numbers[1].c_str(), nullptr) : 20.0;
     char exe[4096] = {};
     if (readlink("/proc/self/exe", exe, sizeof exe - 1) <= 0)
@@ -353,7 +365,7 @@ int main(int argc, char** argv)
     // Detection latency, by the program beside this one.
     const std::string detector = std::string(exe).substr(0, std::string(exe).rfind('/') + 1) + "bench_videosite_detection";
     std::printf("\ndetection latency (medians, alternating):\n");
-    const RunResult d = runMeasured({detector});
+    const RunResult d = run.quick() ? runMeasured({detector, "--quick"}) : runMeasured({detector});
     std::printf("%s", d.output.c_str());
 
     const double oneConn = curlRate > 0 ? o1.mbps / curlRate : 0;
@@ -380,5 +392,14 @@ int main(int argc, char** argv)
                 pass ? "PASS" : "FAIL", goals.size(), curlRate > 0 ? o8.mbps / curlRate : 0,
                 curlRate > 0 ? f[3].mbps / curlRate : 0, t[2].mbps / perConnection);
     std::remove(outDir.c_str());
+    bench::printFigure("dlhpr_download, 1 connection / curl (time)", oneConn > 0 ? 1 / oneConn : 0);
+    // The quick run only shows that every contender and the detection run.
+    if (run.quick()) {
+        bool ran = d.exitCode == 0;
+        for (const std::vector<Figures>* all : {&f, &t})
+            for (const Figures& one : *all)
+                ran = ran && one.mbps > 0;
+        return ran ? 0 : 1;
+    }
     return pass ? 0 : 1;
 }

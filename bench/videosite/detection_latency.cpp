@@ -2,13 +2,16 @@
 // "yt-dlp -J" of the same link, side by side, the two taking turns going first, median of
 // 7 runs each. Ours runs inside this process, as the running program calls it; the other
 // side is a whole program, so its start-up ("yt-dlp --version", median of 7) is measured
-// and printed too.
+// and printed too. --quick runs each side once on the video page.
+//
+//   bench_videosite_detection [--quick]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench_run.h"
 #include "foundation/data_buff.h"
 #include "foundation/process.h"
 #include "testsite/test_site.h"
@@ -26,8 +29,11 @@ double median(std::vector<double> v)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const bench::CBenchRun run("bench_detect", argc, argv);
+    if (!run.ok())
+        return 1;
     const std::string folder = testsite::makeTempFolder("bench_detect");
     // Declared before the site, so the site has stopped when the folder goes.
     const testsite::CFolderRemover removeFolder(folder);
@@ -39,16 +45,20 @@ int main()
     testsite::CTestSite site;
     if (!site.start(folder))
         return 1;
-    const int kRuns = 7;
+    const int runs = run.quick() ? 1 : 7;
     std::vector<double> startup;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
         const auto t0 = Clock::now();
         if (runProgram({"yt-dlp", "--version"}).exitCode != 0)
             return 1;
         startup.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     std::printf("%-24s yt-dlp --version %7.1f ms\n", "start-up", median(startup));
-    for (const char* path : {testsite::TestMediaFiles::kVideoPage, testsite::TestMediaFiles::kHlsPlaylist}) {
+    std::vector<const char*> paths = {testsite::TestMediaFiles::kVideoPage, testsite::TestMediaFiles::kHlsPlaylist};
+    if (run.quick())
+        paths.resize(1);
+    double figure = 0;
+    for (const char* path : paths) {
         const std::string link = site.url(path);
         std::vector<double> ours, bare;
         // The two sides take turns going first, so neither always finds the caches warm.
@@ -69,13 +79,16 @@ int main()
             dlhpr_removeJob(job);
             return true;
         };
-        for (int i = 0; i < kRuns; ++i) {
+        for (int i = 0; i < runs; ++i) {
             const bool ok = i % 2 == 0 ? bareRun() && ourRun() : ourRun() && bareRun();
             if (!ok)
                 return 1;
         }
         std::printf("%-24s yt-dlp -J %7.1f ms   dlhpr_getMediaUrlInfo %7.1f ms   ratio %.3f\n", path, median(bare),
                     median(ours), median(ours) / median(bare));
+        if (path == paths.front())
+            figure = median(ours) / median(bare);
     }
+    bench::printFigure("dlhpr_getMediaUrlInfo / yt-dlp -J, video page", figure);
     return 0;
 }

@@ -7,6 +7,9 @@
 // The roads take turns going first; a warm-up round, then the median of five. Each road
 // is one entry of the table in main(): the main window's paste road (a fresh window per
 // round, timed from the paste to its handling of the 20th onDetectComplete) joins there.
+// --quick times the one link once each way, with no warm-up.
+//
+//   bench_paste_detection [--quick]
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -20,6 +23,7 @@
 
 #include <QCoreApplication>
 
+#include "bench_run.h"
 #include "engine/download_helper.h"
 #include "foundation/data_buff.h"
 #include "foundation/item.h"
@@ -131,6 +135,9 @@ struct SRoad {
 
 int main(int argc, char** argv)
 {
+    const bench::CBenchRun run("bench_paste_detection", argc, argv);
+    if (!run.ok())
+        return 1;
     const std::string folder = testsite::makeTempFolder("bench_paste_site");
     std::string error;
     if (!testsite::makeTestMedia(folder, &error)) {
@@ -157,32 +164,39 @@ int main(int argc, char** argv)
         {"hinted CDownloadHelper::detect", helperDetections, {}, {}},
         // The main window's paste road goes here.
     };
+    // The quick pass: the one link, once each way.
+    const std::vector<std::string>& many = run.quick() ? one : links;
     for (SRoad& road : roads)
-        if (road.run(links) < 0 || road.run(one) < 0) {
+        if (!run.quick() && (road.run(links) < 0 || road.run(one) < 0)) {
             std::fprintf(stderr, "warm-up failed: %s\n", road.name);
             return 1;
         }
-    for (int round = 0; round < kRounds; ++round) {
+    const int rounds = run.quick() ? 1 : kRounds;
+    for (int round = 0; round < rounds; ++round) {
         for (size_t k = 0; k < roads.size(); ++k) {
             SRoad& road = roads[(k + static_cast<size_t>(round)) % roads.size()];
-            const double many = road.run(links);
-            const double single = road.run(one);
-            if (many < 0 || single < 0) {
+            const double manyMs = road.run(many);
+            const double single = run.quick() ? manyMs : road.run(one);
+            if (manyMs < 0 || single < 0) {
                 std::fprintf(stderr, "round %d failed: %s\n", round, road.name);
                 return 1;
             }
-            road.many.push_back(many);
+            road.many.push_back(manyMs);
             road.one.push_back(single);
         }
     }
     const double baseMany = median(roads.front().many);
     const double baseOne = median(roads.front().one);
-    std::printf("%-36s %12s %8s %12s %8s\n", "road", "20 links ms", "ratio", "1 link ms", "ratio");
+    const std::string manyLabel = std::to_string(many.size()) + " links ms";
+    std::printf("%-36s %12s %8s %12s %8s\n", "road", manyLabel.c_str(), "ratio", "1 link ms", "ratio");
     for (const SRoad& road : roads)
         std::printf("%-36s %12.0f %8.3f %12.0f %8.3f\n", road.name, median(road.many), median(road.many) / baseMany,
                     median(road.one), median(road.one) / baseOne);
     std::error_code ec;
     std::filesystem::remove_all(scratch, ec);
     std::filesystem::remove_all(folder, ec);
+    bench::printFigure("hinted CDownloadHelper::detect / sequential calls, " + std::to_string(many.size())
+                           + " links",
+                       median(roads.back().many) / baseMany);
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "language/translators.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include "foundation/assert.h"
@@ -33,6 +36,17 @@ const SLocaleCode kLocaleCodes[] = {
     {"nl-NL", "nl"}, {"pl-PL", "pl"}, {"el-GR", "gr"}, {"tr-TR", "tr"}, {"hu-HU", "hu"},
     {"da-DK", "dk"}, {"sv-SE", "sv"}, {"sl-SI", "si"}, {"fi-FI", "fi"}, {"sk-SK", "sk"},
     {"mn-MN", "mn"}, {"vi-VN", "vn"}, {"th-TH", "th"}};
+
+// Qt's name of each translated language, for Qt's own texts (the file dialog's labels and
+// buttons, the standard buttons). The codes are the program's own: "vn" is Qt's "vi",
+// "si" its "sl", "dk" its "da". Debian ships Qt's texts for most of them as
+// "qtbase_<name>.qm"; for Swedish, Slovenian and Portuguese only the older whole catalogue
+// "qt_<name>.qm"; for Greek, Vietnamese and Thai nothing, and Qt's texts stay English.
+const SLocaleCode kQtNames[] = {
+    {"da", "dk"}, {"de", "de"}, {"el", "gr"}, {"es", "es"}, {"fr", "fr"}, {"it", "it"},
+    {"hu", "hu"}, {"nl", "nl"}, {"pl", "pl"}, {"pt_PT", "pt"}, {"pt_BR", "br"}, {"ru", "ru"},
+    {"sk", "sk"}, {"sl", "si"}, {"fi", "fi"}, {"sv", "sv"}, {"vi", "vn"}, {"tr", "tr"},
+    {"th", "th"}, {"ja", "ja"}, {"zh_CN", "cn"}, {"zh_TW", "tw"}};
 
 // The source of every language's own name; each translation file carries it.
 //: Here you need to write how the name of your language is written in your language. Example: If you are a translator of German, you need to write Deutsch here (not Englisch).
@@ -83,6 +97,7 @@ bool CTranslators::setLanguage(const QString& code)
     }
     if (m_vpTrans.isEmpty())
         installTranslator();
+    loadQtTexts(code);
     return loadLanguage(code);
 }
 
@@ -151,14 +166,40 @@ QString CTranslators::defaultLanguage()
     return QLatin1String(kDefaultCode);
 }
 
+QString CTranslators::qtTranslationFile(const QString& code)
+{
+    return qtTranslationFile(code, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+}
+
+QString CTranslators::qtTranslationFile(const QString& code, const QString& folder)
+{
+    const QByteArray latin = code.toLatin1();
+    for (const SLocaleCode& entry : kQtNames) {
+        if (latin != entry.code)
+            continue;
+        const QDir dir(folder);
+        for (const char* prefix : {"qtbase_", "qt_"}) {
+            const QString path =
+                dir.filePath(QLatin1String(prefix) + QLatin1String(entry.locale) + QLatin1String(".qm"));
+            if (QFileInfo(path).isFile())
+                return path;
+        }
+        return QString();
+    }
+    return QString();
+}
+
 // The translators are installed empty and filled afterwards: each load of an installed
-// translator makes Qt send the application a language-change event.
+// translator makes Qt send the application a language-change event. Qt's own texts go in
+// first, so that the application's translations are asked before them.
 void CTranslators::installTranslator()
 {
     if (!m_vpTrans.isEmpty()) {
         SAFFREL_ASSERT(m_vpTrans.size() == qm_list_.size());
         return;
     }
+    m_pQtTrans = new QTranslator(this);
+    QCoreApplication::installTranslator(m_pQtTrans);
     for (int i = 0; i < qm_list_.size(); ++i) {
         auto* translator = new QTranslator(this);
         QCoreApplication::installTranslator(translator);
@@ -172,6 +213,25 @@ void CTranslators::removeTranslator()
     for (QTranslator* translator : qAsConst(m_vpTrans))
         QCoreApplication::removeTranslator(translator);
     m_vpTrans.clear();
+    // Qt's texts are a large file: they go at once (the destructor removes the translator).
+    delete m_pQtTrans;
+    m_pQtTrans = nullptr;
+}
+
+// Every switch reloads Qt's texts, which empties the translator first: a language without
+// them shows Qt's English, never the previous language's.
+void CTranslators::loadQtTexts(const QString& code)
+{
+    SAFFREL_ASSERT(m_pQtTrans != nullptr);
+    const QString file = isPlainCode(code) ? qtTranslationFile(code) : QString();
+    if (file.isEmpty()) {
+        m_pQtTrans->load(QString());
+        SAFFREL_LOG(7, "Lang") << "loadQtTexts | no Qt translation for " << code.toStdString()
+                               << ", Qt's texts stay English";
+        return;
+    }
+    if (!m_pQtTrans->load(file))
+        SAFFREL_LOG(4, "Lang") << "loadQtTexts | cannot read " << file.toStdString();
 }
 
 bool CTranslators::loadLanguage(const QString& code)

@@ -41,6 +41,8 @@
 #include <QThread>
 #include <QtCore/qtestsupport_core.h>
 
+#include "speed_test_hours.h"
+
 namespace desktop {
 
 // Bounds only a hang exceeds on a busy machine.
@@ -414,11 +416,8 @@ public:
         QFile::setPermissions(QString::fromStdString(home + "/run"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         // The idle speed test would reach outside video sites: it counts as done this hour.
-        const std::string hour = std::to_string(std::time(nullptr) / 3600);
         writeFile(home + "/.Quarnex/Saffrel.cfg",
-                  "OutputFolder=" + out() + "\nOptionOptNumOfConTimeS=" + hour
-                      + "\nOptionOptNumOfConTimeNS=" + hour + "\nOptionOptNumOfConTimeA=" + hour
-                      + "\n" + settings);
+                  "OutputFolder=" + out() + "\n" + testhome::speedTestHours() + settings);
         writeFile(home + "/.Quarnex/common.cfg", "Language=" + language
                                                      + "\nLocation=DE\nClientGuid="
                                                        "0f0e0d0c-1111-2222-3333-444455556666\n");

@@ -3,12 +3,14 @@
 #include "language/translators.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "language_test_env.h"
@@ -144,6 +146,96 @@ TEST(Translators, FilesFromAnotherFolder)
     EXPECT_TRUE(translators.setLanguage(QStringLiteral("sv")));
     EXPECT_EQ(cancelText(), "Avbryt");
     EXPECT_TRUE(translators.setLanguage(QStringLiteral("en")));
+}
+
+// Qt's own texts as the file dialog shows them.
+QString qtSaveText()
+{
+    return QCoreApplication::translate("QFileDialog", "&Save");
+}
+
+// Each language's file of Qt's texts as Debian 12 ships them (qttranslations5-l10n), under
+// Qt's own locale name; none for English, Greek, Vietnamese and Thai.
+struct SQtTexts {
+    const char* code;
+    const char* file;
+    const char* save;
+};
+const SQtTexts kQtTexts[] = {
+    {"en", "", "&Save"},
+    {"dk", "qtbase_da.qm", "&Gem"},
+    {"de", "qtbase_de.qm", "S&peichern"},
+    {"gr", "", "&Save"},
+    {"es", "qtbase_es.qm", "&Guardar"},
+    {"fr", "qtbase_fr.qm", "&Enregistrer"},
+    {"it", "qtbase_it.qm", "&Salva"},
+    {"hu", "qtbase_hu.qm", "Menté&s"},
+    {"nl", "qtbase_nl.qm", "Op&slaan"},
+    {"pl", "qtbase_pl.qm", "&Zachowaj"},
+    {"pt", "qt_pt_PT.qm", "&Gravar"},
+    {"br", "qtbase_pt_BR.qm", "&Salvar"},
+    {"ru", "qtbase_ru.qm", "&Сохранить"},
+    {"sk", "qtbase_sk.qm", "&Uložiť"},
+    {"si", "qt_sl.qm", "&Shrani"},
+    {"fi", "qtbase_fi.qm", "&Tallenna"},
+    {"sv", "qt_sv.qm", "&Spara"},
+    {"vn", "", "&Save"},
+    {"tr", "qtbase_tr.qm", "&Kaydet"},
+    {"th", "", "&Save"},
+    {"ja", "qtbase_ja.qm", "保存(&S)"},
+    {"cn", "qtbase_zh_CN.qm", "保存(&S)"},
+    {"tw", "qtbase_zh_TW.qm", "儲存(&S)"},
+};
+
+TEST(Translators, EveryLanguageFindsQtsOwnTextsWhereDebianShipsThem)
+{
+    CTranslators translators(kPatterns, nullptr);
+    ASSERT_EQ(std::size(kQtTexts), static_cast<size_t>(translators.availableLanguages().size()));
+    for (const SQtTexts& c : kQtTexts) {
+        EXPECT_EQ(QFileInfo(CTranslators::qtTranslationFile(QLatin1String(c.code))).fileName(),
+                  QLatin1String(c.file))
+            << c.code;
+        EXPECT_TRUE(translators.setLanguage(std::string(c.code))) << c.code;
+        EXPECT_EQ(qtSaveText(), QString::fromUtf8(c.save)) << c.code;
+    }
+    EXPECT_TRUE(translators.setLanguage(QStringLiteral("en")));
+    EXPECT_EQ(qtSaveText(), "&Save");
+}
+
+// A switch replaces Qt's texts: a language without them shows Qt's English, not the
+// previous language's.
+TEST(Translators, QtsTextsFollowEverySwitch)
+{
+    CTranslators translators(kPatterns, nullptr);
+    const struct {
+        const char* code;
+        const char* save;
+    } steps[] = {{"de", "S&peichern"}, {"vn", "&Save"}, {"ru", "&Сохранить"}, {"th", "&Save"},
+                 {"si", "&Shrani"},    {"de", "S&peichern"}, {"mn", "&Save"}, {"fr", "&Enregistrer"},
+                 {"en", "&Save"},      {"ja", "保存(&S)"}};
+    for (const auto& step : steps) {
+        translators.setLanguage(std::string(step.code));
+        EXPECT_EQ(qtSaveText(), QString::fromUtf8(step.save)) << step.code;
+    }
+    // The program's own translation still comes first where both have a text.
+    EXPECT_EQ(cancelText(), "キャンセル");
+    EXPECT_TRUE(translators.setLanguage(QStringLiteral("en")));
+}
+
+TEST(Translators, QtsTextsFromTheWholeCatalogueWhenQtbaseIsMissing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"qt_sv.qm", "qt_de.qm", "qtbase_de.qm", "qtbase_vi_VN.qm"}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(CTranslators::qtTranslationFile(QStringLiteral("sv"), dir.path()), dir.filePath("qt_sv.qm"));
+    EXPECT_EQ(CTranslators::qtTranslationFile(QStringLiteral("de"), dir.path()),
+              dir.filePath("qtbase_de.qm"));
+    // Only Qt's own name of the language counts, never the program's code or a longer name.
+    for (const char* code : {"vn", "fr", "en", "mn", "", "../de"})
+        EXPECT_TRUE(CTranslators::qtTranslationFile(QLatin1String(code), dir.path()).isEmpty()) << code;
 }
 
 TEST(TranslatorsDeathTest, EmptyPatternListIsRefused)

@@ -155,6 +155,31 @@ protected:
     std::string m_marker;
 };
 
+// A window test that switches the language: the window goes back to English before it
+// closes, and starts with the given lines in the shared settings.
+class LanguageWindowTest : public WindowTest {
+protected:
+    void TearDown() override
+    {
+        if (m_start.window)
+            QMetaObject::invokeMethod(m_start.window, "onSwitchLanguage", Qt::DirectConnection,
+                                      Q_ARG(QString, QStringLiteral("en")));
+        WindowTest::TearDown();
+    }
+
+    void startWithCommon(const std::string& common, const std::string& app = "")
+    {
+        m_out = m_home.file("out");
+        ::mkdir(m_out.c_str(), 0700);
+        writeFile(m_home.appCfg(), "OutputFolder=" + m_out + "\n" + app);
+        writeFile(m_home.commonCfg(),
+                  "Location=DE\nClientGuid=0f0e0d0c-1111-2222-3333-444455556666\n" + common);
+        m_start = startApplication({});
+        ASSERT_NE(m_start.window, nullptr);
+        window().setPrompts(&m_prompts);
+    }
+};
+
 using testlog::logText;
 
 inline void setClipboard(const std::string& text)

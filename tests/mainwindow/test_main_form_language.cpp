@@ -58,28 +58,8 @@ QString mainText(const char* source)
 // Texts the window shortens with an ellipsis where room is short (titles, links, paths).
 const QStringList kShortenedOnPurpose = {};
 
-class Language : public WindowTest {
+class Language : public LanguageWindowTest {
 protected:
-    void TearDown() override
-    {
-        if (m_start.window)
-            QMetaObject::invokeMethod(m_start.window, "onSwitchLanguage", Qt::DirectConnection,
-                                      Q_ARG(QString, QStringLiteral("en")));
-        WindowTest::TearDown();
-    }
-
-    void startWithCommon(const std::string& common, const std::string& app = "")
-    {
-        m_out = m_home.file("out");
-        ::mkdir(m_out.c_str(), 0700);
-        writeFile(m_home.appCfg(), "OutputFolder=" + m_out + "\n" + app);
-        writeFile(m_home.commonCfg(),
-                  "Location=DE\nClientGuid=0f0e0d0c-1111-2222-3333-444455556666\n" + common);
-        m_start = startApplication({});
-        ASSERT_NE(m_start.window, nullptr);
-        window().setPrompts(&m_prompts);
-    }
-
     QList<QAction*> languageActions() { return window().form().menuLanguage->actions(); }
 
     QStringList checkedLanguages()

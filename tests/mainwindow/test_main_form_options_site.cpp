@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -28,6 +27,7 @@
 #include "foundation/process.h"
 #include "main_form_site_fixture.h"
 #include "options/options.h"
+#include "speed_test_hours.h"
 
 using namespace mwtest;
 using testsite::TestMediaFiles;
@@ -383,9 +383,7 @@ protected:
     std::string settings() const override
     {
         // The speed test is not due: it would reach outside this machine.
-        const std::string hour = std::to_string(QDateTime::currentSecsSinceEpoch() / 3600);
-        return "AutoDownload=0\nAdaptiveAlgoritm=1\nNumberOfConnections=3\nOptionOptNumOfConTimeS=" + hour
-               + "\nOptionOptNumOfConTimeNS=" + hour + "\nOptionOptNumOfConTimeA=" + hour + "\n";
+        return "AutoDownload=0\nAdaptiveAlgoritm=1\nNumberOfConnections=3\n" + testhome::speedTestHours();
     }
 };
 

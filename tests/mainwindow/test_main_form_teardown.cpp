@@ -10,6 +10,7 @@
 
 #include "engine/download_optimization.h"
 #include "main_form_fixture.h"
+#include "speed_test_hours.h"
 
 using namespace mwtest;
 
@@ -39,16 +40,7 @@ protected:
     // The hour of each type's last test: now (nothing due) or never (all due).
     static std::string lastTests(bool due)
     {
-        const long long hours =
-            due ? 0
-                : std::chrono::duration_cast<std::chrono::hours>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count();
-        std::string text;
-        for (const char* key :
-             {"OptionOptNumOfConTimeS", "OptionOptNumOfConTimeNS", "OptionOptNumOfConTimeA"})
-            text += std::string(key) + "=" + std::to_string(hours) + "\n";
-        return text;
+        return testhome::speedTestHours(due ? 0 : testhome::hoursNow());
     }
 
     // Destroys the window as main does after the event loop; the time it took, in ms.

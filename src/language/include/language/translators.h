@@ -1,6 +1,7 @@
-// The interface languages: one installed QTranslator per translation-file pattern, the list
-// of languages the application knows, each language's own name, and the maps between the
-// application's two-letter language codes and locale names.
+// The interface languages: one installed QTranslator per translation-file pattern and one for
+// Qt's own texts (the file dialog, the standard buttons), the list of languages the
+// application knows, each language's own name, and the maps between the application's
+// two-letter language codes and locale names.
 #pragma once
 
 #include <string>
@@ -24,8 +25,9 @@ public:
     CTranslators(const QStringList& qm_list, QObject* parent);
     ~CTranslators() override;
 
-    // Switches the interface; "en" removes the translators. False when a file of the
-    // language is missing: the interface then shows the source texts for that file.
+    // Switches the interface and Qt's own texts; "en" removes the translators. False when a
+    // file of the language is missing: the interface then shows the source texts for that
+    // file. Qt's texts missing for a language is no failure: they stay English.
     bool setLanguage(const QString& code);
     bool setLanguage(const std::string& code);
 
@@ -42,12 +44,19 @@ public:
     static QString localeNameFromCode(const QString& code);
     static QString defaultLanguage();
 
+    // The file of Qt's own texts in the language (in Qt's translations folder, or the one
+    // given); empty when there is none and Qt's texts stay English.
+    static QString qtTranslationFile(const QString& code);
+    static QString qtTranslationFile(const QString& code, const QString& folder);
+
 private:
     void installTranslator();
     void removeTranslator();
     bool loadLanguage(const QString& code);
+    void loadQtTexts(const QString& code);
 
     QVector<QTranslator*> m_vpTrans;
+    QTranslator* m_pQtTrans = nullptr;
     QString m_sFolder;
     QString m_sPattern;
     QString m_sDefLang;
