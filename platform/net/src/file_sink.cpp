@@ -34,11 +34,24 @@ int openUnnamed(const std::string& finalPath)
     return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
 }
 
-// Gives the unnamed file fd the name, which must be free: 0 or the errno.
-int nameUnnamed(int fd, const std::string& name)
+// Gives the unnamed file fd the name, which must be free: 0 or the errno. fd is then
+// replaced by one opened through the name, so that the process shows the file under it
+// (an unnamed file's descriptor stays "(deleted)" for lsof and the like).
+int nameUnnamed(int& fd, const std::string& name)
 {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        return errno;
+    const int named = ::open(name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat was {}, now {};
+    if (named >= 0 && ::fstat(fd, &was) == 0 && ::fstat(named, &now) == 0 && was.st_dev == now.st_dev &&
+        was.st_ino == now.st_ino) {
+        ::close(fd);
+        fd = named;
+    } else if (named >= 0) {
+        ::close(named);
+    }
+    return 0;
 }
 
 void forgetFile(const std::string& name, int fd)
