@@ -18,18 +18,13 @@
 #include "log_text.h"
 #include "temp_dir.h"
 #include "update_failure_note.h"
+#include "update_fixture.h"
 
 namespace {
 
 void writeText(const std::string& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string readText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 bool present(const std::string& path)
@@ -132,7 +127,7 @@ TEST(FailureNote, WhateverLiesUnderItsNameOnlyAFewCleanLinesOfOurOwnNoteAreShown
         c.check(shown);
         EXPECT_EQ(shown.find("SECRETHASH"), std::string::npos);
         EXPECT_EQ(present(note), c.stays);
-        EXPECT_EQ(readText(secret), kSecret);
+        EXPECT_EQ(updtest::readFile(secret), kSecret);
         // A second start finds nothing new to tell.
         if (!c.stays) {
             EXPECT_EQ(takeWithin(archive), "");
