@@ -226,12 +226,14 @@ public:
     // when nothing is left in it.
     bool write(const std::vector<SRecord>& records) const
     {
-        if (records.empty())
+        const std::string fresh = m_path + ".new";
+        if (records.empty()) {
+            ::unlink(fresh.c_str());  // what a rewrite cut short by a crash left
             return ::unlink(m_path.c_str()) == 0 || errno == ENOENT;
+        }
         std::string text;
         for (const SRecord& r : records)
             text += lineOf(r);
-        const std::string fresh = m_path + ".new";
         const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0)
             return false;
