@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -145,26 +146,35 @@ std::string unescaped(const std::string& text)
 
 std::string lineOf(const SRecord& r)
 {
-    std::ostringstream line;
-    line << r.pid << ' ' << r.started << ' ' << r.file.dev << ' ' << r.file.ino << ' '
-         << (r.file.hasBirth ? 1 : 0) << ' ' << r.file.bornSec << ' ' << r.file.bornNsec << ' '
-         << escaped(r.path) << '\n';
-    return line.str();
+    return std::to_string(r.pid) + ' ' + std::to_string(r.started) + ' ' + std::to_string(r.file.dev) + ' ' +
+           std::to_string(r.file.ino) + ' ' + (r.file.hasBirth ? "1 " : "0 ") + std::to_string(r.file.bornSec) +
+           ' ' + std::to_string(r.file.bornNsec) + ' ' + escaped(r.path) + '\n';
 }
 
 // A line that does not read whole is skipped: it names nothing that could be removed.
 bool parseLine(const std::string& line, SRecord& r)
 {
-    std::istringstream in(line);
-    int birth = 0;
-    in >> r.pid >> r.started >> r.file.dev >> r.file.ino >> birth >> r.file.bornSec >> r.file.bornNsec;
-    if (!in || in.get() != ' ')
-        return false;
-    std::string rest;
-    std::getline(in, rest);
-    r.file.hasBirth = birth == 1;
-    r.path = unescaped(rest);
-    return r.pid > 0 && !r.path.empty() && r.path[0] == '/';
+    const char* p = line.c_str();
+    unsigned long long fields[7] = {};
+    for (unsigned long long& field : fields) {
+        char* end = nullptr;
+        if (*p < '0' || *p > '9')
+            return false;
+        errno = 0;
+        field = std::strtoull(p, &end, 10);
+        if (errno != 0 || *end != ' ')
+            return false;
+        p = end + 1;
+    }
+    r.pid = static_cast<long>(fields[0]);
+    r.started = fields[1];
+    r.file.dev = fields[2];
+    r.file.ino = fields[3];
+    r.file.hasBirth = fields[4] == 1;
+    r.file.bornSec = static_cast<long long>(fields[5]);
+    r.file.bornNsec = static_cast<unsigned>(fields[6]);
+    r.path = unescaped(p);
+    return r.pid > 0 && fields[0] <= 0x7fffffff && !r.path.empty() && r.path[0] == '/';
 }
 
 // The journal held under its lock file (never replaced, so every process locks the same
@@ -181,7 +191,7 @@ public:
                 ::close(m_lock);
                 m_lock = -1;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (m_lock < 0)
             SAFFREL_LOG(3, kTag) << "partial files | the journal cannot be locked | " << lockPath;
@@ -287,8 +297,13 @@ int settleEnded(std::vector<SRecord>& records)
 {
     int removed = 0;
     std::vector<SRecord> kept;
+    std::map<std::pair<long, unsigned long long>, bool> ended;  // one look per process
     for (SRecord& r : records) {
-        if (!ownerEnded(r))
+        const auto key = std::make_pair(r.pid, r.started);
+        auto it = ended.find(key);
+        if (it == ended.end())
+            it = ended.emplace(key, ownerEnded(r)).first;
+        if (!it->second)
             kept.push_back(std::move(r));
         else if (removeIfStillMade(r))
             ++removed;

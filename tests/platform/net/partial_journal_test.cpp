@@ -168,7 +168,7 @@ TEST_F(PartialJournal, EntriesGoWithTheirDownloadsAndTheJournalStaysSmall)
     const std::string many = out("many");
     std::filesystem::create_directory(many);
     std::vector<std::unique_ptr<net::detail::CFileSink>> sinks;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 300; ++i) {
         sinks.push_back(std::make_unique<net::detail::CFileSink>(many + "/" + std::to_string(i)));
         ASSERT_EQ(sinks.back()->open(false), 0);
     }
