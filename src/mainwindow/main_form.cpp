@@ -26,6 +26,7 @@
 #include "mainwindow/command_switches.h"
 #include "mainwindow/country_lookup.h"
 #include "net/dl2.h"
+#include "net/partial_journal.h"
 #include "online/stat_controller.h"
 #include "online/update_controller.h"
 #include "completion_sound.h"
@@ -106,6 +107,9 @@ MainForm::MainForm(std::vector<std::string> args, CBaseFrameDecorator* frame)
     const int rc = dl2_init(getProductGroup(m_productId));
     if (rc != 0)
         SAFFREL_LOG(3, "MainForm") << "dl2_init return error:" << rc;
+    // Before any download starts: the partial files of downloads that a killed process left
+    // are removed, and this process's are recorded from here on.
+    net::startPartialJournal(dataFolder);
 
     m_stats->open();
 }

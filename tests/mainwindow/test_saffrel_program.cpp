@@ -1,5 +1,6 @@
 // The installed program seen from outside: a second start hands its words to the running
-// one and ends at once; after a crash the next start runs as the first.
+// one and ends at once; after a crash the next start runs as the first, and removes the
+// partial file of a download that the crash cut short.
 #include <csignal>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include <QProcessEnvironment>
 
 #include "mainwindow_test_env.h"
+#include "testsite/test_site.h"
 
 using namespace mwtest;
 namespace fs = std::filesystem;
@@ -102,6 +104,44 @@ TEST_F(Program, AfterACrashTheNextStartRunsAsTheFirst)
     ASSERT_TRUE(later->waitForFinished(60000));
     EXPECT_EQ(later->exitCode(), 0);
     EXPECT_TRUE(waitFor([&] { return log().find("MSG: /show") != std::string::npos; }, 30000));
+}
+
+// A download killed part-way leaves its partial file at full size; the next start removes
+// it, and a partial file of the user's beside it stays.
+TEST_F(Program, TheStartAfterAKilledDownloadRemovesItsPartialFile)
+{
+    const std::string siteFolder = m_home.file("site");
+    fs::create_directories(siteFolder);
+    ASSERT_TRUE(testsite::makePatternFile(siteFolder + "/video.mp4", 8 << 20));
+    testsite::CTestSite site;
+    ASSERT_TRUE(site.start(siteFolder));
+    testsite::Fault fault;
+    fault.holdAfterBytes = 256 << 10;
+    site.setFault("video.mp4", fault);
+    fs::create_directories(m_home.videos());
+    const std::string partial = m_home.videos() + "/video.mp4.part";
+    const std::string usersPartial = m_home.videos() + "/other.mp4.part";
+    writeFile(usersPartial, "the user's own partial download");
+
+    QProcess download;
+    download.setProcessChannelMode(QProcess::ForwardedChannels);
+    download.start(QStringLiteral(PARTIAL_DOWNLOAD_CHILD),
+                   {"download", QString::fromStdString(m_home.dataFolder()),
+                    QString::fromStdString(site.url("video.mp4")),
+                    QString::fromStdString(m_home.videos() + "/video.mp4")});
+    ASSERT_TRUE(download.waitForStarted(30000));
+    // Killed once the server has sent part of the body and the file is reserved whole.
+    std::error_code ec;
+    ASSERT_TRUE(waitFor([&] { return site.heldMidBody() >= 1 && fs::file_size(partial, ec) == 8u << 20; }, 30000));
+    download.kill();
+    ASSERT_TRUE(download.waitForFinished(30000));
+    site.releaseHeld();
+    ASSERT_TRUE(fs::exists(partial));
+
+    launch({});
+    ASSERT_TRUE(waitStarted(1));
+    EXPECT_FALSE(fs::exists(partial));
+    EXPECT_EQ(readFile(usersPartial), "the user's own partial download");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "foundation/log.h"
 #include "net/error_codes.h"
 #include "net/transfer.h"
+#include "partial_journal.h"
 
 namespace net {
 namespace detail {
@@ -23,6 +24,41 @@ constexpr int kMaxPartialNames = 100;
 std::string partialName(const std::string& finalPath, int n)
 {
     return n == 0 ? partialFilePath(finalPath) : finalPath + "." + std::to_string(n) + ".part";
+}
+
+// A file without a name in the download's folder, or -1 where the file system makes none.
+int openUnnamed(const std::string& finalPath)
+{
+    const size_t slash = finalPath.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : finalPath.substr(0, slash);
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+}
+
+// Gives the unnamed file fd the name, which must be free: 0 or the errno. fd is then
+// replaced by one opened through the name, so that the process shows the file under it
+// (an unnamed file's descriptor stays "(deleted)" for lsof and the like).
+int nameUnnamed(int& fd, const std::string& name)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        return errno;
+    const int named = ::open(name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat was {}, now {};
+    if (named >= 0 && ::fstat(fd, &was) == 0 && ::fstat(named, &now) == 0 && was.st_dev == now.st_dev &&
+        was.st_ino == now.st_ino) {
+        ::close(fd);
+        fd = named;
+    } else if (named >= 0) {
+        ::close(named);
+    }
+    return 0;
+}
+
+void forgetFile(const std::string& name, int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) == 0)
+        forgetPartial(name, st.st_dev, st.st_ino);
 }
 
 } // namespace
@@ -50,17 +86,39 @@ int CFileSink::open(bool truncate)
     return err::kOk;
 }
 
+// The journal records the file before it has its name, so that whenever the process is
+// killed the next start knows every partial file it left. Where the file system has no
+// unnamed files, the name is created exclusively and recorded while the file is empty.
 int CFileSink::create()
 {
+    int unnamed = openUnnamed(m_final);
     for (int n = 0; n < kMaxPartialNames; ++n) {
         const std::string name = partialName(m_final, n);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        int fd = -1;
+        if (unnamed >= 0) {
+            recordPartial(name, unnamed);
+            const int e = nameUnnamed(unnamed, name);
+            if (e == 0) {
+                fd = unnamed;
+                unnamed = -1;
+            } else {
+                forgetFile(name, unnamed);
+                if (e == EEXIST)
+                    continue;
+                ::close(unnamed);
+                unnamed = -1;
+            }
+        }
         if (fd < 0) {
-            const int e = errno;
-            if (e == EEXIST)
-                continue;
-            SAFFREL_LOG(3, "Net") << "CFileSink::open | " << std::strerror(e) << " | " << name;
-            return err::fromErrno(e);
+            fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (fd < 0) {
+                const int e = errno;
+                if (e == EEXIST)
+                    continue;
+                SAFFREL_LOG(3, "Net") << "CFileSink::open | " << std::strerror(e) << " | " << name;
+                return err::fromErrno(e);
+            }
+            recordPartial(name, fd);
         }
         struct stat st {};
         ::fstat(fd, &st);
@@ -74,6 +132,8 @@ int CFileSink::create()
                                   << " is another file; writing to " << name;
         return err::kOk;
     }
+    if (unnamed >= 0)
+        ::close(unnamed);
     SAFFREL_LOG(3, "Net") << "CFileSink::open | no free partial name beside " << m_final;
     return err::kCannotOpenOutput;
 }
@@ -91,7 +151,7 @@ int CFileSink::reopen()
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !isOwnFile(st)) {
         ::close(fd);
-        m_owned = false;
+        disown();
         SAFFREL_LOG(3, "Net") << "CFileSink::open | not the partial file of this download any more | "
                               << m_partial;
         return err::kCannotOpenOutput;
@@ -166,7 +226,7 @@ int CFileSink::commit(int64_t size)
     if (::lstat(m_partial.c_str(), &st) != 0 || !isOwnFile(st)) {
         SAFFREL_LOG(3, "Net") << "CFileSink::commit | not the partial file of this download any more | "
                               << m_partial;
-        m_owned = false;
+        disown();
         return err::kCannotOpenOutput;
     }
     if (std::rename(m_partial.c_str(), m_final.c_str()) != 0) {
@@ -175,7 +235,7 @@ int CFileSink::commit(int64_t size)
                               << m_final;
         return err::fromErrno(e);
     }
-    m_owned = false;
+    disown();
     return err::kOk;
 }
 
@@ -185,6 +245,14 @@ void CFileSink::discard()
     struct stat st {};
     if (m_owned && ::lstat(m_partial.c_str(), &st) == 0 && isOwnFile(st))
         ::unlink(m_partial.c_str());
+    disown();
+}
+
+// The partial file is gone, renamed or replaced: its journal entry goes too.
+void CFileSink::disown()
+{
+    if (m_owned)
+        forgetPartial(m_partial, m_dev, m_ino);
     m_owned = false;
 }
 

@@ -5,7 +5,8 @@
 // The partial file is always a new one: created exclusively under "<final>.part", or
 // "<final>.1.part" and so on when that name is taken, since a file there may be anybody's
 // (browsers write such names). Only the file this sink created is ever opened again,
-// cut, or removed.
+// cut, or removed. While it exists it is recorded in the partial-file journal
+// (net/partial_journal.h), so that the start after a crash removes it.
 #pragma once
 
 #include <sys/stat.h>
@@ -43,6 +44,7 @@ private:
     int create();
     int reopen();
     bool isOwnFile(const struct stat& st) const;
+    void disown();
 
     std::string m_final;
     std::string m_partial;

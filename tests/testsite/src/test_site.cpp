@@ -86,6 +86,8 @@ struct Transfer {
     int64_t sent = 0;
     int64_t rate = 0;
     int64_t dropAfter = -1;
+    int64_t holdAfter = -1;               // -1 once the rest may go
+    uint64_t heldSince = 0;
     ~Transfer()
     {
         if (fd >= 0)
@@ -140,6 +142,7 @@ struct CTestSite::Impl {
     std::map<std::string, int> counts;
     std::set<std::pair<std::string, int>> connections;  // client address and port
     uint64_t releases = 0;                // bumped by releaseHeld()
+    int heldMidBody = 0;                  // answers stopped part-way now
 
     std::string host = "127.0.0.1";
     std::string baseUrl() const { return "http://" + host + ":" + std::to_string(port); }
@@ -147,6 +150,7 @@ struct CTestSite::Impl {
     void serveFile(const httplib::Request& req, httplib::Response& res, const std::string& path,
                    const Fault& fault, bool drop);
     bool pace(Transfer& t);
+    bool holdBack(Transfer& t);
     void enter()
     {
         const int now = ++active;
@@ -163,6 +167,17 @@ bool CTestSite::Impl::pace(Transfer& t)
     const auto due = t.start + std::chrono::microseconds(t.sent * 1000000 / t.rate);
     std::unique_lock<std::mutex> lock(mutex);
     stopCv.wait_until(lock, due, [&] { return stopping.load(); });
+    return !stopping;
+}
+
+// Keeps the rest of an answer back until the next release; false when the site stops.
+bool CTestSite::Impl::holdBack(Transfer& t)
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    ++heldMidBody;
+    stopCv.wait(lock, [&] { return stopping.load() || releases != t.heldSince; });
+    --heldMidBody;
+    t.holdAfter = -1;
     return !stopping;
 }
 
@@ -306,6 +321,11 @@ void CTestSite::Impl::serveFile(const httplib::Request& req, httplib::Response& 
     }
     t->rate = fault.bytesPerSecond > 0 ? fault.bytesPerSecond : throttle.load();
     t->dropAfter = drop ? fault.dropAfterBytes : -1;
+    t->holdAfter = fault.holdAfterBytes;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        t->heldSince = releases;
+    }
     enter();
     auto release = [this](bool) { --active; };
     auto send = [this, t](size_t offset, size_t length, httplib::DataSink& sink) {
@@ -316,6 +336,12 @@ void CTestSite::Impl::serveFile(const httplib::Request& req, httplib::Response& 
             if (t->sent >= t->dropAfter)
                 return false;  // ends the connection mid-body
             chunk = std::min<size_t>(chunk, t->dropAfter - t->sent);
+        }
+        if (t->holdAfter >= 0) {
+            if (t->sent >= t->holdAfter && !holdBack(*t))
+                return false;
+            if (t->holdAfter > t->sent)
+                chunk = std::min<size_t>(chunk, t->holdAfter - t->sent);
         }
         std::vector<char> buf(chunk);
         const ssize_t n = ::pread(t->fd, buf.data(), chunk, static_cast<off_t>(offset));
@@ -444,6 +470,12 @@ void CTestSite::releaseHeld()
         ++m_impl->releases;
     }
     m_impl->stopCv.notify_all();
+}
+
+int CTestSite::heldMidBody() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->heldMidBody;
 }
 
 std::vector<RequestRecord> CTestSite::requests() const

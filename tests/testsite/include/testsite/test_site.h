@@ -38,6 +38,8 @@ struct Fault {
     std::string redirectTo;               // answer 302 to this path or absolute link
                                           // (also "//host/path")
     bool hold = false;                    // keep the answer back until releaseHeld()
+    int64_t holdAfterBytes = -1;          // send this many body bytes, then keep the rest
+                                          // back until releaseHeld()
 };
 
 // One request as the site saw it.
@@ -77,8 +79,10 @@ public:
     void addText(const std::string& path, const std::string& body,
                  const std::string& contentType = "text/plain");
 
-    // Lets every answer held so far (Fault::hold) go out.
+    // Lets every answer held so far (Fault::hold, Fault::holdAfterBytes) go out.
     void releaseHeld();
+    // Answers stopped part-way by Fault::holdAfterBytes right now.
+    int heldMidBody() const;
 
     // Requests seen so far (oldest first), and how many went to one path.
     std::vector<RequestRecord> requests() const;
