@@ -22,6 +22,7 @@
 #include "mainwindow/app_startup.h"
 #include "main_form_widgets.h"
 #include "mainwindow_test_env.h"
+#include "speed_test_guard.h"
 #include "tier0/logger.h"
 
 namespace mwtest {
@@ -67,7 +68,7 @@ protected:
     {
         m_out = m_home.file("out");
         ::mkdir(m_out.c_str(), 0700);
-        writeFile(m_home.appCfg(), "OutputFolder=" + m_out + "\n" + app);
+        m_home.writeAppCfg("OutputFolder=" + m_out + "\n" + app);
         writeFile(m_home.commonCfg(),
                   "Location=DE\nClientGuid=0f0e0d0c-1111-2222-3333-444455556666\n");
         m_start = startApplication(args);
@@ -171,7 +172,7 @@ protected:
     {
         m_out = m_home.file("out");
         ::mkdir(m_out.c_str(), 0700);
-        writeFile(m_home.appCfg(), "OutputFolder=" + m_out + "\n" + app);
+        m_home.writeAppCfg("OutputFolder=" + m_out + "\n" + app);
         writeFile(m_home.commonCfg(),
                   "Location=DE\nClientGuid=0f0e0d0c-1111-2222-3333-444455556666\n" + common);
         m_start = startApplication({});

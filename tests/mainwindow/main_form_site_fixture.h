@@ -26,6 +26,7 @@
 #include "mainwindow_test_env.h"
 #include "media_probe.h"
 #include "media_suite.h"
+#include "speed_test_guard.h"
 #include "testsite/test_site.h"
 
 namespace mwtest {
@@ -44,7 +45,7 @@ protected:
         ASSERT_TRUE(m_site.start(s_media));
         m_out = m_home.file("out");
         ASSERT_TRUE(QDir().mkpath(QString::fromStdString(m_out)));
-        writeFile(m_home.appCfg(), "OutputFolder=" + m_out + "\n" + settings());
+        m_home.writeAppCfg("OutputFolder=" + m_out + "\n" + settings());
         writeFile(m_home.commonCfg(),
                   "Location=DE\nClientGuid=0f0e0d0c-1111-2222-3333-444455556666\n");
         startWindow();

@@ -20,6 +20,7 @@
 #include <QtGlobal>
 
 #include "qt_app_env.h"
+#include "speed_test_hours.h"
 #include "temp_dir.h"
 
 namespace mwtest {
@@ -64,7 +65,9 @@ private:
     std::vector<std::string> m_texts;
 };
 
-// A home folder of the test's own, set for the whole process while the object lives.
+// A home folder of the test's own, set for the whole process while the object lives. Its
+// program settings say every speed test ran this hour, so no window on it fetches from the
+// outside sites; writeAppCfg keeps those lines under a test's own settings.
 class TestHome {
 public:
     TestHome()
@@ -82,6 +85,7 @@ public:
         setenv("HOME", m_home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (m_home + "/.config").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", m_runtime.c_str(), 1);
+        writeAppCfg("");
     }
     ~TestHome()
     {
@@ -98,6 +102,12 @@ public:
     std::string appCfg() const { return dataFolder() + "/Saffrel.cfg"; }
     std::string commonCfg() const { return dataFolder() + "/common.cfg"; }
     std::string videos() const { return m_home + "/Videos"; }
+    // Writes the program settings: the speed-test hours, then text, whose own values win.
+    void writeAppCfg(const std::string& text) const
+    {
+        std::ofstream(appCfg(), std::ios::binary | std::ios::trunc)
+            << testhome::speedTestHours() + text;
+    }
     std::string file(const std::string& name) const { return m_dir.file(name); }
 
 private:

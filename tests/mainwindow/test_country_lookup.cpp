@@ -13,6 +13,7 @@
 #include "mainwindow/country_lookup.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow_test_env.h"
+#include "speed_test_guard.h"
 #include "testsite/test_site.h"
 
 using namespace mwtest;
@@ -51,7 +52,7 @@ protected:
     // Starts the program with no stored country and the service at path of the site.
     void start(const std::string& path)
     {
-        writeFile(m_home.appCfg(), "LocationServiceUrl=" + m_site.url(path) + "\n");
+        m_home.writeAppCfg("LocationServiceUrl=" + m_site.url(path) + "\n");
         writeFile(m_home.commonCfg(), "ClientGuid=0f0e0d0c-1111-2222-3333-444455556666\n");
         m_start = startApplication({});
         ASSERT_NE(m_start.window, nullptr);

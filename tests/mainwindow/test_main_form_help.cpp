@@ -451,7 +451,7 @@ TEST(SignalSlotConnections, NoneFailsAndNoneIsMadeTwice)
 {
     TestHome home;
     QtWarnings warnings;
-    writeFile(home.appCfg(), "");
+    home.writeAppCfg("");
     writeFile(home.commonCfg(), "Location=DE\nClientGuid=0f0e0d0c-1111-2222-3333-444455556666\n");
     fakevs::reset();
     SAppStart start = startApplication({});

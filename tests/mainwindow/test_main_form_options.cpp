@@ -23,6 +23,7 @@
 #include "online/stat_sender.h"
 #include "zorvat/preset.h"
 #include "mainwindow_test_env.h"
+#include "speed_test_guard.h"
 
 using namespace mwtest;
 
@@ -47,7 +48,7 @@ protected:
     void start(const std::string& app, const std::string& common = "",
                const std::vector<std::string>& args = {})
     {
-        writeFile(m_home.appCfg(), app);
+        m_home.writeAppCfg(app);
         writeFile(m_home.commonCfg(),
                   "Location=DE\nClientGuid=0f0e0d0c-1111-2222-3333-444455556666\n" + common);
         m_start = startApplication(args);
@@ -317,7 +318,7 @@ TEST_F(Options, TheHelpersAreWiredAndThePresetFollowsTheBox)
 // nothing, since making the helpers there would race the GUI thread.
 TEST_F(Options, IsIdleOnAnotherThreadMakesNothing)
 {
-    writeFile(m_home.appCfg(), "");
+    m_home.writeAppCfg("");
     std::unique_ptr<CBaseFrameDecorator> frame(createDummyFrameDecorator(nullptr));
     auto* window = new MainForm({}, frame.get());
     bool idle = false;

@@ -27,7 +27,6 @@
 #include "foundation/process.h"
 #include "main_form_site_fixture.h"
 #include "options/options.h"
-#include "speed_test_hours.h"
 
 using namespace mwtest;
 using testsite::TestMediaFiles;
@@ -382,8 +381,8 @@ class AdaptiveConnections : public Connections {
 protected:
     std::string settings() const override
     {
-        // The speed test is not due: it would reach outside this machine.
-        return "AutoDownload=0\nAdaptiveAlgoritm=1\nNumberOfConnections=3\n" + testhome::speedTestHours();
+        // The home's settings say the speed test is not due: it would reach outside.
+        return "AutoDownload=0\nAdaptiveAlgoritm=1\nNumberOfConnections=3\n";
     }
 };
 

@@ -52,6 +52,9 @@ protected:
         m_start = startApplication(args);
         ASSERT_FALSE(m_start.otherInstance);
         ASSERT_NE(m_start.window, nullptr);
+        // Some tests start from no settings file or an unreadable one: the window's own
+        // settings take the speed-test hours, which it reads only after minutes of idling.
+        ConfigFile::parse(testhome::speedTestHours(), window().appConfig());
     }
     void release()
     {
@@ -86,8 +89,8 @@ TEST_F(StartUp, KeepsTheUsersSettingsAndRepairsTheRest)
 {
     const std::string regularFile = m_home.file("not_a_folder");
     writeFile(regularFile, "x");
-    writeFile(m_home.appCfg(), "NumberOfConnections=-3\nOutputFolder=" + regularFile
-                                   + "\nDefaultFormat=audio\nVersion=3.9.1\n");
+    m_home.writeAppCfg("NumberOfConnections=-3\nOutputFolder=" + regularFile
+                       + "\nDefaultFormat=audio\nVersion=3.9.1\n");
     writeFile(m_home.commonCfg(), "Location=FR\nClientGuid=0f0e0d0c-1111-2222-3333-444455556666\n"
                                   "TotalLaunchCounter=4\nSomeOtherProgram=keep me\n");
     start();

@@ -73,7 +73,7 @@ protected:
         MainForm::resetFirstShowHit();
         m_out = m_home.file("out");
         fs::create_directories(m_out);
-        writeFile(m_home.appCfg(), "OutputFolder=" + m_out + "\n" + app);
+        m_home.writeAppCfg("OutputFolder=" + m_out + "\n" + app);
         writeFile(m_home.commonCfg(), std::string("Location=DE\nClientGuid=") + kGuid + "\n" + common);
         m_start = startApplication({});
         ASSERT_NE(m_start.window, nullptr);

@@ -74,6 +74,8 @@ TEST_F(TeardownTest, TheSpeedTestRunsOnlyWhileItsResultIsUsed)
 
 TEST_F(TeardownTest, WindowsGoCleanlyWhileTheOptimisationPolls)
 {
+    // Every fourth window's speed test waits at the stand-in's gate: nothing leaves.
+    SpeedTestGuard::allowInThisTest();
     qint64 slowest = 0;
     for (int i = 0; i < 20; ++i) {
         SCOPED_TRACE("window " + std::to_string(i));

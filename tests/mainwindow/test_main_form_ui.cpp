@@ -15,6 +15,7 @@
 #include "mainwindow/app_startup.h"
 #include "main_form_widgets.h"
 #include "mainwindow_test_env.h"
+#include "speed_test_guard.h"
 #include "ui_mainform.h"
 
 using namespace mwtest;
