@@ -23,7 +23,24 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+thread_local const std::atomic<bool>* t_waitStop = nullptr;
+
+bool waitStopped()
+{
+    return t_waitStop && t_waitStop->load();
+}
+
 } // namespace
+
+CLockWaitStop::CLockWaitStop(const std::atomic<bool>* stop) : m_previous(t_waitStop)
+{
+    t_waitStop = stop;
+}
+
+CLockWaitStop::~CLockWaitStop()
+{
+    t_waitStop = m_previous;
+}
 
 bool CInstallLock::acquire(const std::string& root, std::string& error)
 {
@@ -47,6 +64,11 @@ bool CInstallLock::acquire(const std::string& root, std::string& error)
             return false;
         }
         while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (waitStopped()) {
+                error = "The wait for the lock of " + root + " was stopped.";
+                close(fd);
+                return false;
+            }
             if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
                 error = "Another Saffrel is installing an update into " + root + ". Try again when it has ended.";
                 close(fd);
