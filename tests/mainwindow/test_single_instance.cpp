@@ -1,18 +1,13 @@
 // Where the second-start socket lies and whom a start talks to: only a private folder of
 // the user, one instance for a home reached through a link, nothing sent to a socket of
 // another user, and the holder's answer that tells a taken message from a closing holder.
-#include <fcntl.h>
-#include <poll.h>
 #include <pwd.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <future>
 #include <thread>
@@ -23,6 +18,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 
+#include "foreign_listener.h"
 #include "mainwindow/interprocess_app.h"
 #include "mainwindow/single_instance.h"
 #include "mainwindow_test_env.h"
@@ -62,21 +58,6 @@ bool isPrivateFolderOfOurs(const std::string& folder)
     struct stat st {};
     return lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid()
            && (st.st_mode & 077) == 0;
-}
-
-// A listening local socket at path; -1 when it cannot be made.
-int listenAt(const std::string& path)
-{
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
-    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(fd, 4) != 0) {
-        if (fd >= 0)
-            close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 // A new folder under /tmp (short enough for a socket inside, and one every user may
@@ -170,86 +151,6 @@ TEST_F(SingleInstance, AHomeThroughALinkIsTheSameInstance)
     EXPECT_EQ(receiver.got.at(0), "/show");
 }
 
-// A listener of another user, run in a child that has become that user: what it received,
-// once told to stop.
-class ForeignListener {
-public:
-    // Listens at folder/name, folder being made for and owned by the other user.
-    ForeignListener(const std::string& folder, const std::string& name, uid_t user, gid_t group)
-        : m_path(folder + "/" + name)
-    {
-        int ready[2], stop[2], result[2];
-        if (pipe2(ready, O_CLOEXEC) != 0 || pipe2(stop, O_CLOEXEC) != 0 || pipe2(result, O_CLOEXEC) != 0)
-            return;
-        m_child = fork();
-        if (m_child == 0) {
-            close(ready[0]);
-            close(stop[1]);
-            close(result[0]);
-            char ok = 0;
-            if (setgid(group) == 0 && setuid(user) == 0) {
-                const int fd = listenAt(m_path);
-                ok = fd >= 0 ? 1 : 0;
-                (void)!write(ready[1], &ok, 1);
-                // Everything any connection sends, until told to stop.
-                pollfd watch[2] = {{fd, POLLIN, 0}, {stop[0], POLLIN, 0}};
-                while (ok && poll(watch, 2, 60000) > 0 && !(watch[1].revents)) {
-                    const int peer = accept(fd, nullptr, nullptr);
-                    char buffer[4096];
-                    pollfd in = {peer, POLLIN, 0};
-                    while (peer >= 0 && poll(&in, 1, 3000) > 0) {
-                        const ssize_t n = read(peer, buffer, sizeof(buffer));
-                        if (n <= 0)
-                            break;
-                        (void)!write(result[1], buffer, static_cast<size_t>(n));
-                    }
-                    if (peer >= 0)
-                        close(peer);
-                }
-            } else {
-                (void)!write(ready[1], &ok, 1);
-            }
-            _exit(0);
-        }
-        close(ready[1]);
-        close(stop[0]);
-        close(result[1]);
-        m_stop = stop[1];
-        m_result = result[0];
-        char ok = 0;
-        m_listening = read(ready[0], &ok, 1) == 1 && ok == 1;
-        close(ready[0]);
-    }
-    ~ForeignListener() { received(); }
-
-    bool listening() const { return m_listening; }
-    const std::string& path() const { return m_path; }
-
-    // Stops the listener and returns what it received.
-    std::string received()
-    {
-        if (m_child > 0) {
-            close(m_stop);
-            waitpid(m_child, nullptr, 0);
-            m_child = 0;
-            char buffer[4096];
-            ssize_t n;
-            while ((n = read(m_result, buffer, sizeof(buffer))) > 0)
-                m_received.append(buffer, static_cast<size_t>(n));
-            close(m_result);
-        }
-        return m_received;
-    }
-
-private:
-    std::string m_path;
-    pid_t m_child = -1;
-    int m_stop = -1;
-    int m_result = -1;
-    bool m_listening = false;
-    std::string m_received;
-};
-
 // The holder's path beside the lock leads to another user's socket: in that user's own
 // folder, or moved into a private folder of ours and given to us. Nothing is sent.
 TEST_F(SingleInstance, NothingIsSentToASocketOfAnotherUser)
@@ -266,7 +167,7 @@ TEST_F(SingleInstance, NothingIsSentToASocketOfAnotherUser)
         ASSERT_FALSE(theirs.path.empty());
         ASSERT_FALSE(ours.path.empty());
         ASSERT_EQ(chown(theirs.path.c_str(), user, group), 0);
-        ForeignListener listener(theirs.path, "socket", user, group);
+        testsupport::ForeignListener listener(theirs.path + "/socket", user, group);
         ASSERT_TRUE(listener.listening());
         std::string socket = listener.path();
         if (movedToUs) {
@@ -296,7 +197,7 @@ TEST_P(Answer, TellsATakenMessageFromAClosingHolder)
     const TmpFolder folder("saffrel-test-holder");
     ASSERT_FALSE(folder.path.empty());
     const std::string path = folder.path + "/socket";
-    const int fd = listenAt(path);
+    const int fd = testsupport::listenAt(path);
     ASSERT_GE(fd, 0);
     writeFile(whereFile(), path);
     std::string message;
