@@ -443,7 +443,25 @@ public:
     // Starts the program (again, for a second start) with these words.
     QProcess* start(const QStringList& words = {})
     {
+        return startWith(QStringLiteral(SAFFREL_PROGRAM), words, environment());
+    }
+
+    // Starts program (a copy of the built one, or one that starts it) with its arguments in
+    // the given environment.
+    QProcess* startWith(const QString& program, const QStringList& args, const QProcessEnvironment& env)
+    {
         auto* p = new QProcess;
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(program, args);
+        EXPECT_TRUE(p->waitForStarted(kStartMs));
+        m_started.push_back(p);
+        return p;
+    }
+
+    // The environment the program runs in: the home of its own and the session's display.
+    QProcessEnvironment environment() const
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", QString::fromStdString(home()));
         env.insert("XDG_CONFIG_HOME", QString::fromStdString(home() + "/.config"));
@@ -458,12 +476,7 @@ public:
         // No desktop session: nothing may open a browser or a file manager.
         env.remove("DBUS_SESSION_BUS_ADDRESS");
         env.insert("BROWSER", "/bin/false");
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QStringLiteral(SAFFREL_PROGRAM), words);
-        EXPECT_TRUE(p->waitForStarted(kStartMs));
-        m_started.push_back(p);
-        return p;
+        return env;
     }
 
     // The program's first shown window, once it is mapped.
