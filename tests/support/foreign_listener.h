@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/un.h>
@@ -48,8 +49,9 @@ public:
             close(result[0]);
             char ok = 0;
             if (setgid(group) == 0 && setuid(user) == 0) {
+                // Open to every user, as a listener set up to catch others' messages is.
                 const int fd = listenAt(m_path);
-                ok = fd >= 0 ? 1 : 0;
+                ok = fd >= 0 && chmod(m_path.c_str(), 0777) == 0 ? 1 : 0;
                 (void)!write(ready[1], &ok, 1);
                 // Everything any connection sends, until told to stop.
                 pollfd watch[2] = {{fd, POLLIN, 0}, {stop[0], POLLIN, 0}};
