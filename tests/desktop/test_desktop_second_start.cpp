@@ -4,7 +4,10 @@
 // user's listener, without a runtime folder and with a deep home: its socket is nowhere
 // another user could reach, the other user receives nothing, and a home given through a
 // link finds the same instance.
+#include <poll.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,6 +81,73 @@ TEST(DesktopSecondStart, BringsTheRunningWindowToTheFrontAndEndsAtOnce)
         EXPECT_TRUE(X::shownWindowsOf(first->processId()).contains(main.id));
         EXPECT_EQ(first->state(), QProcess::Running);
     }
+}
+
+// How long a close may take before it counts as hanging.
+constexpr int kCloseMs = 30000;
+
+// The state letter of the process ('T' when stopped); 0 once it has gone.
+char processState(qint64 pid)
+{
+    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+    const auto end = stat.rfind(')');
+    return end == std::string::npos || end + 2 >= stat.size() ? 0 : stat[end + 2];
+}
+
+// Waits until a file named name is written into folder (closed after writing, or renamed
+// into place).
+bool waitForWrite(int watch, const std::string& name, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    alignas(inotify_event) char buffer[4096];
+    while (clock.elapsed() < ms) {
+        pollfd p{watch, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0)
+            continue;
+        const ssize_t n = ::read(watch, buffer, sizeof(buffer));
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0 && name == event->name)
+                return true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return false;
+}
+
+// A start while the running window is closing, its process not ended yet, is not handed to
+// it: it opens a window of its own. The process is held (stopped) in its teardown, as a slow
+// close would keep it, from the moment it writes its unfinished links there.
+TEST(DesktopSecondStart, AStartWhileTheRunningOneIsClosingOpensItsOwnWindow)
+{
+    SAFFREL_NEED_DESKTOP();
+    Program program;
+    QProcess* first = program.start();
+    const Window main = program.waitForMainWindow(first);
+    ASSERT_TRUE(main.valid()) << "the main window never mapped";
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, (program.home() + "/.Quarnex").c_str(), IN_CLOSE_WRITE | IN_MOVED_TO), 0);
+
+    X::activate(main.id);
+    // The key alone, without the pause after it: the close takes only a moment.
+    const pid_t pid = static_cast<pid_t>(first->processId());
+    ASSERT_GT(pid, 0);
+    X::run(SAFFREL_XDOTOOL, {"key", "--clearmodifiers", "alt+F4"});
+    const bool tearingDown = waitForWrite(watch, "saffrel_userlist.txt", kCloseMs);
+    ::kill(pid, SIGSTOP);
+    ::close(watch);
+    ASSERT_TRUE(tearingDown) << "the close wrote no unfinished links";
+    ASSERT_TRUE(waitFor([&] { return processState(pid) == 'T'; }, kWindowMs))
+        << "the program ended before it could be held in its close";
+
+    QProcess* second = program.start({"http://127.0.0.1:9/watch?v=1"});
+    const Window own = program.waitForMainWindow(second);
+    ::kill(pid, SIGCONT);
+    EXPECT_TRUE(own.valid()) << "the start was handed to the closing program and showed no window";
+    EXPECT_EQ(second->state(), QProcess::Running);
+    EXPECT_TRUE(first->waitForFinished(kCloseMs)) << "the first did not end once let go";
 }
 
 // The paths of the local sockets the process has bound (a client's has none).
