@@ -423,7 +423,10 @@ public:
                                                      + "\nLocation=DE\nClientGuid="
                                                        "0f0e0d0c-1111-2222-3333-444455556666\n");
     }
-    ~Program()
+    ~Program() { stopAll(); }
+
+    // Kills every program started that still runs.
+    void stopAll()
     {
         for (QProcess* p : m_started) {
             if (p->state() != QProcess::NotRunning) {
@@ -432,6 +435,7 @@ public:
             }
             delete p;
         }
+        m_started.clear();
     }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

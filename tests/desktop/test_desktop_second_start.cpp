@@ -277,7 +277,15 @@ TEST(DesktopSecondStart, NothingReachesAnotherUserAndALinkedHomeFindsTheInstance
     startAgain(home);
     EXPECT_EQ(listener.received(), "");
     startAgain(link);
+
     ::unlink(guessable.c_str());
+    // The program is killed at the end: its private folder (named beside the lock) goes too.
+    program.stopAll();
+    for (const auto& e : std::filesystem::directory_iterator(home + "/.Quarnex")) {
+        const std::filesystem::path folder = std::filesystem::path(readFile(e.path().string())).parent_path();
+        if (e.path().extension() == ".socket" && folder.filename().string().rfind("saffrel-", 0) == 0)
+            std::filesystem::remove_all(folder);
+    }
 }
 
 } // namespace
