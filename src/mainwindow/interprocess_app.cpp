@@ -1,6 +1,8 @@
 #include "mainwindow/interprocess_app.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include "foundation/log.h"
 #include "mainwindow/single_instance.h"
@@ -39,12 +41,28 @@ CInterprocessCommunicationApp::CInterprocessCommunicationApp(const std::vector<s
             &CInterprocessCommunicationApp::onMessageReceived);
 
     m_instance = std::make_unique<CSingleInstance>(this);
-    if (!m_instance->claim()) {
-        if (!m_instance->sendToRunning(messageFor(m_arguments)))
+    // A holder that refuses the message is closing and lets go of the lock: this start
+    // then becomes the instance itself.
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_instance->claim()) {
+        const CSingleInstance::EHandOver handed = m_instance->sendToRunning(messageFor(m_arguments));
+        if (handed == CSingleInstance::EHandOver::Refused && clock.elapsed() < 2 * CSingleInstance::kMessageTimeoutMs) {
+            QThread::msleep(20);
+            continue;
+        }
+        if (handed != CSingleInstance::EHandOver::Taken)
             SAFFREL_LOG(3, "IPC") << "the running instance did not take the message";
         m_otherInstance = true;
         m_instance.reset();
+        return;
     }
+}
+
+void CInterprocessCommunicationApp::releaseSingleInstance()
+{
+    if (m_instance)
+        m_instance->release();
 }
 
 CInterprocessCommunicationApp::~CInterprocessCommunicationApp() = default;

@@ -81,6 +81,7 @@ void MainForm::beginClose()
         return;
     m_close->closing = true;
     m_close->shutdownPending = false;
+    releaseSingleInstance();
     // The windows that point at this one go first, so that nothing keeps the program
     // running and no dialog outlives its owner.
     if (m_playlistWindow->form)

@@ -28,6 +28,13 @@ std::string cannotLock(const std::string& path, const std::string& why)
     return "The update cannot lock " + path + ": " + why + ".";
 }
 
+thread_local const std::atomic<bool>* t_waitStop = nullptr;
+
+bool waitStopped()
+{
+    return t_waitStop && t_waitStop->load();
+}
+
 } // namespace
 
 bool installLockUnusable(const std::string& root, std::string* error)
@@ -41,6 +48,16 @@ bool installLockUnusable(const std::string& root, std::string* error)
     if (error)
         *error = cannotLock(path, "it is not a file of this user");
     return true;
+}
+
+CLockWaitStop::CLockWaitStop(const std::atomic<bool>* stop) : m_previous(t_waitStop)
+{
+    t_waitStop = stop;
+}
+
+CLockWaitStop::~CLockWaitStop()
+{
+    t_waitStop = m_previous;
 }
 
 bool CInstallLock::acquire(const std::string& root, std::string& error)
@@ -64,6 +81,11 @@ bool CInstallLock::acquire(const std::string& root, std::string& error)
             return false;
         }
         while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (waitStopped()) {
+                error = "The wait for the lock of " + root + " was stopped.";
+                close(fd);
+                return false;
+            }
             if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
                 error = "Another Saffrel is installing an update into " + root + ". Try again when it has ended.";
                 close(fd);

@@ -11,6 +11,7 @@
 #include "online/update_archive.h"
 #include "online/update_check.h"
 #include "online/update_install.h"
+#include "install_lock.h"
 #include "transfer_bounds.h"
 
 namespace update {
@@ -35,6 +36,9 @@ std::string downloadWhatsNewText(const std::string& toolsBase, const std::atomic
 
 SUpdateCheckResult runUpdateCheck(const SUpdateCheckRequest& request, const std::atomic<bool>* cancel)
 {
+    // The staging below may wait for another process's installation: a cancel ends that
+    // wait too, so that a closing window is not kept for it.
+    const CLockWaitStop stoppable(cancel);
     SUpdateCheckResult result;
     result.checked = checkForUpdate(request.productId, request.programVersion, result.newer, result.siteVersion,
                                     &result.sha256, request.toolsBase, cancel);

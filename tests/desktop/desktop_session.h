@@ -422,7 +422,10 @@ public:
                                                      + "\nLocation=DE\nClientGuid="
                                                        "0f0e0d0c-1111-2222-3333-444455556666\n");
     }
-    ~Program()
+    ~Program() { stopAll(); }
+
+    // Kills every program started that still runs.
+    void stopAll()
     {
         for (QProcess* p : m_started) {
             if (p->state() != QProcess::NotRunning) {
@@ -431,6 +434,7 @@ public:
             }
             delete p;
         }
+        m_started.clear();
     }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -443,7 +447,25 @@ public:
     // copy of it, such as one installed under the home.
     QProcess* start(const QStringList& words = {}, const QString& program = QStringLiteral(SAFFREL_PROGRAM))
     {
+        return startWith(program, words, environment());
+    }
+
+    // Starts program (a copy of the built one, or one that starts it) with its arguments in
+    // the given environment.
+    QProcess* startWith(const QString& program, const QStringList& args, const QProcessEnvironment& env)
+    {
         auto* p = new QProcess;
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(program, args);
+        EXPECT_TRUE(p->waitForStarted(kStartMs));
+        m_started.push_back(p);
+        return p;
+    }
+
+    // The environment the program runs in: the home of its own and the session's display.
+    QProcessEnvironment environment() const
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", QString::fromStdString(home()));
         env.insert("XDG_CONFIG_HOME", QString::fromStdString(home() + "/.config"));
@@ -458,12 +480,7 @@ public:
         // No desktop session: nothing may open a browser or a file manager.
         env.remove("DBUS_SESSION_BUS_ADDRESS");
         env.insert("BROWSER", "/bin/false");
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(program, words);
-        EXPECT_TRUE(p->waitForStarted(kStartMs));
-        m_started.push_back(p);
-        return p;
+        return env;
     }
 
     // The program's first shown window, once it is mapped.

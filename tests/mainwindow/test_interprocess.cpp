@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <future>
+
 #include <gtest/gtest.h>
 
 #include <QHostInfo>
@@ -31,6 +34,7 @@ public:
 class Window : public CInterprocessCommunicationApp {
 public:
     using CInterprocessCommunicationApp::CInterprocessCommunicationApp;
+    using CInterprocessCommunicationApp::releaseSingleInstance;
     void message(unsigned long pid, const std::string& text) override
     {
         received.push_back(text);
@@ -45,6 +49,14 @@ class Channel : public ::testing::Test {
 protected:
     TestHome m_home;
 };
+
+// A later start's hand-over, from a thread of its own while this one serves the holder.
+CSingleInstance::EHandOver sendAside(const CSingleInstance& later, const QByteArray& text)
+{
+    auto sent = std::async(std::launch::async, [&] { return later.sendToRunning(text); });
+    waitFor([&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30000);
+    return sent.get();
+}
 
 TEST_F(Channel, OnlyOneInstanceHoldsTheLock)
 {
@@ -75,10 +87,10 @@ TEST_F(Channel, OneInstanceWhetherTheRuntimeFolderIsSetOrNot)
         setRuntime(!holderHasRuntime);
         CSingleInstance later(&second);
         const bool claimed = later.claim();
-        const bool sent = later.sendToRunning("https://example.test/v");
+        const CSingleInstance::EHandOver sent = sendAside(later, "https://example.test/v");
         setRuntime(true);
         EXPECT_FALSE(claimed);
-        EXPECT_TRUE(sent);
+        EXPECT_EQ(sent, CSingleInstance::EHandOver::Taken);
         ASSERT_TRUE(waitFor([&] { return !first.got.empty(); }, 30000));
         EXPECT_EQ(first.got[0].text, "https://example.test/v");
     }
@@ -91,7 +103,7 @@ TEST_F(Channel, AMessageArrivesWithTheSendersProcessId)
     ASSERT_TRUE(holder.claim());
     Receiver unused;
     CSingleInstance later(&unused);
-    ASSERT_TRUE(later.sendToRunning("https://example.test/v a b"));
+    ASSERT_EQ(sendAside(later, "https://example.test/v a b"), CSingleInstance::EHandOver::Taken);
     ASSERT_TRUE(waitFor([&] { return !receiver.got.empty(); }, 30000));
     EXPECT_EQ(receiver.got[0].text, "https://example.test/v a b");
     EXPECT_EQ(receiver.got[0].pid, static_cast<unsigned long>(getpid()));
@@ -150,6 +162,19 @@ TEST_F(Channel, ALaterStartHandsOverItsWordsAndSetsTheFlag)
     ASSERT_TRUE(waitFor([&] { return first.processed.size() == 2; }, 30000));
     // The window commands act on the window and are not handed on as words.
     EXPECT_EQ(first.processed.at(1), QString());
+}
+
+// Once the window has begun to close, a later start no longer hands its words to it (the
+// process may take a while to end) but becomes the instance itself.
+TEST_F(Channel, AStartAfterTheCloseBeganBecomesTheInstance)
+{
+    Window first({}, nullptr);
+    ASSERT_FALSE(first.isOtherInstanceRunning());
+    first.releaseSingleInstance();
+    Window second({"https://example.test/x"}, nullptr);
+    EXPECT_FALSE(second.isOtherInstanceRunning());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(first.received.empty());
 }
 
 struct CommandCase {

@@ -3,11 +3,19 @@
 // installation, each as the signals the window would show.
 #include "online/update_controller.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -358,6 +366,59 @@ TEST_F(UpdateControllerTest, AFailedInstallationOffersTheDownloadPage)
     EXPECT_EQ(page[0][0].toString().toStdString(), m_site.url("download/" + getProductIdentifier(kThisProductId) + ".tar.gz"));
     EXPECT_EQ(CUpdateController::takeRestartRoot(), "");
     EXPECT_EQ(readText(m_root + "/bin/saffrel"), "old program");
+}
+
+// How many descriptors of this process have the file open.
+int openedHere(const std::string& path)
+{
+    int count = 0;
+    for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        if (fs::read_symlink(e.path(), ec) == path)
+            ++count;
+    }
+    return count;
+}
+
+// Another process installs into the root for longer than anyone waits for: the start-up
+// check waits for its lock to stage the kept archive, and closing the controller ends that
+// wait instead of sitting it out. The lock is let go only a minute later.
+TEST_F(UpdateControllerTest, ClosingEndsTheChecksWaitForAnotherInstallation)
+{
+    serve("4.1.51.0");
+    writeArchive(update::privateArchivePath(kThisProductId), "4.1.51.0");
+    const std::string lockPath = update::installLockPathFor(m_root);
+    const int held = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const long wait = update::g_installLockWaitMs;
+    update::g_installLockWaitMs = 600000;
+    std::mutex lock;
+    std::condition_variable wake;
+    bool closed = false;
+    std::atomic<bool> letGo{false};
+    std::thread installer([&] {
+        std::unique_lock<std::mutex> g(lock);
+        wake.wait_for(g, std::chrono::seconds(60), [&] { return closed; });
+        letGo = true;
+        flock(held, LOCK_UN);
+    });
+
+    CUpdateController& c = make();
+    c.check(false);
+    const bool waiting = qttest::waitUntil([&] { return openedHere(lockPath) >= 2; }, 30000);
+    m_controller.reset();
+    const bool endedBeforeTheLockWasLetGo = !letGo;
+    {
+        std::lock_guard<std::mutex> g(lock);
+        closed = true;
+    }
+    wake.notify_all();
+    installer.join();
+    close(held);
+    update::g_installLockWaitMs = wait;
+    EXPECT_TRUE(waiting) << "the check never waited for the lock";
+    EXPECT_TRUE(endedBeforeTheLockWasLetGo);
 }
 
 } // namespace

@@ -40,6 +40,10 @@ protected slots:
     void onMessageReceived(unsigned long nProcessId, const QString& sMessage);
 
 protected:
+    // The window is closing: a later start no longer hands its words to this process, which
+    // may still take a while to end, but starts on its own.
+    void releaseSingleInstance();
+
     std::vector<std::string> m_arguments;
     bool m_otherInstance = false;
 
