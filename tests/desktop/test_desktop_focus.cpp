@@ -150,15 +150,22 @@ TEST(DesktopFocus, EveryStopOfAnEmptyWindowShowsTheFocus)
     expectEveryStopShown(walkTheTabChain(main, 3), 3);
 }
 
-TEST(DesktopFocus, EveryStopOfAWindowWithThreeRowsShowsTheFocus)
-{
-    SAFFREL_NEED_DESKTOP();
-    const std::string media = testsite::makeTempFolder("desktop_media");
-    std::string error;
-    ASSERT_TRUE(testsite::makeTestMedia(media, &error)) << error;
+// The local test site with its media, for links that become rows.
+class DesktopFocusWithSite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SAFFREL_NEED_DESKTOP();
+        const std::string media = testsite::makeTempFolder("desktop_media");
+        std::string error;
+        ASSERT_TRUE(testsite::makeTestMedia(media, &error)) << error;
+        ASSERT_TRUE(site.start(media));
+    }
     testsite::CTestSite site;
-    ASSERT_TRUE(site.start(media));
+};
 
+TEST_F(DesktopFocusWithSite, EveryStopOfAWindowWithThreeRowsShowsTheFocus)
+{
     Program program("en", "AutoDownload=0\n");
     QProcess* p = program.start();
     const Window main = program.waitForMainWindow(p);
@@ -179,14 +186,8 @@ TEST(DesktopFocus, EveryStopOfAWindowWithThreeRowsShowsTheFocus)
 // With the list empty, the paste link is the stop lowest in the window. Focused by Tab, it
 // takes Enter (either key) as it takes Space: the link on the clipboard becomes a row, and
 // the window no longer shows the empty list's hint there.
-TEST(DesktopFocus, TheFocusedPasteLinkPastesWithEnterAsWithSpace)
+TEST_F(DesktopFocusWithSite, TheFocusedPasteLinkPastesWithEnterAsWithSpace)
 {
-    SAFFREL_NEED_DESKTOP();
-    const std::string media = testsite::makeTempFolder("desktop_media");
-    std::string error;
-    ASSERT_TRUE(testsite::makeTestMedia(media, &error)) << error;
-    testsite::CTestSite site;
-    ASSERT_TRUE(site.start(media));
     TabWalk walk;
     int link = -1;
     QRect linkMark;
