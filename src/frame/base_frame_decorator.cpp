@@ -182,6 +182,18 @@ void placeWindow(QWidget* window, QWidget* anchor, bool alignTop)
     }
 }
 
+void keepWindowOnScreen(QWidget* window)
+{
+    if (!window || !window->isVisible())
+        return;
+    const QMargins extra = decorationOf(window, nullptr);
+    const QRect inner = window->geometry();
+    const QRect outer = inner.marginsAdded(extra);
+    const QRect wanted = keepOnScreen(outer, availableAround(window, outer.center()));
+    if (wanted != outer)
+        window->setGeometry(QRect(wanted.topLeft() + QPoint(extra.left(), extra.top()), inner.size()));
+}
+
 CBaseFrameDecorator* createDummyFrameDecorator(QWidget* parent)
 {
     return new CDummyFrameDecorator(parent);

@@ -1,6 +1,8 @@
 #include "frame/event_filters.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 CClickFilter::CClickFilter(QObject* parent) : QObject(parent) {}
@@ -64,6 +66,31 @@ bool CEventFilter::eventFilter(QObject* /*watched*/, QEvent* event)
     if (event && event->type() == QEvent::Timer)
         emit eventHappend();
     return false;
+}
+
+CKeyClickFilter::CKeyClickFilter(QObject* parent) : QObject(parent) {}
+
+bool CKeyClickFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!event || event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+        // Space is the button's own key already.
+        if (!enter)
+            return false;
+        if (!key->isAutoRepeat())
+            button->animateClick();
+        return true;
+    }
+    if (!enter && key->key() != Qt::Key_Space)
+        return false;
+    if (!key->isAutoRepeat())
+        emit activated();
+    return true;
 }
 
 void disconnectChildren(QObject* receiver)

@@ -102,7 +102,13 @@ QString mainWindowSheet()
                "#toolbarImgMainAction { image: "
                "url(:/brenlo/common/dialogs/resources/app_toolbar/download_icon.png); }\n"
                "#lblCompanyUrl { ")
-           + font(8) + QStringLiteral(" }\n") + comboRules();
+           + font(8)
+           + QStringLiteral(
+               " }\n"
+               // The list's frame shows only while the list has the keyboard focus.
+               "#scrollArea { border: 1px solid rgba(255, 255, 255, 0); }\n"
+               "#scrollArea:focus { border-color: #3a9cfb; }\n")
+           + comboRules();
 }
 
 QString playlistSheet()
@@ -115,6 +121,16 @@ QString playlistSheet()
                "#wgtFilter { border:1px solid #E1E1E1; }\n"
                "#btnPlaylistClose { border:1px solid #BDBDBD; background-color: #E1E1E1; }\n")
            + comboRules();
+}
+
+// Where the keyboard focus is in a row: its title, link and buttons have no frame of their
+// own to show it, and the progress bar's border is off. A tint behind them changes no size.
+QString focusRules()
+{
+    return QStringLiteral(
+        "#labelTitle:focus, #lblDescription:focus, QToolButton:focus { background-color: #c7e0fc; "
+        "border-radius: 2px; }\n"
+        "#progressBar:focus { border: 1px solid #3a9cfb; }\n");
 }
 
 // A row button: its image, and the hover image.
@@ -160,7 +176,8 @@ QString listRowSheet()
                "#wgtDownloadPlaylistInItem { border:0px solid rgb(0, 187, "
                "125);border-radius:2px; background-color: #00bb7d; }\n"
                "#wgtDownloadPlaylistInItem QLabel { color:white; }\n"
-               "#lblAvailableItemsForPlaylist { padding-bottom:1px; }\n");
+               "#lblAvailableItemsForPlaylist { padding-bottom:1px; }\n")
+           + focusRules();
 }
 
 QString optionsSheet()

@@ -74,6 +74,10 @@ CListViewItem::CListViewItem(QWidget* parent) : qel::CListViewItemBase(parent), 
 
     m_badgeClick = new CClickFilter(this);
     ui->wgtDownloadPlaylistInItem->installEventFilter(m_badgeClick);
+    m_keyClick = new CKeyClickFilter(this);
+    for (QWidget* stop : std::initializer_list<QWidget*>{ui->lblDescription, ui->btnDownload, ui->btnPause,
+                                                         ui->btnShowInFolder, ui->btnPlay, ui->btnRemove})
+        stop->installEventFilter(m_keyClick);
     connectSignals();
 
     ui->wgtItemImage->setFixedSize(kImageBox);
@@ -121,6 +125,7 @@ void CListViewItem::connectSignals()
     connect(ui->chbItemSelection, &QCheckBox::stateChanged, this,
             &C::on_chbItemSelectionStateChanged);
     connect(ui->lblDescription, &QLabel::linkActivated, this, &C::on_btnFormat);
+    connect(m_keyClick, &CKeyClickFilter::activated, this, &C::on_btnFormat);
     connect(m_badgeClick, &CClickFilter::clicked, this, &C::on_wgtDownloadPlaylistInItemClicked);
     connect(m_formatGroup, &QActionGroup::triggered, this, &C::on_formatTriggered);
     connect(m_defaultFormatMenu, &QMenu::triggered, this, &C::on_defaultFormatTriggered);

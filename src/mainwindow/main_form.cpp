@@ -275,6 +275,11 @@ void MainForm::setupShortcuts()
     ui->actionCollectLogs->setShortcut(QKeySequence(Qt::CTRL + Qt::ALT + Qt::Key_L));
     ui->actionRemoveAll->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_L));
     ui->actionOptions->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_O));
+    // A button outside a dialog takes Space only: Enter presses the focused one too.
+    auto* keyClick = new CKeyClickFilter(this);
+    for (QPushButton* button :
+         {ui->addFromClientArea_Button, ui->btnWhatsNewDownNewVer, ui->btnCloseNewVer})
+        button->installEventFilter(keyClick);
 }
 
 void MainForm::installMouseFilters()

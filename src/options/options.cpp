@@ -190,9 +190,20 @@ void Options::init(ConfigFile* settings, ConfigFile* commonSettings,
                 frame->setWindowModality(windowModality());
         m_decorator->showForm(false);
     }
+    // Every opening starts centred over the main window (the frame has just been placed
+    // there), whatever the user did last time.
+    m_movedByUser = false;
+    m_placedAt = window()->geometry().topLeft();
     on_btnGeneralClicked();
-    if (m_decorator)
-        m_decorator->place(this, false);
+    placeOverMainWindow();
+}
+
+void Options::placeOverMainWindow()
+{
+    if (!m_decorator)
+        return;
+    m_decorator->place(this, false);
+    m_placedAt = window()->geometry().topLeft();
 }
 
 void Options::showPage(int index)
@@ -233,10 +244,17 @@ void Options::fitWindow()
         if (width != frame->width() || height != frame->height())
             m_decorator->resizeWindow(QSize(width, height));
     }
-    // A window that changed its size is centred over the main window again, not left
-    // hanging from its old top-left corner.
-    if (frame != this && frame->size() != before)
-        m_decorator->place(this, false);
+    if (frame == this || frame->size() == before)
+        return;
+    // A window the user has moved somewhere else keeps its top-left corner there, only
+    // pulled back onto the screen; otherwise it is centred over the main window again, not
+    // left hanging from its old top-left corner.
+    if (frame->isVisible() && frame->geometry().topLeft() != m_placedAt)
+        m_movedByUser = true;
+    if (m_movedByUser)
+        keepWindowOnScreen(frame);
+    else
+        placeOverMainWindow();
 }
 
 void Options::clearPageButtonStyles()

@@ -345,6 +345,25 @@ public:
         QTest::qWait(300);
     }
 
+    // Drags a window by its title bar as a person does with the mouse: pressed on the bar,
+    // moved there in steps, released; the window manager moves it.
+    static void dragTitleBar(const Window& w, const QPoint& by)
+    {
+        const QPoint from(w.outer.x() + w.outer.width() / 3, (w.outer.top() + w.client.top()) / 2);
+        auto pointer = [](const QPoint& at) {
+            run(SAFFREL_XDOTOOL, {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+            QTest::qWait(60);
+        };
+        pointer(from);
+        run(SAFFREL_XDOTOOL, {"mousedown", "1"});
+        QTest::qWait(150);
+        const int steps = 10;
+        for (int i = 1; i <= steps; ++i)
+            pointer(from + by * i / steps);
+        run(SAFFREL_XDOTOOL, {"mouseup", "1"});
+        QTest::qWait(300);
+    }
+
     // The part of the screen windows may take (all of it: openbox alone has no panel).
     static QRect workArea()
     {

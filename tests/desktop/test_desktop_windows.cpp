@@ -2,7 +2,8 @@
 // dialog opened from it (options, about, the hint, the playlist window) lies wholly on the
 // screen, title bar included, centred over the main window, also after the main window was
 // moved; the options window is fixed in size, offers no maximising and stays centred on
-// every page.
+// every page, or where the user dragged it.
+#include <map>
 #include <set>
 #include <utility>
 
@@ -108,6 +109,26 @@ TEST(DesktopWindows, DialogsOpenCentredOverTheMainWindowAndWhollyOnTheScreen)
     }
 }
 
+// Clicks a page button of the options window, found at opened (the window as it first
+// showed) and clicked where it is now; the window once it has settled: two looks a while
+// apart see the same place.
+Window showPage(const Window& opened, const QPoint& button)
+{
+    const Window before = X::describe(opened.id);
+    X::click(button.x() - opened.client.x() + before.client.x(),
+             button.y() - opened.client.y() + before.client.y());
+    Window now;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const Window last = X::describe(opened.id);
+            QTest::qWait(400);
+            now = X::describe(opened.id);
+            return now.valid() && now.outer == last.outer;
+        },
+        kWindowMs));
+    return now;
+}
+
 // The options window changes its size with its page: after each change it is centred over
 // the main window again and wholly on the screen, not hanging from its old top-left corner.
 TEST(DesktopWindows, OptionsStaysCentredOnEveryPage)
@@ -130,25 +151,72 @@ TEST(DesktopWindows, OptionsStaysCentredOnEveryPage)
     std::set<std::pair<int, int>> sizes;
     for (size_t i = 0; i < order.size(); ++i) {
         SCOPED_TRACE(i);
-        // The header stays where it was until the window moves: the button is clicked there.
-        X::click(order[i].x() - options.client.x() + X::describe(options.id).client.x(),
-                 order[i].y() - options.client.y() + X::describe(options.id).client.y());
-        // Settled once two looks a while apart see the same place.
-        Window now;
-        ASSERT_TRUE(waitFor(
-            [&] {
-                const Window before = X::describe(options.id);
-                QTest::qWait(400);
-                now = X::describe(options.id);
-                return now.valid() && now.outer == before.outer;
-            },
-            kWindowMs));
+        const Window now = showPage(options, order[i]);
+        ASSERT_TRUE(now.valid());
         sizes.insert({now.client.width(), now.client.height()});
         EXPECT_TRUE(screen.contains(now.outer)) << describe(now);
         expectCentred(now, main);
     }
     // The pages differ in size: a window that never moved could not pass.
     EXPECT_GT(sizes.size(), 1u);
+    X::keys({"Escape"});
+    ASSERT_TRUE(program.waitForOnly(p, {main.id})) << "the options did not close";
+}
+
+// Dragged aside by its title bar, the options window keeps the place the user gave it when
+// a page of another height changes its size, pulled back only as far as the screen's edge
+// needs; opened again, it starts centred over the main window as before.
+TEST(DesktopWindows, OptionsMovedByTheUserKeepsItsPlaceOnEveryPage)
+{
+    SAFFREL_NEED_DESKTOP();
+    Program program;
+    QProcess* p = program.start();
+    const Window main = program.waitForMainWindow(p);
+    ASSERT_TRUE(main.valid()) << "the main window never mapped";
+    const QRect screen = X::workArea();
+    X::activate(main.id);
+    X::keys({"ctrl+shift+o"});
+    const Window options = program.waitForNewWindow(p, {main.id});
+    ASSERT_TRUE(options.valid()) << "no options window opened";
+    const std::vector<QPoint> buttons = pageButtons(options);
+    ASSERT_EQ(buttons.size(), 5u) << describe(options);
+
+    // Up and to the left, by the title bar.
+    X::dragTitleBar(options, QPoint(-200, -90));
+    Window moved = X::describe(options.id);
+    ASSERT_GT((moved.outer.topLeft() - options.outer.topLeft()).manhattanLength(), 100)
+        << "the drag did not move the window: " << describe(moved);
+    std::map<int, size_t> pageOfHeight;
+    for (size_t i : {1, 2, 3, 4, 0}) {
+        SCOPED_TRACE(i);
+        const Window now = showPage(options, buttons[i]);
+        pageOfHeight[now.outer.height()] = i;
+        EXPECT_LE((now.outer.topLeft() - moved.outer.topLeft()).manhattanLength(), 2)
+            << describe(now) << " was moved to " << describe(moved);
+    }
+    ASSERT_GT(pageOfHeight.size(), 1u) << "the pages do not differ in height";
+
+    // On the lowest page, down to the screen's bottom edge: the highest page then has to
+    // move up by what it adds, and no further, nor sideways.
+    Window low = showPage(options, buttons[pageOfHeight.begin()->second]);
+    X::dragTitleBar(low, QPoint(0, screen.bottom() - low.outer.bottom() - 3));
+    low = X::describe(options.id);
+    ASSERT_GT(low.outer.bottom(), screen.bottom() - 12) << describe(low);
+    const Window high = showPage(options, buttons[pageOfHeight.rbegin()->second]);
+    EXPECT_TRUE(screen.contains(high.outer)) << describe(high);
+    EXPECT_LE(std::abs(high.outer.bottom() - screen.bottom()), 2) << describe(high);
+    EXPECT_LE(std::abs(high.outer.left() - low.outer.left()), 2) << describe(high);
+
+    X::keys({"Escape"});
+    ASSERT_TRUE(program.waitForOnly(p, {main.id})) << "the options did not close";
+    X::activate(main.id);
+    X::keys({"ctrl+shift+o"});
+    const Window again = program.waitForNewWindow(p, {main.id});
+    ASSERT_TRUE(again.valid()) << "the options did not open again";
+    expectCentred(again, main);
+    const std::vector<QPoint> buttonsAgain = pageButtons(again);
+    ASSERT_EQ(buttonsAgain.size(), 5u) << describe(again);
+    expectCentred(showPage(again, buttonsAgain[pageOfHeight.rbegin()->second]), main);
     X::keys({"Escape"});
     ASSERT_TRUE(program.waitForOnly(p, {main.id})) << "the options did not close";
 }

@@ -1,8 +1,12 @@
-// The event filters turn events into signals and never swallow one.
+// The event filters turn events into signals and never swallow one, but for the keys the
+// key filter turns into a click.
 #include "frame/event_filters.h"
 
 #include <QEnterEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimerEvent>
 
 #include "gui_test_env.h"
@@ -95,6 +99,48 @@ TEST(GetterAndTimerFilters, PassEventsOnAndSignal)
     EXPECT_TRUE(seen.contains(QEvent::User));
     EXPECT_TRUE(seen.contains(QEvent::Timer));
     EXPECT_EQ(ticks.count(), 1);
+}
+
+// Enter (either key) presses a watched button as Space does; on a link label Enter and
+// Space activate. Other keys and keys with modifiers pass on untouched.
+TEST(KeyClickFilter, EnterPressesAButtonEnterAndSpaceActivateALink)
+{
+    QPushButton button;
+    QLabel link;
+    CKeyClickFilter filter(nullptr);
+    button.installEventFilter(&filter);
+    link.installEventFilter(&filter);
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    QSignalSpy activated(&filter, SIGNAL(activated()));
+    const struct {
+        QWidget* target;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int clicks;
+        int activations;
+    } cases[] = {
+        {&button, Qt::Key_Return, Qt::NoModifier, 1, 0},
+        {&button, Qt::Key_Enter, Qt::KeypadModifier, 1, 0},
+        {&button, Qt::Key_Space, Qt::NoModifier, 1, 0},
+        {&button, Qt::Key_Return, Qt::ControlModifier, 0, 0},
+        {&button, Qt::Key_A, Qt::NoModifier, 0, 0},
+        {&link, Qt::Key_Return, Qt::NoModifier, 0, 1},
+        {&link, Qt::Key_Enter, Qt::KeypadModifier, 0, 1},
+        {&link, Qt::Key_Space, Qt::NoModifier, 0, 1},
+        {&link, Qt::Key_Space, Qt::AltModifier, 0, 0},
+        {&link, Qt::Key_A, Qt::NoModifier, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | int(c.modifiers)).toString().toStdString());
+        clicks = 0;
+        activated.clear();
+        QTest::keyClick(c.target, c.key, c.modifiers);
+        // A button pressed by the keyboard shows itself down a moment before its click.
+        QTest::qWait(300);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(activated.count(), c.activations);
+    }
 }
 
 } // namespace

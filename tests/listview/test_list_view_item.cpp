@@ -601,6 +601,40 @@ TEST_F(FormatMenuTest, ARefreshOrRebindKeepsTheOpenMenuAndItsItem)
     EXPECT_EQ(first->selectedItag, 22);
 }
 
+// At the keyboard a row's buttons take Enter as they take Space, and its format link opens
+// its menu on Enter or Space, as a click does.
+TEST_F(FormatMenuTest, EnterPressesTheRowsButtonsAndEnterOrSpaceOpensItsMenu)
+{
+    addVideo(1, kItemDetected, {{18, "360p"}, {22, "720p"}}, 18);
+    CListViewItem* row = list.rowFor(1);
+    ASSERT_NE(row, nullptr);
+    const struct {
+        QWidget* stop;
+        Qt::Key key;
+        const char* call;
+    } buttons[] = {{row->ui->btnDownload, Qt::Key_Return, "download"},
+                   {row->ui->btnDownload, Qt::Key_Enter, "download"},
+                   {row->ui->btnRemove, Qt::Key_Return, "remove"}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.call);
+        list.form.calls.clear();
+        QTest::keyClick(b.stop, b.key);
+        ASSERT_TRUE(qttest::waitFor([&] { return !list.form.calls.empty(); }));
+        EXPECT_EQ(list.form.calls.front().rfind(b.call, 0), 0u) << list.form.calls.front();
+    }
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        bool menuSeen = false;
+        QTimer::singleShot(50, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                menuSeen = true;
+                menu->close();
+            }
+        });
+        QTest::keyClick(row->ui->lblDescription, key);
+        ASSERT_TRUE(qttest::waitFor([&] { return menuSeen; })) << key;
+    }
+}
+
 TEST_F(FormatMenuTest, PlaylistsHaveOneEntryAndAHandledClickOpensNoMenu)
 {
     SpSItem listItem = makeItem(4, kItemDetected, QStringLiteral("A list"), 1);

@@ -79,6 +79,10 @@ public:
 // usually a frame; any top-level widget can be placed.
 void placeWindow(QWidget* window, QWidget* anchor, bool alignTop);
 
+// Moves a shown window the least way that puts it wholly inside the available part of its
+// screen, title bar included; a window already inside stays where it is.
+void keepWindowOnScreen(QWidget* window);
+
 // The window a window placed against anchor is placed over: the nearest shown top-level
 // window among anchor and its ancestors other than window itself (the main window's own
 // frame is never shown); the topmost ancestor while none is shown yet.

@@ -1,5 +1,6 @@
-// Event filters that turn events of a watched widget into signals. None of them consumes
-// an event: the watched widget still gets everything after the signal has been handled.
+// Event filters that turn events of a watched widget into signals. None of them but the
+// key filter consumes an event: the watched widget still gets everything after the signal
+// has been handled.
 #pragma once
 
 #include <QObject>
@@ -44,6 +45,18 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 signals:
     void eventHappend();
+};
+
+// The keyboard's click. Enter and Return on a watched button press it as Space does; on
+// any other watched widget (a link label) Enter, Return and Space emit activated(), as a
+// click on the link would. Those keys go no further.
+class CKeyClickFilter : public QObject {
+    Q_OBJECT
+public:
+    explicit CKeyClickFilter(QObject* parent);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+signals:
+    void activated();
 };
 
 // Disconnects every signal of receiver's children (filters, buttons, scroll bars…) from

@@ -13,6 +13,7 @@
 #include "listview/list_view_sink.h"
 
 class CClickFilter;
+class CKeyClickFilter;
 class CDefaultFormat;
 class QAction;
 class QActionGroup;
@@ -105,6 +106,7 @@ private:
     QString m_thumbDuration;
     bool m_thumbValid = false;
     CClickFilter* m_badgeClick = nullptr;  // clicks on the playlist badge
+    CKeyClickFilter* m_keyClick = nullptr; // Enter on the buttons, Enter and Space on the link
     CDefaultFormat* m_defaultFormat = nullptr;
     QActionGroup* m_formatGroup = nullptr;
     QMenu* m_formatMenu = nullptr;

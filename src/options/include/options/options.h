@@ -96,6 +96,8 @@ private:
     void makeRowsClickable();
     void selectPage(int index, const char* button);
     void fitWindow();
+    // Centres the window over the main window and notes where that put it.
+    void placeOverMainWindow();
     void commitAndNotify();
 
     Ui_options* m_pUi;
@@ -104,6 +106,10 @@ private:
     std::map<std::string, std::string> m_mapViewOptions;
     ConfigFile* m_pSettings = nullptr;
     ConfigFile* m_pCommonSettings = nullptr;
+    // Where the window was last placed by the program; a window found elsewhere was moved
+    // by the user, and keeps that place until the window is opened again.
+    QPoint m_placedAt;
+    bool m_movedByUser = false;
 };
 
 // Doubles the size limits of every check box under root (hidden ones and other pages too).
