@@ -1,6 +1,7 @@
 // What the options window says: the live sample name, the switch of the interface language
 // from inside the window, and every text in every language drawn whole.
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include <QDate>
@@ -188,6 +189,59 @@ TEST(OptionsLanguage, NoTextIsCutOff)
             QApplication::processEvents();
             EXPECT_EQ(clippedTexts(ui.tabWidget->currentWidget(), {"lnklHowToFind"}), "") << button->objectName().toStdString();
             EXPECT_EQ(clippedTexts(ui.wgtFormHeader), "");
+        }
+    }
+}
+
+// Chosen inside the window, a language gives every combo box the width of its new longest
+// entry, as a fresh start in that language does: none keeps the width of its old texts.
+TEST(OptionsLanguage, ComboBoxesTakeTheirNewTextsWidthAfterASwitch)
+{
+    auto comboWidths = [](Ui_options& ui) {
+        std::map<std::string, int> widths;
+        for (QComboBox* combo : ui.tabWidget->findChildren<QComboBox*>())
+            widths[combo->objectName().toStdString()] = combo->sizeHint().width();
+        return widths;
+    };
+    std::map<std::string, int> fresh;
+    {
+        CHost host;
+        host.translators->setLanguage(std::string("vn"));
+        host.load();
+        host.common.setString("Language", "vn");
+        host.show();
+        auto meta = CHost::defaultMeta();
+        meta["Language"] = host.allLanguageNames();
+        meta["NativeLanguageName"] = host.translators->translate(QStringLiteral("vn")).toStdString();
+        host.open(meta);
+        fresh = comboWidths(host.ui());
+    }
+    CHost host;
+    writeFile(host.commonPath, "Language=en\n");
+    host.load();
+    host.show();
+    auto meta = CHost::defaultMeta();
+    meta["Language"] = host.allLanguageNames();
+    host.open(meta);
+    Ui_options& ui = host.ui();
+    // Every page once, so that every box has been shown and measured in English.
+    for (QWidget* button : {ui.wgtOutput, ui.wgtFilename, ui.wgtNetwork, ui.wgtAdvanced, ui.wgtGeneral})
+        clickOn(button);
+    for (const char* code : {"de", "vn"}) {
+        clickOn(ui.wgtGeneral);
+        ui.Language->setCurrentIndex(ui.Language->findText(host.translators->translate(QString::fromLatin1(code))));
+        ASSERT_EQ(host.common.getString("Language", ""), code);
+    }
+    EXPECT_EQ(comboWidths(ui), fresh);
+    for (QWidget* button : {ui.wgtOutput, ui.wgtFilename, ui.wgtNetwork, ui.wgtAdvanced, ui.wgtGeneral}) {
+        clickOn(button);
+        QApplication::processEvents();
+        for (QComboBox* combo : ui.tabWidget->currentWidget()->findChildren<QComboBox*>()) {
+            if (!combo->isVisible())
+                continue;
+            waitFor([&] { return combo->width() >= cliptest::comboNeededWidth(combo); });
+            EXPECT_GE(combo->width(), cliptest::comboNeededWidth(combo))
+                << combo->objectName().toStdString() << ": " << combo->currentText().toStdString();
         }
     }
 }
