@@ -103,17 +103,24 @@ std::vector<std::string> allCodes()
     return codes;
 }
 
+// Opens the window with every language in its list, from the common settings given.
+Options* openWithEveryLanguage(CHost& host, const std::string& common)
+{
+    writeFile(host.commonPath, common);
+    host.load();
+    host.show();
+    auto meta = CHost::defaultMeta();
+    meta["Language"] = host.allLanguageNames();
+    return host.open(meta);
+}
+
 // Each language chosen inside the window: the window and the main window follow, the window
 // stays open, and what the user typed so far is kept.
 TEST(OptionsLanguage, SwitchInsideTheWindow)
 {
     CHost host;
-    writeFile(host.commonPath, "Language=en\nProxyType=2\nProxyPort=3128\nProxyPw=secret\n");
-    host.load();
-    host.show();
-    auto meta = CHost::defaultMeta();
-    meta["Language"] = host.allLanguageNames();
-    Options* options = host.open(meta);
+    Options* options =
+        openWithEveryLanguage(host, "Language=en\nProxyType=2\nProxyPort=3128\nProxyPw=secret\n");
     Ui_options& ui = host.ui();
     const std::vector<std::string> codes = allCodes();
     // Away from English first, and back to it last.
@@ -149,6 +156,8 @@ TEST(OptionsLanguage, SwitchInsideTheWindow)
     host.frame->closeForm();
     host.switchOptionsLanguage(QStringLiteral("Deutsch"));
     EXPECT_EQ(ui.lblTextGeneral->text(), "General");
+    auto meta = CHost::defaultMeta();
+    meta["Language"] = host.allLanguageNames();
     host.open(meta);
     EXPECT_EQ(ui.lblTextGeneral->text(), "Allgemein");
     EXPECT_EQ(ui.Language->currentText(), "English");  // as the meta options said
@@ -217,12 +226,7 @@ TEST(OptionsLanguage, ComboBoxesTakeTheirNewTextsWidthAfterASwitch)
         fresh = comboWidths(host.ui());
     }
     CHost host;
-    writeFile(host.commonPath, "Language=en\n");
-    host.load();
-    host.show();
-    auto meta = CHost::defaultMeta();
-    meta["Language"] = host.allLanguageNames();
-    host.open(meta);
+    openWithEveryLanguage(host, "Language=en\n");
     Ui_options& ui = host.ui();
     // Every page once, so that every box has been shown and measured in English.
     for (QWidget* button : {ui.wgtOutput, ui.wgtFilename, ui.wgtNetwork, ui.wgtAdvanced, ui.wgtGeneral})
