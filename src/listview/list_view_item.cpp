@@ -59,6 +59,8 @@ CListViewItem::CListViewItem(QWidget* parent) : qel::CListViewItemBase(parent), 
     setContextMenuPolicy(Qt::CustomContextMenu);
     ui->setupUi(this);
     setStyleSheet(getFormStyleSheet(FormKind::ListRow, 0));
+    m_statusText = ui->lblStatus->text();
+    m_buttonsMinimum = ui->wgtButtons->minimumWidth();
     ui->btnShowInFolder->hide();
     ui->wgtProgressBar->hide();
     ui->btnPause->hide();
@@ -221,7 +223,10 @@ void CListViewItem::setItemData(const QVariant& data, const ListViewItemState* s
     updatePlaylistBadge(kind, type, !map.value(QStringLiteral("channelUrl")).toString().isEmpty());
     ui->lblStatus->show();
     ui->lblRemain->show();
-    adjustTitleWidth();
+    // The buttons shown or hidden above change the width their block asks for; a row bound
+    // while hidden would keep the width of its previous item's buttons.
+    ui->wgtButtons->updateGeometry();
+    fitTexts();
 }
 
 void CListViewItem::setState(uint32_t state, uint32_t kind, int type, bool whole)
@@ -266,12 +271,12 @@ void CListViewItem::setState(uint32_t state, uint32_t kind, int type, bool whole
     case kItemDetected:
         ui->btnDownload->show();
         showDetection();
-        ui->lblStatus->setText(QString());
+        setStatus(QString());
         break;
     case kItemDownloading:
     case kItemPlaylistInProgress:
         if (state == kItemDownloading)
-            ui->lblStatus->setText(tr("Enqueued"));
+            setStatus(tr("Enqueued"));
         ui->wgtProgressBar->show();
         if (!(sameItem && previous == kItemStopped))
             ui->progressBar->setValue(0);
@@ -330,7 +335,7 @@ void CListViewItem::showPlaylistFailure()
         sheet += QStringLiteral("color:#ef3c39;");
         ui->lblVideoError->hide();
         ui->wgtProgressBar->show();
-        ui->lblStatus->setText(m_failureText);
+        setStatus(m_failureText);
     }
     setSheet(ui->lblStatus, sheet);
 }
@@ -352,8 +357,7 @@ void CListViewItem::updateProgress(float p)
     }
     if (!m_failureText.isEmpty())
         text = m_failureText;
-    if (ui->lblStatus->text() != text)
-        ui->lblStatus->setText(text);
+    setStatus(text);
     setSheet(ui->progressBar,
              QStringLiteral("QProgressBar {border: 0px solid grey; border-radius: 3px; "
                             "background-color: rgb(215, 215, 215); }") +
@@ -384,27 +388,10 @@ void CListViewItem::showUrlWithError(const QString& url, const QString& error)
 {
     setTitle(QString(), url);
     ui->wgtItemImage->hide();
-    if (!error.isEmpty())
-        ui->lblVideoError->setText(error);
-}
-
-void CListViewItem::adjustTitleWidth()
-{
-    if (m_fullTitle.isEmpty() || !ui->wgtUrl->isHidden())
-        return;
-    const QFontMetrics metrics(ui->labelTitle->font());
-    const int room = width() - static_cast<int>(120 * m_scale) -
-                     (ui->wgtProgressBar->isHidden() ? 0 : ui->wgtProgressBar->width()) -
-                     ui->wgtButtons->width();
-    QString text = m_fullTitle;
-    while (metrics.horizontalAdvance(text) > room) {
-        const int at = text.length() / 2 - 2;
-        if (at < 0 || at + 6 > text.length())
-            break;  // too short to shorten any further
-        text.replace(at, 6, QStringLiteral("..."));
+    if (!error.isEmpty()) {
+        m_errorText = error;
+        fitError();
     }
-    if (ui->labelTitle->text() != text)
-        ui->labelTitle->setText(text);
 }
 
 void CListViewItem::updateThumbnail(const QVariantMap& data, unsigned long long id)
@@ -554,7 +541,7 @@ void CListViewItem::showEvent(QShowEvent* e)
     qel::CListViewItemBase::showEvent(e);
     if (m_fullTitle.isEmpty())
         ui->labelTitle->setText(QStringLiteral("Item ID ") + QString::number(m_itemId));
-    adjustTitleWidth();
+    fitTexts();
     ui->wgtItemImage->setFixedSize(kImageBox);
     updateDetectionUse();
 }
@@ -568,7 +555,7 @@ void CListViewItem::hideEvent(QHideEvent* e)
 void CListViewItem::resizeEvent(QResizeEvent* e)
 {
     qel::CListViewItemBase::resizeEvent(e);
-    adjustTitleWidth();
+    fitTexts();
 }
 
 void CListViewItem::closeEvent(QCloseEvent*) {}

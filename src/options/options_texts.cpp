@@ -40,6 +40,20 @@ void splitInto(QComboBox* combo, const std::string& text, char separator)
     }
 }
 
+// A combo box measures its entries once, when it is first shown, and keeps that width when
+// they change: after a switch of language each box measures its new entries, as it does on
+// a fresh start. Changing the adjust policy is the way Qt offers to drop the kept width.
+void remeasureComboBoxes(QWidget* root)
+{
+    for (QComboBox* combo : root->findChildren<QComboBox*>()) {
+        const QComboBox::SizeAdjustPolicy policy = combo->sizeAdjustPolicy();
+        combo->setSizeAdjustPolicy(policy == QComboBox::AdjustToContents
+                                       ? QComboBox::AdjustToContentsOnFirstShow
+                                       : QComboBox::AdjustToContents);
+        combo->setSizeAdjustPolicy(policy);
+    }
+}
+
 } // namespace
 
 QString Options::sampleTitle()
@@ -53,6 +67,7 @@ void Options::retranslate()
     const std::string language =
         m_pCommonSettings ? m_pCommonSettings->getString("Language", "") : std::string();
     retranslateDynamicTexts(language);
+    remeasureComboBoxes(this);
     if (m_decorator)
         m_decorator->setTitle(windowTitle());
 }

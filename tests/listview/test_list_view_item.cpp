@@ -1,8 +1,11 @@
 // The download row: what it shows in each state, that a re-bound row shows only its new
 // item, its texts, and its format menus as the user opens and clicks them.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QTest>
@@ -256,6 +259,81 @@ TEST_F(RowTest, AFailedRowSaysWhatFailed)
         EXPECT_FALSE(ui->progressBar->isHidden());
         EXPECT_EQ(ui->lblStatus->text(), QStringLiteral("Downloading: 30.0 %"));
         EXPECT_FALSE(ui->lblStatus->styleSheet().contains(QStringLiteral("#ef3c39")));
+    }
+}
+
+// Whether every label of the row shows its whole text in the room the row's layout gave it,
+// and no block of the row reaches into the next one.
+std::string rowFits(CListViewItem& row)
+{
+    // Each level of the row's layouts settles in a pass of its own.
+    for (int pass = 0; pass < 4; ++pass)
+        QApplication::processEvents();
+    std::string faults;
+    for (QLabel* label : row.findChildren<QLabel*>())
+        if (label->isVisibleTo(&row) && label->sizeHint().width() > label->width())
+            faults += label->objectName().toStdString() + " " + std::to_string(label->width()) + " of "
+                      + std::to_string(label->sizeHint().width()) + "; ";
+    QWidget* last = nullptr;
+    for (QWidget* block : {row.ui->wgtItemImage, row.ui->wgtUrl, row.ui->wgtItemDescription,
+                           row.ui->wgtProgressBar, row.ui->wgtButtons}) {
+        if (block->isHidden())
+            continue;
+        if (last && last->geometry().right() >= block->x())
+            faults += last->objectName().toStdString() + " reaches into "
+                      + block->objectName().toStdString() + "; ";
+        last = block;
+    }
+    return faults;
+}
+
+// A status or error longer than its usual room takes the room the row has, as far as the
+// title block's link and the row's buttons leave it; where even that is too little, it
+// ends in "…" with the whole text in its tooltip, never cut inside a letter.
+TEST_F(RowTest, LongStatusAndErrorTakeTheRoomTheRowHas)
+{
+    const QString status = QStringLiteral("Status words that a language makes long, ").repeated(2)
+                           + QStringLiteral("end");
+    struct Case {
+        const char* name;
+        unsigned kind;
+        QString title;
+        QLabel* Ui::CListViewItem::*label;
+    };
+    const Case cases[] = {
+        {"failed playlist", 1, QStringLiteral("A list"), &Ui::CListViewItem::lblStatus},
+        {"failed video", 0, QString(), &Ui::CListViewItem::lblVideoError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // In a list, as the list sizes its rows: their layout sets no least size.
+        QWidget list;
+        auto* row = new CListViewItem(&list);
+        row->resize(1000, 69);
+        list.show();
+        RowInput in = rowInput(1, kItemFailed, c.kind, 7701, c.title, imageA);
+        in.map["error"] = status;
+        bind(*row, in);
+        QLabel* label = row->ui->*c.label;
+        const int whole = label->sizeHint().width();
+        // Wide enough for all of it: all of it shows.
+        row->resize(1200, 69);
+        EXPECT_EQ(rowFits(*row), "");
+        EXPECT_EQ(label->text(), status);
+        EXPECT_GT(label->width(), 250);
+        EXPECT_TRUE(label->toolTip().isEmpty());
+        // Too narrow: shortened at its end.
+        for (int width : {700, 620}) {
+            row->resize(width, 69);
+            EXPECT_EQ(rowFits(*row), "") << width;
+            EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+            EXPECT_TRUE(status.startsWith(label->text().chopped(1)));
+            EXPECT_LT(label->width(), whole);
+            EXPECT_EQ(label->toolTip().toStdString(), status.toStdString());
+        }
+        // Wide again: whole again.
+        row->resize(1200, 69);
+        EXPECT_EQ(label->text(), status);
     }
 }
 

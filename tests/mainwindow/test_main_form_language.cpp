@@ -1,6 +1,8 @@
 // The Language menu and the switch with the real translations, the preset list in two
 // languages, and the options window opened from the real main window.
+#include <algorithm>
 #include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -17,11 +19,14 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 
+#include "engine/engine_errors.h"
 #include "language/translators.h"
 #include "listview/default_format.h"
+#include "listview/list_view_item_base.h"
 #include "listview/list_view_sink.h"
 #include "listview/scroll_area_ex.h"
 #include "clipped_texts.h"
@@ -57,6 +62,9 @@ QString mainText(const char* source)
 
 // Texts the window shortens with an ellipsis where room is short (titles, links, paths).
 const QStringList kShortenedOnPurpose = {};
+
+// Every row of the list is this high.
+constexpr int kRowHeight = 69;
 
 class Language : public LanguageWindowTest {
 protected:
@@ -289,9 +297,54 @@ TEST_F(Language, EveryMenuTitleShowsInTheBarInEveryLanguage)
     }
 }
 
-// The main window's texts in every language, the rows of a detected video, a playlist
-// and failed links included (the longest failure texts: a cookie browser not found, by
-// name or none at all): nothing is cut off.
+// Whether the list's rows are laid out for the scroll bar's position: the items at the top
+// and at the bottom of what the list shows each have a shown row in their place.
+bool rowsLaidOut(MainForm& window)
+{
+    QScrollArea* area = window.form().scrollArea;
+    const auto rows = area->widget()->findChildren<qel::CListViewItemBase*>();
+    const auto& items = window.items();
+    auto placed = [&](int y) {
+        const size_t index = static_cast<size_t>(y / kRowHeight);
+        if (y < 0 || index >= items.size())
+            return false;
+        for (const qel::CListViewItemBase* row : rows)
+            if (row->isVisible() && row->y() <= y && y < row->y() + row->height())
+                return row->m_itemId == items[index]->id;
+        return false;
+    };
+    const int top = area->verticalScrollBar()->value();
+    const int count = static_cast<int>(items.size());
+    const int bottom = std::min(top + area->viewport()->height(), count * kRowHeight) - 1;
+    return placed(top) && placed(bottom);
+}
+
+// The texts of the rows the list shows, from the top of the list to its end.
+std::string clippedTextsOfEveryRow(MainForm& window)
+{
+    QScrollBar* bar = window.form().scrollArea->verticalScrollBar();
+    std::string clipped;
+    for (int value = 0;; value += bar->pageStep()) {
+        bar->setValue(std::min(value, bar->maximum()));
+        // Each level of the layouts settles in a pass of its own, and a busy machine may
+        // run few passes in a given time: the texts get until a hang to fit.
+        EXPECT_TRUE(waitFor([&] { return rowsLaidOut(window); }, 30000)) << bar->value();
+        waitFor([&] { return cliptest::clippedTexts(&window, kShortenedOnPurpose).empty(); }, 30000);
+        const std::string here = cliptest::clippedTexts(&window, kShortenedOnPurpose);
+        if (!here.empty())
+            clipped += "at " + std::to_string(bar->value()) + ":\n" + here + "\n";
+        if (bar->value() >= bar->maximum())
+            break;
+    }
+    bar->setValue(0);
+    return clipped;
+}
+
+// The main window's texts in every language at its narrowest, with a row in every state a
+// row can show and the longest text each state carries: a detected video and playlist,
+// failed links (a cookie browser not found, by name or none at all), a playlist whose
+// entries partly failed, a full disk, a download, a conversion, a paused and a finished
+// download and a playlist in progress. Nothing is cut off.
 TEST_F(Language, NoTextOfTheMainWindowIsCutOff)
 {
     startWithCommon("");
@@ -300,6 +353,25 @@ TEST_F(Language, NoTextOfTheMainWindowIsCutOff)
     addDetected(3, kItemFailed);
     addDetected(4);
     addDetected(5);
+    // A started playlist of three ticked entries: two done, the last one fails below.
+    SpSItem partlyFailed = addDetected(6, kItemDownloading, 1);
+    for (uint32_t childId : {61u, 62u, 63u}) {
+        SpSItem child = createSItemWithId(childId);
+        child->parentId = 6;
+        child->state = childId == 63 ? kItemDownloading : kItemFinished;
+        partlyFailed->children.push_back(child);
+    }
+    addDetected(7, kItemDownloading);
+    addDetected(8, kItemConverting);
+    addDetected(9, kItemDownloading);
+    addDetected(10, kItemStopped)->progress = 30.0;
+    addDetected(11, kItemFinished);
+    addDetected(12, kItemPlaylistInProgress, 1);
+    // As the link intake does: the list is no longer empty.
+    window().onListEmptyChanged();
+    deliver("onConversionProgress", Q_ARG(ulong, 8), Q_ARG(float, 62.5f));
+    deliver("onDownloadProgress", Q_ARG(qulonglong, 9), Q_ARG(qulonglong, 9), Q_ARG(double, 45.67));
+    ASSERT_EQ(window().size().width(), window().minimumWidth());
     lang::CTranslators names(QStringList{QStringLiteral("brenlo_%1.qm")}, nullptr);
     for (const QString& code : names.availableLanguages()) {
         SCOPED_TRACE(code.toStdString());
@@ -309,12 +381,17 @@ TEST_F(Language, NoTextOfTheMainWindowIsCutOff)
             window().appConfig().setInt("BrowserSourceForCookies", browser);
             deliver("onDownloadError", Q_ARG(qulonglong, id), Q_ARG(qulonglong, id), Q_ARG(int, 106002));
         }
+        deliver("onDownloadError", Q_ARG(qulonglong, 7), Q_ARG(qulonglong, 7),
+                Q_ARG(int, engine::err::kDiskFull));
+        // The playlist's last entry fails again, so its row says so in this language.
+        partlyFailed->state = kItemDownloading;
+        partlyFailed->children.back()->state = kItemDownloading;
+        deliver("onDownloadError", Q_ARG(qulonglong, 6), Q_ARG(qulonglong, 63), Q_ARG(int, 1000));
+        ASSERT_EQ(partlyFailed->state, kItemFailed);
+        ASSERT_FALSE(partlyFailed->errorText.empty());
         window().refreshListView(2);
-        // Each level of the layouts settles in a pass of its own, and a busy machine may
-        // run few passes in a given time: the texts get until a hang to fit.
-        waitFor([&] { return cliptest::clippedTexts(&window(), kShortenedOnPurpose).empty(); }, 30000);
         ASSERT_TRUE(window().form().scrollArea->isVisible());
-        EXPECT_EQ(cliptest::clippedTexts(&window(), kShortenedOnPurpose), "");
+        EXPECT_EQ(clippedTextsOfEveryRow(window()), "");
     }
 }
 

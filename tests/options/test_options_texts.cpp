@@ -1,6 +1,7 @@
 // What the options window says: the live sample name, the switch of the interface language
 // from inside the window, and every text in every language drawn whole.
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include <QDate>
@@ -102,17 +103,24 @@ std::vector<std::string> allCodes()
     return codes;
 }
 
+// Opens the window with every language in its list, from the common settings given.
+Options* openWithEveryLanguage(CHost& host, const std::string& common)
+{
+    writeFile(host.commonPath, common);
+    host.load();
+    host.show();
+    auto meta = CHost::defaultMeta();
+    meta["Language"] = host.allLanguageNames();
+    return host.open(meta);
+}
+
 // Each language chosen inside the window: the window and the main window follow, the window
 // stays open, and what the user typed so far is kept.
 TEST(OptionsLanguage, SwitchInsideTheWindow)
 {
     CHost host;
-    writeFile(host.commonPath, "Language=en\nProxyType=2\nProxyPort=3128\nProxyPw=secret\n");
-    host.load();
-    host.show();
-    auto meta = CHost::defaultMeta();
-    meta["Language"] = host.allLanguageNames();
-    Options* options = host.open(meta);
+    Options* options =
+        openWithEveryLanguage(host, "Language=en\nProxyType=2\nProxyPort=3128\nProxyPw=secret\n");
     Ui_options& ui = host.ui();
     const std::vector<std::string> codes = allCodes();
     // Away from English first, and back to it last.
@@ -148,6 +156,8 @@ TEST(OptionsLanguage, SwitchInsideTheWindow)
     host.frame->closeForm();
     host.switchOptionsLanguage(QStringLiteral("Deutsch"));
     EXPECT_EQ(ui.lblTextGeneral->text(), "General");
+    auto meta = CHost::defaultMeta();
+    meta["Language"] = host.allLanguageNames();
     host.open(meta);
     EXPECT_EQ(ui.lblTextGeneral->text(), "Allgemein");
     EXPECT_EQ(ui.Language->currentText(), "English");  // as the meta options said
@@ -188,6 +198,54 @@ TEST(OptionsLanguage, NoTextIsCutOff)
             QApplication::processEvents();
             EXPECT_EQ(clippedTexts(ui.tabWidget->currentWidget(), {"lnklHowToFind"}), "") << button->objectName().toStdString();
             EXPECT_EQ(clippedTexts(ui.wgtFormHeader), "");
+        }
+    }
+}
+
+// Chosen inside the window, a language gives every combo box the width of its new longest
+// entry, as a fresh start in that language does: none keeps the width of its old texts.
+TEST(OptionsLanguage, ComboBoxesTakeTheirNewTextsWidthAfterASwitch)
+{
+    auto comboWidths = [](Ui_options& ui) {
+        std::map<std::string, int> widths;
+        for (QComboBox* combo : ui.tabWidget->findChildren<QComboBox*>())
+            widths[combo->objectName().toStdString()] = combo->sizeHint().width();
+        return widths;
+    };
+    std::map<std::string, int> fresh;
+    {
+        CHost host;
+        host.translators->setLanguage(std::string("vn"));
+        host.load();
+        host.common.setString("Language", "vn");
+        host.show();
+        auto meta = CHost::defaultMeta();
+        meta["Language"] = host.allLanguageNames();
+        meta["NativeLanguageName"] = host.translators->translate(QStringLiteral("vn")).toStdString();
+        host.open(meta);
+        fresh = comboWidths(host.ui());
+    }
+    CHost host;
+    openWithEveryLanguage(host, "Language=en\n");
+    Ui_options& ui = host.ui();
+    // Every page once, so that every box has been shown and measured in English.
+    for (QWidget* button : {ui.wgtOutput, ui.wgtFilename, ui.wgtNetwork, ui.wgtAdvanced, ui.wgtGeneral})
+        clickOn(button);
+    for (const char* code : {"de", "vn"}) {
+        clickOn(ui.wgtGeneral);
+        ui.Language->setCurrentIndex(ui.Language->findText(host.translators->translate(QString::fromLatin1(code))));
+        ASSERT_EQ(host.common.getString("Language", ""), code);
+    }
+    EXPECT_EQ(comboWidths(ui), fresh);
+    for (QWidget* button : {ui.wgtOutput, ui.wgtFilename, ui.wgtNetwork, ui.wgtAdvanced, ui.wgtGeneral}) {
+        clickOn(button);
+        QApplication::processEvents();
+        for (QComboBox* combo : ui.tabWidget->currentWidget()->findChildren<QComboBox*>()) {
+            if (!combo->isVisible())
+                continue;
+            waitFor([&] { return combo->width() >= cliptest::comboNeededWidth(combo); });
+            EXPECT_GE(combo->width(), cliptest::comboNeededWidth(combo))
+                << combo->objectName().toStdString() << ": " << combo->currentText().toStdString();
         }
     }
 }

@@ -104,6 +104,33 @@ inline int comboRoom(const QComboBox* combo)
         .height();
 }
 
+// The width a combo box needs for its longest entry (or only the one it shows), measured
+// afresh as a box first shown does: the box's own size hint is kept from when it was first
+// asked, and stays at the width of the texts it held then after they change their language.
+inline int comboNeededWidth(const QComboBox* combo, bool everyEntry = true)
+{
+    const QFontMetrics metrics(combo->font());
+    int text = 0;
+    bool icon = false;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (!everyEntry && i != combo->currentIndex())
+            continue;
+        const int extra = combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4;
+        icon = icon || extra > 0;
+        text = qMax(text, metrics.boundingRect(combo->itemText(i)).width() + extra);
+    }
+    QSize contents(text, qMax(static_cast<int>(std::ceil(QFontMetricsF(combo->font()).height())), 14) + 2);
+    if (icon)
+        contents.setHeight(qMax(contents.height(), combo->iconSize().height() + 2));
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.currentText = combo->currentText();
+    option.frame = combo->hasFrame();
+    option.iconSize = combo->iconSize();
+    return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, combo).width();
+}
+
 // The room a line edit keeps for the line it draws.
 inline int lineEditRoom(const QLineEdit* edit)
 {
@@ -164,6 +191,10 @@ inline std::string clippedTexts(QWidget* root, const QStringList& skip = {})
             continue;
         if (combo->minimumSizeHint().width() > combo->width())
             note(combo, combo->width(), combo->minimumSizeHint().width(), combo->currentText());
+        // The box keeps the width it measured when first shown: the text it shows now must
+        // still fit the box, measured afresh.
+        if (!combo->isEditable() && comboNeededWidth(combo, false) > combo->width())
+            note(combo, combo->width(), comboNeededWidth(combo, false), combo->currentText());
         if (!combo->isEditable())
             noteHeight(combo, comboRoom(combo), lineHeight(combo->font(), combo->currentText()),
                        combo->currentText());

@@ -92,6 +92,14 @@ private:
     void setSheet(QWidget* widget, const QString& sheet);
     void send(int command, unsigned long long id);
     void updateDetectionUse();
+    // How the row's texts share its width (list_view_item_fit.cpp).
+    QString shortenedTitle(const QString& title, int room) const;
+    int buttonsWidth() const;
+    int statusRoom() const;
+    void setStatus(const QString& text);
+    void fitStatus();
+    void fitError();
+    void fitTexts();
 
     uint32_t m_state = 0;
     uint32_t m_kind = 0;
@@ -115,7 +123,10 @@ private:
     ThumbnailRenderer* m_renderer = nullptr;
     float m_scale = 1.0f;
     int m_selectedFormatId = -1;
+    // The whole status and error texts; the labels may show them shortened.
     QString m_statusText;
+    QString m_errorText;
+    int m_buttonsMinimum = 0;
     // How many entries of a finished playlist failed; empty for every other row.
     QString m_failureText;
     QString m_barSheet;
