@@ -1,5 +1,6 @@
 // What the options window shows beyond its stored values: the run-time texts, the language
 // switch, the rows it hides, the meta options, the network page and the file-name sample.
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -7,7 +8,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QUrl>
@@ -68,8 +71,55 @@ void Options::retranslate()
         m_pCommonSettings ? m_pCommonSettings->getString("Language", "") : std::string();
     retranslateDynamicTexts(language);
     remeasureComboBoxes(this);
+    fitPageWordsBelowPictures();
     if (m_decorator)
         m_decorator->setTitle(windowTitle());
+}
+
+// The page buttons share a header of fixed height, where a picture of full size and its word
+// overlap a little: harmless while the word's ink stays below the font's ascent. Marks some
+// scripts set above their letters (Thai tone marks, drawn by a fallback font) reach higher
+// and into the picture; then every picture is made as much smaller as the words' lines need,
+// and the same for all buttons so they still look alike.
+void Options::fitPageWordsBelowPictures()
+{
+    Ui_options& ui = *m_pUi;
+    QLabel* const pictures[] = {ui.lblImgGeneral, ui.lblImgOutput, ui.lblImgFilename,
+                                ui.lblImgTags,    ui.lblImgNetwork, ui.lblImgAdvanced};
+    QLabel* const words[] = {ui.lblTextGeneral, ui.lblTextOutput, ui.lblTextFilename,
+                             ui.lblTextTags,    ui.lblTextNetwork, ui.lblTextAdvanced};
+    if (!m_pictureMaximum.isValid()) {
+        m_pictureMinimum = pictures[0]->minimumSize();
+        m_pictureMaximum = pictures[0]->maximumSize();
+    }
+    bool marksAbove = false;
+    int wordHeight = 0;
+    for (QLabel* word : words) {
+        word->ensurePolished();
+        QPainterPath ink;
+        ink.addText(0, 0, word->font(), word->text());
+        marksAbove = marksAbove || -ink.boundingRect().top() > QFontMetrics(word->font()).ascent();
+        wordHeight = std::max(wordHeight, word->sizeHint().height());
+    }
+    int pictureHeight = m_pictureMinimum.height();
+    if (marksAbove) {
+        // The room inside a button: the strip's height less its margins and the button's.
+        const QMargins strip = ui.wgtReleaseNotesItems->layout()->contentsMargins();
+        const QMargins button = ui.wgtGeneral->layout()->contentsMargins();
+        const int stripHeight =
+            std::max(ui.wgtReleaseNotesItems->minimumHeight(), ui.wgtFormHeader->maximumHeight());
+        const int room = stripHeight - strip.top() - strip.bottom() - button.top() - button.bottom();
+        pictureHeight = std::min(pictureHeight, std::max(1, room - wordHeight));
+    }
+    for (QLabel* picture : pictures) {
+        if (marksAbove && pictureHeight < m_pictureMinimum.height()) {
+            picture->setMinimumSize(m_pictureMinimum.width(), pictureHeight);
+            picture->setMaximumSize(m_pictureMaximum.width(), pictureHeight);
+        } else {
+            picture->setMinimumSize(m_pictureMinimum);
+            picture->setMaximumSize(m_pictureMaximum);
+        }
+    }
 }
 
 void Options::retranslateDynamicTexts(const std::string& language)

@@ -5,6 +5,8 @@
 #include <set>
 
 #include <QDate>
+#include <QImage>
+#include <QPainterPath>
 #include <QPushButton>
 
 #include "clipped_texts.h"
@@ -248,6 +250,87 @@ TEST(OptionsLanguage, ComboBoxesTakeTheirNewTextsWidthAfterASwitch)
                 << combo->objectName().toStdString() << ": " << combo->currentText().toStdString();
         }
     }
+}
+
+// Where a page button's picture is drawn: the image its label's style sheet names, scaled
+// down to its label's contents and centred there.
+QRect pictureRect(QLabel* picture, const QString& file)
+{
+    QSize size = QImage(file).size();
+    const QRect room = picture->contentsRect();
+    if (size.width() > room.width() || size.height() > room.height())
+        size.scale(room.size(), Qt::KeepAspectRatio);
+    QRect drawn(QPoint(0, 0), size);
+    drawn.moveCenter(room.center());
+    return drawn.translated(picture->mapTo(picture->parentWidget(), QPoint(0, 0)));
+}
+
+// Where the ink of a page button's word reaches, marks above and below its letters included.
+QRectF wordInk(QLabel* word)
+{
+    const QFontMetrics metrics(word->font());
+    const QRect room = word->contentsRect();
+    const qreal baseline = room.top() + (room.height() - metrics.height()) / 2.0 + metrics.ascent();
+    QPainterPath ink;
+    ink.addText(0, baseline, word->font(), word->text());
+    return ink.boundingRect().translated(word->mapTo(word->parentWidget(), QPoint(0, 0)));
+}
+
+// The marks above a Thai page word stay below its picture, on a fresh start in Thai and
+// after Thai is chosen inside the window; back in English the buttons look as before.
+TEST(OptionsLanguage, PageWordsStayBelowTheirPictures)
+{
+    auto expectApart = [](Ui_options& ui) {
+        const struct {
+            QLabel* picture;
+            QLabel* word;
+            const char* image;
+        } buttons[] = {{ui.lblImgGeneral, ui.lblTextGeneral, "general"},
+                       {ui.lblImgOutput, ui.lblTextOutput, "output"},
+                       {ui.lblImgFilename, ui.lblTextFilename, "filename"},
+                       {ui.lblImgNetwork, ui.lblTextNetwork, "network"},
+                       {ui.lblImgAdvanced, ui.lblTextAdvanced, "advanced"}};
+        QApplication::processEvents();
+        for (const auto& b : buttons) {
+            const QRect picture =
+                pictureRect(b.picture, QStringLiteral(":/options/options/%1.png").arg(b.image));
+            const QRectF ink = wordInk(b.word);
+            // Ink less than half a pixel into the picture is a shade of its antialiasing.
+            EXPECT_GE(ink.top() + 0.5, picture.bottom() + 1)
+                << b.word->text().toStdString() << ": ink from " << ink.top() << ", picture to "
+                << picture.bottom();
+        }
+    };
+    {
+        SCOPED_TRACE("fresh start");
+        CHost host;
+        host.translators->setLanguage(std::string("th"));
+        host.load();
+        host.common.setString("Language", "th");
+        host.show();
+        host.open();
+        expectApart(host.ui());
+    }
+    SCOPED_TRACE("chosen inside");
+    CHost host;
+    writeFile(host.commonPath, "Language=en\n");
+    host.load();
+    host.show();
+    auto meta = CHost::defaultMeta();
+    meta["Language"] = host.allLanguageNames();
+    host.open(meta);
+    Ui_options& ui = host.ui();
+    QApplication::processEvents();
+    const QImage english = ui.wgtReleaseNotesItems->grab().toImage();
+    ui.Language->setCurrentIndex(ui.Language->findText(host.translators->translate(QStringLiteral("th"))));
+    ASSERT_EQ(host.common.getString("Language", ""), "th");
+    expectApart(ui);
+
+    SCOPED_TRACE("back to English");
+    ui.Language->setCurrentIndex(ui.Language->findText(host.translators->translate(QStringLiteral("en"))));
+    ASSERT_EQ(host.common.getString("Language", ""), "en");
+    QApplication::processEvents();
+    EXPECT_EQ(ui.wgtReleaseNotesItems->grab().toImage(), english);
 }
 
 // After every change of its size, by a page or by a language chosen inside it, the window

@@ -99,10 +99,13 @@ private:
     // Centres the window over the main window and notes where that put it.
     void placeOverMainWindow();
     void commitAndNotify();
+    void fitPageWordsBelowPictures();
 
     Ui_options* m_pUi;
     lang::CTranslators* m_pTranslators;
     QString m_sSelectedPageStyle;
+    QSize m_pictureMinimum;  // the page pictures' own size limits, for words that need no room
+    QSize m_pictureMaximum;
     std::map<std::string, std::string> m_mapViewOptions;
     ConfigFile* m_pSettings = nullptr;
     ConfigFile* m_pCommonSettings = nullptr;
