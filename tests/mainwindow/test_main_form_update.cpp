@@ -98,14 +98,7 @@ protected:
                   "Saffrel 4.1.51\n- faster downloads\n- new languages\n");
         // The installation under the test's home, marked as updatable by this user.
         m_install = m_home.home() + "/apps/Saffrel";
-        fs::create_directories(m_install + "/bin");
-        fs::create_directories(m_install + "/share/saffrel");
-        writeFile(m_install + "/bin/saffrel", "old program");
-        writeFile(m_install + "/share/saffrel/self-update", "");
-        writeFile(m_install + "/share/saffrel/version", "4.1.50.628\n");
-        writeFile(m_install + "/share/saffrel/installed-files",
-                  "bin/saffrel\nshare/saffrel/installed-files\nshare/saffrel/self-update\n"
-                  "share/saffrel/version\n");
+        updatefiles::writeInstallation(m_install);
     }
     void TearDown() override
     {

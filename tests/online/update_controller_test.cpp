@@ -82,18 +82,7 @@ protected:
     }
 
     // The installed old version, replacing whatever is at the root.
-    void writeInstallation()
-    {
-        fs::remove_all(m_root);
-        fs::create_directories(m_root + "/bin");
-        fs::create_directories(m_root + "/share/saffrel");
-        writeText(m_root + "/bin/saffrel", "old program");
-        writeText(m_root + "/share/saffrel/self-update", "");
-        writeText(m_root + "/share/saffrel/version", "4.1.50.628\n");
-        writeText(m_root + "/share/saffrel/installed-files",
-                  "bin/saffrel\nshare/saffrel/installed-files\nshare/saffrel/self-update\n"
-                  "share/saffrel/version\n");
-    }
+    void writeInstallation() { updatefiles::writeInstallation(m_root); }
 
     std::string servedArchive() const { return m_siteRoot + "/download/updates/" + getProductIdentifier(kThisProductId) + ".tar.gz"; }
 

@@ -2,6 +2,8 @@
 // the archive of a newer program.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,24 @@ inline void writeArchive(const std::string& path, const std::string& version, co
     }
     archive_write_close(a);
     archive_write_free(a);
+}
+
+// The installed old version at root, marked as updatable by this user, as "cmake --install"
+// and the user leave it; whatever was at root goes.
+inline void writeInstallation(const std::string& root)
+{
+    namespace fs = std::filesystem;
+    fs::remove_all(root);
+    fs::create_directories(root + "/bin");
+    fs::create_directories(root + "/share/saffrel");
+    const std::pair<const char*, const char*> files[] = {
+        {"/bin/saffrel", "old program"},
+        {"/share/saffrel/self-update", ""},
+        {"/share/saffrel/version", "4.1.50.628\n"},
+        {"/share/saffrel/installed-files",
+         "bin/saffrel\nshare/saffrel/installed-files\nshare/saffrel/self-update\nshare/saffrel/version\n"}};
+    for (const auto& [name, text] : files)
+        std::ofstream(root + name, std::ios::binary | std::ios::trunc) << text;
 }
 
 } // namespace updatefiles
