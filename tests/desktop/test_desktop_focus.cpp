@@ -170,13 +170,13 @@ TEST_F(DesktopFocusWithSite, EveryStopOfAWindowWithThreeRowsShowsTheFocus)
     QProcess* p = program.start();
     const Window main = program.waitForMainWindow(p);
     ASSERT_TRUE(main.valid()) << "the main window never mapped";
-    for (const std::string& link : {site.url(testsite::TestMediaFiles::kVideoPage),
-                                    site.url(testsite::TestMediaFiles::kFeed),
-                                    site.url("missing/gone.mp4")}) {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(link));
-        X::activate(main.id);
-        X::keys({"ctrl+v"});
-    }
+    // One paste of the three links: pasted one by one, a slow window could read the
+    // clipboard after it already held the next link, and ask about a duplicate.
+    QGuiApplication::clipboard()->setText(QString::fromStdString(
+        site.url(testsite::TestMediaFiles::kVideoPage) + "\n" + site.url(testsite::TestMediaFiles::kFeed)
+        + "\n" + site.url("missing/gone.mp4")));
+    X::activate(main.id);
+    X::keys({"ctrl+v"});
     settledPictureOf(main, kRowsMs, 1000, 3);
     // Each row adds stops of its own to the window's.
     const size_t fewest = 3 + 3 * 2;
